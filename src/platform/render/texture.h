@@ -1,0 +1,37 @@
+// A picture to draw with. It needs no GL to exist: the renderer uploads it when it is first drawn, and again
+// after an edit. Texture coordinates run from (0, 0) at the bottom left of the picture to (1, 1) at the top
+// right.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/bitmap.h"
+
+struct Sampling {
+    bool repeat = false;
+    bool smooth = true;
+    bool mipmaps = false;
+};
+
+class Texture {
+public:
+    explicit Texture(Bitmap picture, Sampling sampling = {})
+        : picture(std::move(picture)), sampling(sampling) {}
+
+    IVec2 Size() const { return picture.Size(); }
+    const Bitmap& Picture() const { return picture; }
+    const Sampling& GetSampling() const { return sampling; }
+
+    Bitmap& Edit() {
+        ++revision;
+        return picture;
+    }
+    uint32_t Revision() const { return revision; }
+
+private:
+    Bitmap picture;
+    Sampling sampling;
+    uint32_t revision = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,96 @@
+#include "platform/runtime/runtime.h"
+
+#include "platform/base/time.h"
+#include "platform/math/random.h"
+#include "platform/render/screen.h"
+#include "platform/scene/find.h"
+#include "platform/scene/life_cycle.h"
+#include "platform/scene/object_tree.h"
+#include "platform/scene/routine_runner.h"
+#include "platform/scene/step_smoothing.h"
+
+namespace {
+
+void RunPhysicsSteps() {
+    LifeCycle& components = LifeCycle::Get();
+    components.StartPending();
+    while (frame_clock::BeginPhysicsStep()) {
+        StepSmoothing::BeforeStep();
+        components.RunPhysicsSteps();
+        // @physics: simulate, then deliver contacts
+        routine_runner::ResumeAfterPhysicsStep();
+        StepSmoothing::AfterStep();
+        frame_clock::EndPhysicsStep();
+        components.StartPending();
+    }
+}
+
+void RunFrameSteps() {
+    LifeCycle::Get().RunUpdates();
+    timed_calls::RunDue();
+    routine_runner::ResumeTimed();
+    // @navigation: move agents
+
+    // @animation: animators
+
+    // @sequence: tweens and timelines
+
+    LifeCycle::Get().StartPending();
+}
+
+// Whatever follows the finished scene: cameras, effects, sound and layout.
+void RunLateSteps() {
+    LifeCycle::Get().RunLateUpdates();
+    // @camera rig
+
+    // @effects: particles and trails
+
+    // @audio: sources and listener
+
+    // @ui: layout
+}
+
+template <class... Params, class... Args>
+void Broadcast(void (Component::*callBack)(Params...), Args... args) {
+    for (const Ref<Component>& component : FindAllComponents<Component>()) {
+        if (component->IsCreated()) Guarded(component.Ptr(), [&] { (*component.*callBack)(args...); });
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeConfig config) {
+    Random::Source() = RandomSource(config.seed);
+    Screen::SetSize(config.screenSize);
+    scene_loader::SetList(std::move(config.scenes));
+}
+
+Runtime::~Runtime() {
+    Broadcast(&Component::OnApplicationQuit);
+    ObjectTree::Get().EndRun();
+    per_run::EndAll();
+}
+
+void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
+    frame_clock::BeginFrame(realSeconds);
+    scene_loader::TakeOverIfDue();
+    // @input: queued input, then widgets' touches
+
+    frame_clock::AdvanceGameTime();
+    RunPhysicsSteps();
+    RunFrameSteps();
+    {
+        const StepSmoothing::Shown smoothed;
+        RunLateSteps();
+        if (draw) draw();
+    }
+    routine_runner::ResumeAtEndOfFrame();
+    ObjectTree::Get().DestroyDoomed();
+}
+
+void Runtime::Redraw(const std::function<void()>& draw) {
+    const StepSmoothing::Shown smoothed;
+    draw();
+}
+
+void Runtime::SetPaused(bool paused) { Broadcast(&Component::OnApplicationPause, paused); }

@@ -1,0 +1,31 @@
+// One run of the game: it owns the scene and the systems, and sets the order of a frame. The programs and the
+// tests each make one; there is never more than one at a time. It needs no window.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "platform/math/vector.h"
+#include "platform/scene/scenes.h"
+
+struct RuntimeConfig {
+    SceneList scenes;
+    std::filesystem::path dataFolder;
+    IVec2 screenSize{1280, 720};
+    uint64_t seed = 0;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeConfig config);
+    Runtime(const Runtime&) = delete;
+    ~Runtime();
+
+    // `draw` is called where drawing belongs in the frame. Leaving it out changes nothing else.
+    void RunFrame(double realSeconds, const std::function<void()>& draw = {});
+    // Calls `draw` between frames, with everything placed as the last frame would have drawn it.
+    void Redraw(const std::function<void()>& draw);
+    // The window was minimised or brought back.
+    void SetPaused(bool paused);
+};

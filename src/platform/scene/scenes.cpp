@@ -1,0 +1,80 @@
+#include "platform/scene/scenes.h"
+
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/scene/life_cycle.h"
+#include "platform/scene/object_tree.h"
+
+namespace {
+
+constexpr int AsyncFrames = 10;
+
+struct PendingLoad {
+    int index;
+    int64_t dueFrame;
+};
+
+struct Loader {
+    SceneList list;
+    int current = -1;
+    std::optional<PendingLoad> pending;
+};
+
+void Request(int index, int frames) {
+    Loader& loader = PerRun<Loader>();
+    if (index < 0 || index >= std::ssize(loader.list))
+        return Log::Error("there is no scene number {}", index);
+    int64_t dueFrame = Time::Frame() + frames;
+    if (loader.pending && loader.pending->index == index)
+        dueFrame = std::min(dueFrame, loader.pending->dueFrame);
+    loader.pending = {index, dueFrame};
+}
+
+void Request(std::string_view name, int frames) {
+    const SceneList& list = PerRun<Loader>().list;
+    for (int index = 0; index < std::ssize(list); ++index) {
+        if (std::ranges::count(list[index].names, name) > 0) return Request(index, frames);
+    }
+    Log::Error("there is no scene \"{}\"", name);
+}
+
+}  // namespace
+
+namespace Scenes {
+
+void Load(std::string_view name) { Request(name, 1); }
+void Load(int index) { Request(index, 1); }
+void LoadAsync(std::string_view name) { Request(name, AsyncFrames); }
+void LoadAsync(int index) { Request(index, AsyncFrames); }
+
+float LoadProgress() {
+    const auto& pending = PerRun<Loader>().pending;
+    return pending ? 1 - static_cast<float>(pending->dueFrame - Time::Frame()) / AsyncFrames : 1;
+}
+
+std::string CurrentName() {
+    const Loader& loader = PerRun<Loader>();
+    return loader.current < 0 ? "" : loader.list[loader.current].names.front();
+}
+
+int CurrentIndex() { return PerRun<Loader>().current; }
+
+}  // namespace Scenes
+
+namespace scene_loader {
+
+void SetList(SceneList list) { PerRun<Loader>().list = std::move(list); }
+
+void TakeOverIfDue() {
+    Loader& loader = PerRun<Loader>();
+    if (!loader.pending || Time::Frame() < loader.pending->dueFrame) return;
+    const int index = std::exchange(loader.pending, {})->index;
+    ObjectTree::Get().EndScene();
+    loader.current = index;
+    Guarded(nullptr, [&] {
+        const BuildScope scope;
+        loader.list[index].build();
+    });
+}
+
+}  // namespace scene_loader

@@ -1,0 +1,92 @@
+#include "platform/scene/step_smoothing.h"
+
+#include "platform/base/per_run.h"
+#include "platform/base/time.h"
+#include "platform/scene/object.h"
+#include "platform/scene/roster.h"
+
+namespace {
+
+// Farther than the fastest body flies in one step: the object was put there, and must not be seen on the way.
+constexpr float LongestStride = 4;
+
+struct Smoothing {
+    Roster<StepSmoothing> roster;
+    bool shown = false;
+};
+
+Roster<StepSmoothing>& TheRoster() { return PerRun<Smoothing>().roster; }
+
+}  // namespace
+
+void StepSmoothing::BeforeStep() {
+    TheRoster().ForEach([](StepSmoothing& each) { each.before = each.Self().LocalPose(); });
+}
+
+void StepSmoothing::AfterStep() {
+    TheRoster().ForEach([](StepSmoothing& each) { each.after = each.Self().LocalPose(); });
+}
+
+StepSmoothing::Shown::Shown() {
+    PerRun<Smoothing>().shown = true;
+    TheRoster().ForEach(
+        [fraction = frame_clock::StepFraction()](StepSmoothing& each) { each.Apply(fraction); });
+}
+
+StepSmoothing::Shown::~Shown() {
+    TheRoster().ForEach([](StepSmoothing& each) { each.Restore(); });
+    PerRun<Smoothing>().shown = false;
+}
+
+Pose StepSmoothing::TruePose(const Object& object) {
+    if (!PerRun<Smoothing>().shown) return object.WorldPose();
+    const Ref<StepSmoothing> smoothing = object.Get<StepSmoothing>();
+    const Pose local = smoothing ? smoothing->TrueLocalPose() : object.LocalPose();
+    if (!object.parent) return local;
+    const Pose above = TruePose(*object.parent);
+    return {above.position + above.rotation * (local.position * object.parent->WorldScale()),
+            above.rotation * local.rotation};
+}
+
+void StepSmoothing::OnEnable() {
+    before = after = Self().LocalPose();
+    TheRoster().Add(*this);
+}
+
+void StepSmoothing::OnDisable() {
+    Restore();
+    TheRoster().Remove(*this);
+}
+
+void StepSmoothing::OnRearranged() { before = after = Self().LocalPose(); }
+
+// What was written since the step is shown as written. The pose is set behind the watchers' backs: to
+// physics, nothing has moved.
+void StepSmoothing::Apply(float fraction) {
+    smoothed = actual = Self().local;
+    if (actual.position == after.position && Distance(before.position, after.position) < LongestStride) {
+        smoothed.position = Lerp(before.position, after.position, fraction);
+    }
+    if (actual.rotation == after.rotation && before.rotation != after.rotation) {
+        smoothed.rotation = Lerp(before.rotation, after.rotation, fraction);
+    }
+    applied = smoothed.position != actual.position || smoothed.rotation != actual.rotation;
+    if (!applied) return;
+    Self().local = smoothed;
+    Self().MarkStale();
+}
+
+void StepSmoothing::Restore() {
+    if (!applied) return;
+    Self().local = TrueLocalPose();
+    Self().MarkStale();
+    applied = false;
+}
+
+// A late step may have written the position or the rotation meanwhile; that stands.
+Pose StepSmoothing::TrueLocalPose() const {
+    const Pose present = Self().local;
+    if (!applied) return present;
+    return {present.position == smoothed.position ? actual.position : present.position,
+            present.rotation == smoothed.rotation ? actual.rotation : present.rotation};
+}

@@ -8,6 +8,7 @@
 #include "platform/scene/object_tree.h"
 #include "platform/scene/routine_runner.h"
 #include "platform/scene/step_smoothing.h"
+#include "platform/sequence/tween_runner.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void RunFrameSteps() {
 
     // @animation: animators
 
-    // @sequence: tweens and timelines
+    tween_runner::Advance();
+    // @sequence: timelines
 
     LifeCycle::Get().StartPending();
 }

@@ -1,6 +1,7 @@
 #include "platform/runtime/runtime.h"
 
 #include "platform/base/time.h"
+#include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/render/screen.h"
 #include "platform/scene/find.h"
@@ -76,7 +77,8 @@ Runtime::~Runtime() {
 void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     frame_clock::BeginFrame(realSeconds);
     scene_loader::TakeOverIfDue();
-    // @input: queued input, then widgets' touches
+    input_queue::BeginFrame();
+    // @ui: widgets' touches
 
     frame_clock::AdvanceGameTime();
     RunPhysicsSteps();

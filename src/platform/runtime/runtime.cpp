@@ -10,6 +10,7 @@
 #include "platform/scene/routine_runner.h"
 #include "platform/scene/step_smoothing.h"
 #include "platform/sequence/tween_runner.h"
+#include "platform/storage/settings.h"
 
 namespace {
 
@@ -65,12 +66,15 @@ void Broadcast(void (Component::*callBack)(Params...), Args... args) {
 Runtime::Runtime(RuntimeConfig config) {
     Random::Source() = RandomSource(config.seed);
     Screen::SetSize(config.screenSize);
+    device_state::Set(config.device, config.dataFolder);
+    settings_store::Open(config.dataFolder);
     scene_loader::SetList(std::move(config.scenes));
 }
 
 Runtime::~Runtime() {
     Broadcast(&Component::OnApplicationQuit);
     ObjectTree::Get().EndRun();
+    settings_store::SaveNow();
     per_run::EndAll();
 }
 
@@ -90,6 +94,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     }
     routine_runner::ResumeAtEndOfFrame();
     ObjectTree::Get().DestroyDoomed();
+    settings_store::SaveFrame();
 }
 
 void Runtime::Redraw(const std::function<void()>& draw) {
@@ -97,4 +102,7 @@ void Runtime::Redraw(const std::function<void()>& draw) {
     draw();
 }
 
-void Runtime::SetPaused(bool paused) { Broadcast(&Component::OnApplicationPause, paused); }
+void Runtime::SetPaused(bool paused) {
+    Broadcast(&Component::OnApplicationPause, paused);
+    settings_store::SaveNow();
+}

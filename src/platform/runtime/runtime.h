@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/device/device.h"
 #include "platform/math/vector.h"
 #include "platform/scene/scenes.h"
 
 struct RuntimeConfig {
     SceneList scenes;
     std::filesystem::path dataFolder;
+    DeviceInfo device;
     IVec2 screenSize{1280, 720};
     uint64_t seed = 0;
 };

@@ -47,6 +47,8 @@ void SetScale(float scale) {
     TheClock().scale = scale;
 }
 
+bool InPhysicsStep() { return TheClock().inPhysicsStep; }
+
 int64_t Frame() { return TheClock().frame; }
 
 }  // namespace Time
@@ -78,6 +80,8 @@ bool BeginPhysicsStep() {
 }
 
 void EndPhysicsStep() { TheClock().inPhysicsStep = false; }
+
+float OwedToPhysics() { return static_cast<float>(TheClock().owedToPhysics); }
 
 float StepFraction() {
     return static_cast<float>(std::clamp(TheClock().owedToPhysics / StepSeconds, 0.0, 1.0));

@@ -27,6 +27,8 @@ bool Reached(double moment, Base base = Base::Game);
 float Scale();
 void SetScale(float scale);
 
+bool InPhysicsStep();
+
 // Counts from 1 in the first frame.
 int64_t Frame();
 
@@ -41,6 +43,8 @@ void AdvanceGameTime();
 // True while another physics step is owed in this frame; each true is followed by `EndPhysicsStep`.
 bool BeginPhysicsStep();
 void EndPhysicsStep();
+// Game time that no physics step, ended or running, has covered yet.
+float OwedToPhysics();
 // How far the present lies between the last physics step and the next, 0..1.
 float StepFraction();
 

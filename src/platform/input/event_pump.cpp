@@ -30,9 +30,7 @@ void FeedMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 void FeedFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
-    // Neither a copy of the mouse, nor a laptop's pad, whose fingers are not on the picture.
-    const bool onPad = SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
-    if (event.touchId == SDL_MOUSE_TOUCHID || onPad) return;
+    if (event.touchId == SDL_MOUSE_TOUCHID) return;  // a copy of the mouse
     input_queue::AddTouch(static_cast<int>(event.fingerId & INT32_MAX), phase,
                           ScreenPoint({event.x, event.y}));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/time.h"
 #include "platform/input/input.h"
+#include "platform/input/on_screen_control.h"
 #include "platform/math/random.h"
 #include "platform/render/screen.h"
 #include "platform/scene/find.h"
@@ -19,6 +20,7 @@ void RunPhysicsSteps() {
     components.StartPending();
     while (frame_clock::BeginPhysicsStep()) {
         StepSmoothing::BeforeStep();
+        control_registry::BeginPhysicsStep();
         components.RunPhysicsSteps();
         // @physics: simulate, then deliver contacts
         routine_runner::ResumeAfterPhysicsStep();
@@ -84,6 +86,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     input_queue::BeginFrame();
     // @ui: widgets' touches
 
+    control_registry::PublishFrame();
     frame_clock::AdvanceGameTime();
     RunPhysicsSteps();
     RunFrameSteps();

@@ -12,6 +12,7 @@
 #include "platform/scene/step_smoothing.h"
 #include "platform/sequence/tween_runner.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/widgets.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void RunFrameSteps() {
     LifeCycle::Get().StartPending();
 }
 
-// Whatever follows the finished scene: cameras, effects, sound and layout.
+// Whatever follows the finished scene: cameras, effects and sound.
 void RunLateSteps() {
     LifeCycle::Get().RunLateUpdates();
     // @camera rig
@@ -52,8 +53,6 @@ void RunLateSteps() {
     // @effects: particles and trails
 
     // @audio: sources and listener
-
-    // @ui: layout
 }
 
 template <class... Params, class... Args>
@@ -84,8 +83,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     frame_clock::BeginFrame(realSeconds);
     scene_loader::TakeOverIfDue();
     input_queue::BeginFrame();
-    // @ui: widgets' touches
-
+    widget_system::BeginFrame();
     control_registry::PublishFrame();
     frame_clock::AdvanceGameTime();
     RunPhysicsSteps();

@@ -1,0 +1,31 @@
+// The shape of a mask on the screen, with those of the masks round it. It decides both what is drawn and what
+// is touched.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/ui/drawing/clipping.h"
+#include "platform/ui/widget_frame.h"
+
+class Stencil {
+public:
+    Stencil(const WidgetFrame& frame, float cornerRadius, bool isHole, std::shared_ptr<const Stencil> outer);
+
+    bool Lets(Vec2 screenPoint) const;
+    // The part of `screenRect` that may show; a hole takes nothing off.
+    Rect Trim(Rect screenRect) const;
+    // Hands over the pieces of `polygon` that show.
+    void Cut(OverlayPolygon polygon, const std::function<void(OverlayPolygon)>& take) const;
+
+private:
+    // Negative inside the shape.
+    float DistanceTo(Vec2 screenPoint) const;
+    OverlayPolygon Faded(OverlayPolygon piece) const;
+
+    std::vector<HalfPlane> edges;
+    Rect bounds;
+    float feather = 0;  // pixels inside the edge over which a curve fades
+    bool isHole;
+    std::shared_ptr<const Stencil> outer;
+};

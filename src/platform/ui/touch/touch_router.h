@@ -1,0 +1,13 @@
+// Hands each finger to the widget that it lands on, as `pointer.h` describes, and a tap that no widget takes
+// to the collider under it. The runtime calls it once a frame.
+#pragma once
+
+class Object;
+
+namespace touch_router {
+
+void RouteInput();
+// Cancels them at once; the widget is being hidden.
+void ReleaseFingersOn(const Object& object);
+
+}  // namespace touch_router

@@ -22,6 +22,7 @@ struct Bounds {
     Vec3 Size() const { return max - min; }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
+    float DistanceTo(Vec3 point) const { return Distance(ClosestPoint(point), point); }
 
     void Include(Vec3 point) { Include(Bounds{point, point}); }
     void Include(const Bounds& other) {

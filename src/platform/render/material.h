@@ -16,6 +16,13 @@ struct Material {
     bool lit = true;
     bool fogged = true;
     bool twoSided = false;
+    // Below 1, only the part whose first texture coordinate is less than this is drawn: a rope paying out.
+    float progress = 1;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;
+
+// `MakeMaterial({.color = gold, .blend = Blend::Additive, .lit = false})`
+inline MaterialPtr MakeMaterial(Material material = {}) {
+    return std::make_shared<Material>(std::move(material));
+}

@@ -1,0 +1,75 @@
+#include "platform/render/gl/device.h"
+
+namespace gl {
+namespace {
+
+void Upload(const Texture& texture) {
+    const IVec2 size = texture.Size();
+    std::vector<Rgba8> fromBottom;
+    fromBottom.reserve(texture.Picture().Pixels().size());
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < size.x; ++x) fromBottom.push_back(Premultiplied(texture.Picture().At(x, y)));
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, fromBottom.data());
+
+    const Sampling& sampling = texture.GetSampling();
+    const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
+    // Blending two levels would double the cost in software.
+    const GLint levelFilter = sampling.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? levelFilter : filter);
+    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+void Device::BeginPicture() {
+    const auto isGone = [](const auto& entry) { return entry.first.expired(); };
+    std::erase_if(meshes, isGone);
+    std::erase_if(textures, isGone);
+    stats = {};
+}
+
+const Geometry& Device::Uploaded(const MeshPtr& mesh) {
+    const auto [entry, isNew] = meshes.try_emplace(mesh);
+    if (isNew) entry->second.Fill(*mesh, GL_STATIC_DRAW);
+    return entry->second;
+}
+
+TextureCopy& Device::Uploaded(const TexturePtr& texture) {
+    TextureCopy& copy = textures[texture];
+    if (copy.revision != texture->Revision()) {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        Upload(*texture);
+        copy.revision = texture->Revision();
+    }
+    return copy;
+}
+
+void Device::DrawIndices(const Geometry& geometry, size_t first, size_t count) {
+    if (count == 0) return;
+    geometry.Bind();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    stats.triangles += count / 3;
+    ++stats.drawCalls;
+}
+
+void SetBlend(Blend blend) {
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    if (blend == Blend::Alpha) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == Blend::Additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void SetScissor(const std::optional<Rect>& area) {
+    Switch(GL_SCISSOR_TEST, area.has_value());
+    if (!area) return;
+    const IVec2 corner = glm::round(area->min);
+    const IVec2 size = glm::max(IVec2(glm::round(area->max)) - corner, 0);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace gl

@@ -1,0 +1,54 @@
+// What the passes share: GL's copies of meshes and textures, and the count of what was drawn.
+//
+// Textures, shaders' outputs and targets all hold premultiplied alpha. That keeps filtered edges free of
+// fringes, and lets a camera's transparent picture be shown like any other.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "platform/math/geometry.h"
+#include "platform/render/gl/geometry.h"
+#include "platform/render/gl/target.h"
+#include "platform/render/graphics.h"
+#include "platform/render/material.h"
+
+namespace gl {
+
+struct TextureCopy {
+    TextureName name;
+    std::optional<uint32_t> revision;
+    // For a camera's texture.
+    std::optional<Target> target;
+    bool holdsStill = false;
+};
+
+class Device {
+public:
+    // Frees the copies of whatever is gone, and starts counting anew.
+    void BeginPicture();
+    DrawStats Stats() const { return stats; }
+
+    const Geometry& Uploaded(const MeshPtr& mesh);
+    TextureCopy& Uploaded(const TexturePtr& texture);
+    void Bind(const TexturePtr& texture) { glBindTexture(GL_TEXTURE_2D, Uploaded(texture).name); }
+
+    void DrawIndices(const Geometry& geometry, size_t first, size_t count);
+    void DrawMesh(const MeshPtr& mesh) { DrawIndices(Uploaded(mesh), 0, mesh->indices.size()); }
+
+private:
+    // Going by the owner, not the address, a new source is never taken for a dead one.
+    template <class Source, class Copy>
+    using Copies = std::map<std::weak_ptr<Source>, Copy, std::owner_less<>>;
+
+    Copies<const Mesh, Geometry> meshes;
+    Copies<Texture, TextureCopy> textures;
+    DrawStats stats;
+};
+
+inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void SetBlend(Blend blend);
+// In pixels; none lifts it.
+void SetScissor(const std::optional<Rect>& area);
+
+}  // namespace gl

@@ -1,0 +1,88 @@
+#include "platform/render/gl/surface_shader.h"
+
+#include <fmt/core.h>
+
+#include "platform/render/gl/geometry.h"
+#include "platform/render/gl/view.h"
+#include "platform/render/skeleton.h"
+
+namespace gl {
+namespace {
+
+constexpr const char* Varyings = R"(
+VARYING vec4 paint;
+#if TEXTURED || PARTIAL
+VARYING vec2 place;
+#endif
+#if HAZY
+// Its amount is linear in the world and clamped only for each pixel, which is exact on triangles of any size.
+VARYING vec4 haze;
+#endif
+)";
+
+constexpr const char* VertexShader = R"(
+uniform vec4 placementRows[3 * (BONES == 1 ? MOST_BONES : 1)];
+uniform vec4 tint, flash;
+uniform vec2 textureOffset;
+
+void main() {
+    int row = BONES == 1 ? 3 * int(bone) : 0;
+    mat3x4 placement = mat3x4(placementRows[row], placementRows[row + 1], placementRows[row + 2]);
+    vec4 world = vec4(vec4(position, 1) * placement, 1);
+    gl_Position = worldToClip * world;
+
+    paint = color * tint;
+#if LIT
+    vec3 facing = vec4(normal, 0) * placement;
+    facing *= inversesqrt(max(dot(facing, facing), 1e-12));
+    vec3 light = mix(lightFromBelow.rgb, lightFromAbove.rgb, facing.y * 0.5 + 0.5);
+    light += sunlight.rgb * max(dot(facing, toSun), 0.0);
+    paint.rgb *= mix(light, vec3(1), glow);
+#endif
+    paint.rgb = mix(paint.rgb, flash.rgb, flash.a);
+#if TEXTURED || PARTIAL
+    place = uv + textureOffset;
+#endif
+#if HAZY
+    haze = vec4(SkyColor(normalize(world.xyz - eye)), dot(hazePlane, world));
+#endif
+})";
+
+constexpr const char* FragmentShader = R"(
+uniform sampler2D picture;
+uniform float cutOff;
+out vec4 pixel;
+
+void main() {
+#if PARTIAL
+    if (place.x > cutOff) discard;
+#endif
+    pixel = BLENDED == 1 ? vec4(paint.rgb * paint.a, paint.a) : vec4(paint.rgb, 1);
+#if TEXTURED
+    pixel *= texture(picture, place);
+#endif
+#if !BLENDED
+    pixel.a = 1.0;
+#endif
+#if HAZY
+    float amount = clamp(haze.a, 0.0, 1.0);
+    pixel.rgb = mix(pixel.rgb, ADDITIVE == 1 ? vec3(0) : haze.rgb * pixel.a, amount);
+#endif
+})";
+
+}  // namespace
+
+Program MakeSurfaceShader(SurfaceFeatures features) {
+    const std::pair<const char*, int> definitions[] = {
+        {"MOST_BONES", Skeleton::MostBones}, {"BONES", features.bones},       {"LIT", features.lit},
+        {"TEXTURED", features.textured},     {"HAZY", features.hazy},         {"PARTIAL", features.partial},
+        {"BLENDED", features.blended},       {"ADDITIVE", features.additive},
+    };
+    std::string shared;
+    for (const auto& [name, value] : definitions) shared += fmt::format("#define {} {}\n", name, value);
+    shared += Varyings;
+    return {"#define VARYING out\n" + shared + VertexInputs + ViewInputs + VertexShader,
+            "#define VARYING in\n" + shared + FragmentShader};
+}
+
+}  // namespace gl

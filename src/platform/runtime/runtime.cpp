@@ -1,5 +1,6 @@
 #include "platform/runtime/runtime.h"
 
+#include "platform/animation/animator.h"
 #include "platform/base/time.h"
 #include "platform/input/input.h"
 #include "platform/input/on_screen_control.h"
@@ -37,7 +38,7 @@ void RunFrameSteps() {
     routine_runner::ResumeTimed();
     // @navigation: move agents
 
-    // @animation: animators
+    Animator::StepAll();
 
     tween_runner::Advance();
     // @sequence: timelines

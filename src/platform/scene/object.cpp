@@ -108,6 +108,17 @@ bool Object::Overrides(Hook hook) const {
     return std::ranges::any_of(components, [&](const auto& component) { return component->Overrides(hook); });
 }
 
+bool Object::RunHook(Hook hook, void (Component::*callBack)()) {
+    bool heard = false;
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+        Component& component = *components[i];
+        if (!component.running || !component.Overrides(hook)) continue;
+        heard = true;
+        Guarded(&component, [&] { (component.*callBack)(); });
+    }
+    return heard;
+}
+
 Object::Hosting::Hosting(Object& host) {
     LifeCycle::Get().BeginBuild();
     LifeCycle::Get().SetHost(host);

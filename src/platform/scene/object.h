@@ -193,6 +193,8 @@ public:
 
     // Whether any of its components overrides that call-back.
     bool Overrides(Hook hook) const;
+    // Calls it on each running component that overrides it; false when there is none.
+    bool RunHook(Hook hook, void (Component::*callBack)());
 
 private:
     friend class EngineComponent;

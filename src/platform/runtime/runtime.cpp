@@ -53,7 +53,7 @@ void RunLateSteps() {
 
     // @effects: particles and trails
 
-    // @audio: sources and listener
+    audio_system::Update();
 }
 
 template <class... Params, class... Args>
@@ -70,6 +70,7 @@ Runtime::Runtime(RuntimeConfig config) {
     Screen::SetSize(config.screenSize);
     device_state::Set(config.device, config.dataFolder);
     settings_store::Open(config.dataFolder);
+    audio_system::Open(config.audio);
     scene_loader::SetList(std::move(config.scenes));
 }
 
@@ -105,6 +106,7 @@ void Runtime::Redraw(const std::function<void()>& draw) {
 }
 
 void Runtime::SetPaused(bool paused) {
+    audio_system::SetMinimised(paused);
     Broadcast(&Component::OnApplicationPause, paused);
     settings_store::SaveNow();
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/audio/audio_system.h"
 #include "platform/device/device.h"
 #include "platform/math/vector.h"
 #include "platform/scene/scenes.h"
@@ -16,6 +17,7 @@ struct RuntimeConfig {
     DeviceInfo device;
     IVec2 screenSize{1280, 720};
     uint64_t seed = 0;
+    AudioOutput audio = AudioOutput::Silent;
 };
 
 class Runtime {

@@ -1,0 +1,22 @@
+#include "platform/audio/audio_system.h"
+
+#include "platform/audio/soundscape.h"
+
+namespace audio_system {
+
+void Open(AudioOutput output) { Soundscape::Get().mixer = Mixer::Open(output); }
+
+void Update() { Soundscape::Get().Update(); }
+
+void SetMinimised(bool minimised) {
+    Soundscape& soundscape = Soundscape::Get();
+    soundscape.minimised = minimised;
+    if (minimised && soundscape.mixer) soundscape.mixer->Follow({}, 0);
+}
+
+std::vector<Vec2> TakeMix() {
+    const auto& mixer = Soundscape::Get().mixer;
+    return mixer ? mixer->TakeMix() : std::vector<Vec2>();
+}
+
+}  // namespace audio_system

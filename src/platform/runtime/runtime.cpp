@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/input/on_screen_control.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics_step.h"
 #include "platform/render/screen.h"
 #include "platform/scene/find.h"
 #include "platform/scene/life_cycle.h"
@@ -24,7 +25,7 @@ void RunPhysicsSteps() {
         StepSmoothing::BeforeStep();
         control_registry::BeginPhysicsStep();
         components.RunPhysicsSteps();
-        // @physics: simulate, then deliver contacts
+        physics::Step();
         routine_runner::ResumeAfterPhysicsStep();
         StepSmoothing::AfterStep();
         frame_clock::EndPhysicsStep();

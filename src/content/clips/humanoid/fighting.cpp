@@ -1,0 +1,48 @@
+#include "content/clips/humanoid/fighting.h"
+
+#include "content/clips/humanoid/poses.h"
+
+using namespace poses;
+
+ClipPtr clips::Punch() {
+    return BuiltOnce([] {
+        constexpr float Impact = .42f;
+        const Posture windUp = Weight({.03f, -.07f, -.07f}) + Hips({.twist = 18}) + Torso({.twist = 30}) +
+                               Head({.bend = 4, .twist = -42}) + Tail(10, 25) +
+                               Arm(Right, {.forward = -35, .out = 28, .elbow = 95}) +
+                               Arm(Left, {.forward = 62, .across = -12, .elbow = 45});
+        const Posture strike =
+            Weight({-.03f, -.12f, .17f}) + Hips({.bend = 6, .twist = -20}) +
+            Torso({.bend = 12, .twist = -28}) + Head({.bend = -14, .twist = 42}) + Tail(30, -25) +
+            Arm(Right, {.forward = 112, .out = -13, .across = -42, .elbow = -24, .palmDown = 85}) +
+            Arm(Left, {.forward = -25, .out = 8, .elbow = 85});
+        const Posture lunge = Foot(Left, {.forward = .4f, .out = .07f}) +
+                              Foot(Right, {.forward = -.07f, .out = .07f, .heelUp = 28, .toeOut = 16});
+        const Posture midStep = Foot(Left, {.forward = .2f, .out = .07f, .up = .07f});
+        const Posture recover = Weight({0, -.04f, .03f}) + Arm(Both, {.forward = 25, .elbow = 55});
+        return Perform(Clip::Once(.65f).Raise(Impact, HitEvent))
+            .Key(0, Standing())
+            .Key(.27f, Standing() + windUp + midStep)
+            .Key(Impact, Standing() + strike + lunge)
+            .Key(.6f, Standing() + strike + Torso({.bend = 4, .twist = -8}) + lunge)
+            .Key(.82f, Standing() + recover + midStep)
+            .Key(1, Standing())
+            .Finish();
+    });
+}
+
+ClipPtr clips::Flinch() {
+    return BuiltOnce([] {
+        const Posture jolt = Weight({0, -.05f, -.1f}) + Hips({.bend = -5}) +
+                             Torso({.bend = -20, .twist = 14}) + Head({.bend = -16, .twist = 14}) + Tail(45) +
+                             Arm(Both, {.forward = 28, .out = 22, .elbow = 28});
+        const Posture hunch = Weight({0, -.08f, -.05f}) + Torso({.bend = 12}) + Head({.bend = 10}) +
+                              Arm(Both, {.forward = 22, .elbow = 42});
+        return Perform(Clip::Once(.45f))
+            .Key(0, Standing())
+            .Key(.18f, Standing() + jolt)
+            .Key(.58f, Standing() + hunch)
+            .Key(1, Standing())
+            .Finish();
+    });
+}

@@ -1,0 +1,22 @@
+// The hero: a fox of a robot with a jet pack, 1.9 m tall to the top of its head, on the humanoid skeleton.
+#pragma once
+
+#include "content/models/kit/paint.h"
+#include "content/palette.h"
+#include "platform/render/model_data.h"
+
+namespace liveries {
+inline constexpr Livery Hero{palette::White, palette::Teal, palette::Orange, palette::Slate, palette::Cyan};
+}
+
+namespace models {
+
+// The mesh is shared, the material is new: see `Livery` for changing skin.
+ModelData Robot(const Livery& skin = liveries::Hero);
+
+// Where things attach. From the head's joint: between the eyes, for masks and the laser.
+inline constexpr Vec3 RobotFace{0, .19f, .18f};
+// From the chest's joint: the mouth of the right jet, which points down.
+inline constexpr Vec3 RobotJet{.15f, -.08f, -.27f};
+
+}  // namespace models

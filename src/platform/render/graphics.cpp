@@ -46,7 +46,8 @@ struct Graphics::Parts {
     }
 
     gl::Device device;
-    gl::CameraPass cameraPass{device};
+    gl::SunShadows shadows{device};
+    gl::CameraPass cameraPass{device, shadows};
     gl::OverlayPass overlayPass{device};
 };
 
@@ -55,6 +56,7 @@ Graphics::Graphics(Window& window) : window(window), parts(std::make_unique<Part
 Graphics::~Graphics() = default;
 
 DrawStats Graphics::Draw(const Overlay& overlay) {
+    parts->shadows.Update();
     parts->device.BeginPicture();
     const std::vector<const Camera*> cameras = Camera::All();
     for (const Camera* camera : cameras) {

@@ -1,10 +1,13 @@
 #include "platform/render/model.h"
 
 #include "platform/base/log.h"
+#include "platform/base/per_run.h"
 #include "platform/base/time.h"
 #include "platform/scene/object.h"
 
 namespace {
+
+Roster<Model>& Enabled() { return PerRun<Roster<Model>>(); }
 
 Object& ChildNamed(Object& parent, const Bone& bone, Vec3 parentJoint) {
     for (Object* child : parent.Children()) {
@@ -73,6 +76,24 @@ void Model::Draw(DrawQueue& queue) const {
         if (ShowsBone(i)) placements[i] = BonePlacement(i);
     }
     queue.AddMesh(data.material, data.mesh, placements, tinting);
+}
+
+std::vector<Ref<const Model>> Model::ShadowCasters() {
+    std::vector<Ref<const Model>> casters;
+    Enabled().ForEach([&](const Model& model) {
+        if (model.CastsShadow && model.data.mesh) casters.push_back(model);
+    });
+    return casters;
+}
+
+void Model::OnEnable() {
+    Drawable::OnEnable();
+    Enabled().Add(*this);
+}
+
+void Model::OnDisable() {
+    Drawable::OnDisable();
+    Enabled().Remove(*this);
 }
 
 // The model's own object may be hidden, as a camera's subject is; only the switches below it count.

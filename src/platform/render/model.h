@@ -16,6 +16,9 @@ public:
 
     // Multiplies the colours of this one model; an alpha below 1 fades it out.
     Color Tint;
+    // Throws a long shadow in the sun, from where it stands when first drawn. Only for scenery that neither
+    // moves nor comes and goes: each change among the casters costs some frames.
+    bool CastsShadow = false;
 
     const MeshPtr& GetMesh() const { return data.mesh; }
     // It must be made for the same skeleton.
@@ -33,6 +36,11 @@ public:
 
     Bounds WorldBounds() const override;
     void Draw(DrawQueue& queue) const override;
+    // Those that are switched on and cast a shadow, for the renderer.
+    static std::vector<Ref<const Model>> ShadowCasters();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void MakeBones();

@@ -6,15 +6,10 @@ namespace {
 const std::array InWorldSpace{Mat4(1)};
 
 void Begin(const Camera& camera) {
-    const Rect area = camera.PixelRect();
-    glViewport(area.min.x, area.min.y, area.Size().x, area.Size().y);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(true);
-
-    SetScissor(area);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    if (camera.Behind == Backdrop::Color) Clear(camera.Background);
+    BeginDepthTested(camera.PixelRect());
+    if (camera.Behind != Backdrop::Color) return;
+    SetScissor(camera.PixelRect());
+    Clear(camera.Background);
     SetScissor({});
 }
 
@@ -52,6 +47,7 @@ void CameraPass::Draw(const DrawCall& call, const DrawList& list, const View& vi
 
     Program& program = Use({.bones = placements.size() > 1,
                             .lit = material.lit,
+                            .shadowed = material.lit && view.inScenesLight && shadows.Exist(),
                             .textured = material.texture != nullptr,
                             .hazy = material.fogged && view.haze,
                             .partial = material.progress < 1,
@@ -77,7 +73,10 @@ void CameraPass::Draw(const DrawCall& call, const DrawList& list, const View& vi
 Program& CameraPass::Use(SurfaceFeatures features, const View& view) {
     Shader& shader = shaders.try_emplace(features, features).first->second;
     shader.program.Use();
-    if (!std::exchange(shader.knowsView, true)) view.Apply(shader.program);
+    if (!std::exchange(shader.knowsView, true)) {
+        view.Apply(shader.program);
+        if (features.shadowed) shadows.Apply(shader.program);
+    }
     return shader.program;
 }
 

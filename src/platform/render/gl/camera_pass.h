@@ -4,13 +4,15 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/sky_pass.h"
+#include "platform/render/gl/sun_shadows.h"
 #include "platform/render/gl/surface_shader.h"
 
 namespace gl {
 
 class CameraPass {
 public:
-    explicit CameraPass(Device& device) : device(device), skyPass(device) {}
+    CameraPass(Device& device, const SunShadows& shadows)
+        : device(device), shadows(shadows), skyPass(device) {}
 
     void Draw(const Camera& camera);
 
@@ -25,6 +27,7 @@ private:
     Program& Use(SurfaceFeatures features, const View& view);
 
     Device& device;
+    const SunShadows& shadows;
     SkyPass skyPass;
     std::map<SurfaceFeatures, Shader> shaders;
     Geometry loose;

@@ -11,17 +11,8 @@ void Upload(const Texture& texture) {
         for (int x = 0; x < size.x; ++x) fromBottom.push_back(Premultiplied(texture.Picture().At(x, y)));
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, fromBottom.data());
-
-    const Sampling& sampling = texture.GetSampling();
-    const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
-    // Blending two levels would double the cost in software.
-    const GLint levelFilter = sampling.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? levelFilter : filter);
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(texture.GetSampling());
+    if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -56,6 +47,25 @@ void Device::DrawIndices(const Geometry& geometry, size_t first, size_t count) {
                    reinterpret_cast<const void*>(first * sizeof(uint32_t)));
     stats.triangles += count / 3;
     ++stats.drawCalls;
+}
+
+void SetSampling(const Sampling& sampling) {
+    const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
+    // Blending two levels would double the cost in software.
+    const GLint levelFilter = sampling.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? levelFilter : filter);
+}
+
+void BeginDepthTested(const Rect& area) {
+    glViewport(area.min.x, area.min.y, area.Size().x, area.Size().y);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(true);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void SetBlend(Blend blend) {

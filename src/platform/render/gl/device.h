@@ -47,6 +47,10 @@ private:
 };
 
 inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+// Of the bound texture.
+void SetSampling(const Sampling& sampling);
+// Clears the depth of all the bound target, and goes on to draw within those pixels of it.
+void BeginDepthTested(const Rect& area);
 void SetBlend(Blend blend);
 // In pixels; none lifts it.
 void SetScissor(const std::optional<Rect>& area);

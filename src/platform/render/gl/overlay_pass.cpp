@@ -5,7 +5,7 @@
 namespace gl {
 namespace {
 
-const std::string VertexShader = std::string(VertexInputs) + R"(
+constexpr const char* VertexShader = R"(
 uniform vec2 screenSize;
 out vec4 paint;
 out vec2 place;

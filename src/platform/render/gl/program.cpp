@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/startup_error.h"
+#include "platform/render/gl/geometry.h"
 
 namespace gl {
 namespace {
@@ -34,7 +35,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 }  // namespace
 
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource) {
-    Attach(name, GL_VERTEX_SHADER, vertexSource);
+    Attach(name, GL_VERTEX_SHADER, VertexInputs + vertexSource);
     Attach(name, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(name);
     ThrowUnless(GL_LINK_STATUS, name, glGetProgramiv, glGetProgramInfoLog);

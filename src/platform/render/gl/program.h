@@ -14,7 +14,8 @@ namespace gl {
 
 class Program {
 public:
-    // The sources have no version line. Throws a `StartupError` if the driver refuses them.
+    // The sources have no version line, and the first is given the `VertexInputs`. Throws a `StartupError` if
+    // the driver refuses them.
     Program(const std::string& vertexSource, const std::string& fragmentSource);
     Program(const Program&) = delete;
     ~Program() { glDeleteProgram(name); }

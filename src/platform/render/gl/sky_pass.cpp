@@ -35,7 +35,7 @@ Mat4 DirectionToClip(const Camera& camera) {
 
 SkyPass::SkyPass(Device& device)
     : device(device),
-      program(std::string(VertexInputs) + ViewInputs + VertexShader, FragmentShader),
+      program(std::string(ViewInputs) + VertexShader, FragmentShader),
       dome(sky_meshes::Dome()) {}
 
 void SkyPass::Draw(const Camera& camera, const View& view) {

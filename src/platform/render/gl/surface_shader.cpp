@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "platform/render/gl/geometry.h"
 #include "platform/render/gl/view.h"
 #include "platform/render/skeleton.h"
 
@@ -14,6 +13,10 @@ VARYING vec4 paint;
 #if TEXTURED || PARTIAL
 VARYING vec2 place;
 #endif
+#if SHADOWED
+VARYING vec3 sunPaint;  // what the sun adds where it reaches
+VARYING vec3 inShadowMap;
+#endif
 #if HAZY
 // Its amount is linear in the world and clamped only for each pixel, which is exact on triangles of any size.
 VARYING vec4 haze;
@@ -24,6 +27,8 @@ constexpr const char* VertexShader = R"(
 uniform vec4 placementRows[3 * (BONES == 1 ? MOST_BONES : 1)];
 uniform vec4 tint, flash;
 uniform vec2 textureOffset;
+uniform mat4 worldToShadowMap;
+uniform float shadowClearance;
 
 void main() {
     int row = BONES == 1 ? 3 * int(bone) : 0;
@@ -36,7 +41,13 @@ void main() {
     vec3 facing = vec4(normal, 0) * placement;
     facing *= inversesqrt(max(dot(facing, facing), 1e-12));
     vec3 light = mix(lightFromBelow.rgb, lightFromAbove.rgb, facing.y * 0.5 + 0.5);
-    light += sunlight.rgb * max(dot(facing, toSun), 0.0);
+    vec3 sun = sunlight.rgb * max(dot(facing, toSun), 0.0);
+#if SHADOWED
+    sunPaint = paint.rgb * sun * (1.0 - glow) * (1.0 - flash.a);
+    inShadowMap = (worldToShadowMap * (world + vec4(facing * shadowClearance, 0))).xyz;
+#else
+    light += sun;
+#endif
     paint.rgb *= mix(light, vec3(1), glow);
 #endif
     paint.rgb = mix(paint.rgb, flash.rgb, flash.a);
@@ -50,6 +61,7 @@ void main() {
 
 constexpr const char* FragmentShader = R"(
 uniform sampler2D picture;
+uniform highp sampler2DShadow shadowMap;
 uniform float cutOff;
 out vec4 pixel;
 
@@ -57,7 +69,13 @@ void main() {
 #if PARTIAL
     if (place.x > cutOff) discard;
 #endif
-    pixel = BLENDED == 1 ? vec4(paint.rgb * paint.a, paint.a) : vec4(paint.rgb, 1);
+    pixel = paint;
+#if SHADOWED
+    pixel.rgb += sunPaint * texture(shadowMap, inShadowMap);
+#endif
+#if BLENDED
+    pixel.rgb *= pixel.a;
+#endif
 #if TEXTURED
     pixel *= texture(picture, place);
 #endif
@@ -74,14 +92,14 @@ void main() {
 
 Program MakeSurfaceShader(SurfaceFeatures features) {
     const std::pair<const char*, int> definitions[] = {
-        {"MOST_BONES", Skeleton::MostBones}, {"BONES", features.bones},       {"LIT", features.lit},
-        {"TEXTURED", features.textured},     {"HAZY", features.hazy},         {"PARTIAL", features.partial},
-        {"BLENDED", features.blended},       {"ADDITIVE", features.additive},
+        {"MOST_BONES", Skeleton::MostBones}, {"BONES", features.bones},     {"LIT", features.lit},
+        {"TEXTURED", features.textured},     {"HAZY", features.hazy},       {"PARTIAL", features.partial},
+        {"SHADOWED", features.shadowed},     {"BLENDED", features.blended}, {"ADDITIVE", features.additive},
     };
     std::string shared;
     for (const auto& [name, value] : definitions) shared += fmt::format("#define {} {}\n", name, value);
     shared += Varyings;
-    return {"#define VARYING out\n" + shared + VertexInputs + ViewInputs + VertexShader,
+    return {"#define VARYING out\n" + shared + ViewInputs + VertexShader,
             "#define VARYING in\n" + shared + FragmentShader};
 }
 

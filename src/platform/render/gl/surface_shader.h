@@ -11,6 +11,7 @@ namespace gl {
 struct SurfaceFeatures {
     bool bones = false;
     bool lit = false;
+    bool shadowed = false;  // by the scenery; only what is lit
     bool textured = false;
     bool hazy = false;
     bool partial = false;  // cut off at the material's progress

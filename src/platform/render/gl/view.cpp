@@ -24,7 +24,8 @@ vec3 SkyColor(vec3 direction) {
 }
 )";
 
-View::View(const Camera& camera) : worldToClip(camera.WorldToClip()), eye(camera.Self().WorldPose()) {
+View::View(const Camera& camera)
+    : worldToClip(camera.WorldToClip()), eye(camera.Self().WorldPose()), inScenesLight(!camera.OwnSky) {
     const Ref<Atmosphere> atmosphere = Atmosphere::Find();
     if (camera.OwnSky) {
         sky = *camera.OwnSky;

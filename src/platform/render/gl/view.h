@@ -19,6 +19,7 @@ struct View {
 
     Mat4 worldToClip;
     Pose eye;
+    bool inScenesLight;
     Sky sky;
     Color ambient;
     std::optional<Haze> haze;

@@ -1,16 +1,16 @@
 // A scene's sky, light and haze. It ends with its scene, and a scene without one looks as a fresh one does.
 // Where several are enabled, the one built last counts.
 //
-//     Atmosphere::Current().Sky = NightSky;
+//     Atmosphere::Current().Sky = skies::Night;
 #pragma once
 
 #include "platform/render/sky.h"
 #include "platform/scene/component.h"
 
-// Things melt into the sky behind them between these distances in front of the camera. Let it end at the
-// camera's far plane or before, so that nothing is seen to appear.
+// Things melt into the sky behind them between these distances in front of the camera, slowly at first. It
+// ends at the camera's far plane at the latest, so that nothing is seen to appear.
 struct Haze {
-    float start = 40;
+    float start = 20;
     float end = 520;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/draw_list.h"
 
+#include "platform/render/blob_shadow.h"
+
 namespace {
 const Material Plain;
 }  // namespace
@@ -26,13 +28,19 @@ void DrawList::Consider(const Drawable& drawable) {
     if (bounds.IsEmpty()) return;
     const float distance = bounds.DistanceTo(eye.position);
     if (distance > std::min(drawable.VanishDistance, camera.CullDistance(layer))) return;
+    if (drawable.ShadowSize != Vec2(0) && !camera.Subject) ConsiderShadow(BlobShadow(drawable, bounds));
     if (!frustum.Touches(bounds)) return;
 
-    // Going by the middle, a sea or a ground that reaches under the camera would come first and be painted
-    // over.
+    // Its size counts too, or a sea that reaches under the camera would come first and be painted over.
     opaqueRank = distance + Length(bounds.Size()) / 2;
     blendedRank = -Dot(bounds.Center() - eye.position, eye.rotation * axis::Forward);
     Guarded(&drawable, [&] { drawable.Draw(*this); });
+}
+
+// Shadows lie on the ground, so they come before all else that is blended.
+void DrawList::ConsiderShadow(const BlobShadow& shadow) {
+    blendedRank = -Infinity;
+    if (frustum.Touches(shadow.Reach())) shadow.Draw(*this);
 }
 
 void DrawList::AddTriangles(const MaterialPtr& material, std::span<const Vertex> vertices,

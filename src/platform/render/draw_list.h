@@ -8,6 +8,8 @@
 #include "platform/render/drawable.h"
 #include "platform/render/frustum.h"
 
+class BlobShadow;
+
 struct DrawCall {
     const Material* material;
     Blend blend;
@@ -41,6 +43,7 @@ private:
                  const Tinting& tinting) override;
 
     void Consider(const Drawable& drawable);
+    void ConsiderShadow(const BlobShadow& shadow);
     void Add(const MaterialPtr& material, DrawCall call);
     void Arrange(std::vector<DrawCall>& calls, const std::vector<uint32_t>& indicesAsAdded);
 

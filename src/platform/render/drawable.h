@@ -37,7 +37,7 @@ class Drawable : public EngineComponent {
 public:
     // Farther than this from the camera it is not drawn: for small things.
     float VanishDistance = Infinity;
-    // Width and length of the blob shadow on the ground below it; zero for none.
+    // Width and length of its blob shadow, which falls on solid colliders without a body; zero for none.
     Vec2 ShadowSize;
 
     // Empty when there is nothing to draw.

@@ -5,23 +5,24 @@
 #include "platform/math/color.h"
 
 struct Sky {
-    Color zenith = Color::Hex(0x3F8FE0);
-    Color middle = Color::Hex(0x8CC8F2);
-    Color horizon = Color::Hex(0xF6E3CC);  // also the haze over distant ground
+    Color zenith = Color::Hex(0x3A8CE4);
+    Color middle = Color::Hex(0x8FD0F6);
+    Color horizon = Color::Hex(0xFBEBD6);  // also the haze over distant ground
 
-    // Towards the sun; of any length.
-    Vec3 sunDirection{-0.62f, 0.54f, -0.57f};
-    Color sunDisc = Color::Hex(0xFFFBE8);  // clear for none
-    Color sunGlow = Color::Hex(0xFFE6B0);  // its alpha is its strength
+    // Towards the sun; of any length. Skies that are swapped in play should agree on it, since the scenery's
+    // shadows are drawn anew when it changes.
+    Vec3 sunDirection{-0.66f, 0.56f, -0.5f};
+    Color sunDisc = Color::Hex(0xFFFEF4);  // clear for none
+    Color sunGlow = Color::Hex(0xFFD070);  // its alpha is its strength
 
     // A face is lit by a blend of the light from above and from below, plus the sunlight that it catches.
-    Color sunlight{0.58f, 0.44f, 0.22f};
-    Color lightFromAbove{0.62f, 0.68f, 0.84f};
-    Color lightFromBelow{0.54f, 0.50f, 0.58f};
+    Color sunlight{0.66f, 0.45f, 0.10f};
+    Color lightFromAbove{0.73f, 0.79f, 0.93f};
+    Color lightFromBelow{0.64f, 0.61f, 0.68f};
 
     int clouds = 22;
-    Color cloudTop = Color::Hex(0xFFFCF4);
-    Color cloudBase = Color::Hex(0xE3D8E6);
+    Color cloudTop = Color::Hex(0xFFFDF6);
+    Color cloudBase = Color::Hex(0xE6DFEE);
     int stars = 0;
 
     bool operator==(const Sky&) const = default;

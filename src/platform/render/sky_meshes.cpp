@@ -16,7 +16,7 @@ constexpr float SunFringe = 0.05f;
 constexpr float StarFringe = 0.0026f;
 constexpr float CloudFringe = 0.003f;
 constexpr float LowestCloud = 4;
-constexpr float HighestCloud = 34;
+constexpr float HighestCloud = 26;
 
 Vec2 OnCircle(float turns) { return {std::cos(2 * Pi * turns), std::sin(2 * Pi * turns)}; }
 
@@ -62,22 +62,25 @@ void AddDisc(Mesh& mesh, Quat facing, Color color, uint32_t sides, std::initiali
 class CloudOutline {
 public:
     explicit CloudOutline(RandomSource& random) {
-        const int count = random.Range(4, 7);
+        const int count = random.Range(4, 6);
         for (int i = 0; i < count; ++i) {
             const float across = Lerp(-0.8f, 0.8f, static_cast<float>(i) / (count - 1));
-            const float radius = 0.2f + (0.8f - std::abs(across)) * random.Range(0.2f, 0.42f);
-            puffs.push_back({across, radius * 0.3f, radius});
+            const float radius = 0.2f + (0.8f - std::abs(across)) * random.Range(0.12f, 0.4f);
+            puffs.push_back({across, radius * 0.75f, radius});
         }
     }
 
-    // `across` runs from -1 to 1.
-    float HeightAt(float across) const {
-        float height = 0;
+    // Its lowest and highest points; `across` runs from -1 to 1.
+    Vec2 SpanAt(float across) const {
+        const bool betweenEnds = std::abs(across) < puffs.back().x;
+        Vec2 span{betweenEnds ? 0 : puffs.back().y, puffs.back().y};
         for (Vec3 puff : puffs) {
             const float squared = puff.z * puff.z - (across - puff.x) * (across - puff.x);
-            if (squared > 0) height = std::max(height, puff.y + std::sqrt(squared));
+            if (squared <= 0) continue;
+            span = {Clamp(puff.y - std::sqrt(squared), 0, span.x),
+                    std::max(span.y, puff.y + std::sqrt(squared))};
         }
-        return height;
+        return span;
     }
 
 private:
@@ -86,17 +89,17 @@ private:
 
 // Low clouds are far ones: smaller, flatter and paler.
 void AddCloud(Mesh& mesh, const Sky& sky, float nearness, float heading, RandomSource& random) {
-    constexpr uint32_t Steps = 28;
+    constexpr uint32_t Steps = 32;
     const CloudOutline outline(random);
     const Quat facing = Facing(Lerp(LowestCloud, HighestCloud, nearness), heading);
-    const float halfWidth = Lerp(0.11f, 0.22f, nearness) * random.Range(0.7f, 1.25f);
-    const float height = halfWidth * Lerp(0.5f, 0.75f, nearness);
+    const float halfWidth = Lerp(0.1f, 0.17f, nearness) * random.Range(0.7f, 1.25f);
+    const float height = halfWidth * Lerp(0.5f, 0.8f, nearness);
     const float cover = Lerp(0.65f, 1, 2 * nearness);
 
     // From below: the soft edge, the base, the top and the soft edge again.
     AddSheet(mesh, 4, Steps, [&](size_t row, float along) {
         const float across = std::sin((along - 0.5f) * Pi);
-        const float rise = row < 2 ? 0 : outline.HeightAt(across);
+        const float rise = outline.SpanAt(across)[row / 2];
         const float fringe = row == 0 ? -CloudFringe : row == 3 ? CloudFringe : 0;
         const Color color = Lerp(sky.cloudBase, sky.cloudTop, 2.2f * rise).WithAlpha(fringe == 0);
         return SkyVertex(facing, {across * (halfWidth + std::abs(fringe)), rise * height + fringe}, color,

@@ -25,7 +25,7 @@ VARYING vec4 haze;
 
 constexpr const char* VertexShader = R"(
 uniform vec4 placementRows[3 * (BONES == 1 ? MOST_BONES : 1)];
-uniform vec4 tint, flash;
+uniform vec4 tint;
 uniform vec2 textureOffset;
 uniform mat4 worldToShadowMap;
 uniform float shadowClearance;
@@ -41,16 +41,17 @@ void main() {
     vec3 facing = vec4(normal, 0) * placement;
     facing *= inversesqrt(max(dot(facing, facing), 1e-12));
     vec3 light = mix(lightFromBelow.rgb, lightFromAbove.rgb, facing.y * 0.5 + 0.5);
+    // The sky is a little brighter to one side of the sun, which tells two shaded walls apart.
+    light *= 1.0 + 0.11 * (facing.z * toSun.x - facing.x * toSun.z);
     vec3 sun = sunlight.rgb * max(dot(facing, toSun), 0.0);
 #if SHADOWED
-    sunPaint = paint.rgb * sun * (1.0 - glow) * (1.0 - flash.a);
+    sunPaint = paint.rgb * sun * (1.0 - glow);
     inShadowMap = (worldToShadowMap * (world + vec4(facing * shadowClearance, 0))).xyz;
 #else
     light += sun;
 #endif
     paint.rgb *= mix(light, vec3(1), glow);
 #endif
-    paint.rgb = mix(paint.rgb, flash.rgb, flash.a);
 #if TEXTURED || PARTIAL
     place = uv + textureOffset;
 #endif
@@ -63,6 +64,7 @@ constexpr const char* FragmentShader = R"(
 uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 uniform float cutOff;
+uniform vec4 flash;
 out vec4 pixel;
 
 void main() {
@@ -82,8 +84,10 @@ void main() {
 #if !BLENDED
     pixel.a = 1.0;
 #endif
+    pixel.rgb = mix(pixel.rgb, flash.rgb * pixel.a, flash.a);
 #if HAZY
     float amount = clamp(haze.a, 0.0, 1.0);
+    amount *= amount;
     pixel.rgb = mix(pixel.rgb, ADDITIVE == 1 ? vec3(0) : haze.rgb * pixel.a, amount);
 #endif
 })";

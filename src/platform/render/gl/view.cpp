@@ -20,7 +20,8 @@ vec3 SkyColor(vec3 direction) {
     float halo = nearSun * nearSun;
     halo *= halo;
     halo *= halo;
-    return mix(gradient, sunGlow.rgb, 0.45 * (nearSun + halo) * sunGlow.a * (1.0 - low));
+    vec3 glare = sunGlow.rgb * sunGlow.a * 0.5 * (nearSun + halo) * (1.0 - low);
+    return gradient + glare * (1.0 - gradient);
 }
 )";
 
@@ -36,7 +37,9 @@ View::View(const Camera& camera)
         ambient = atmosphere->Ambient;
     }
     // A map seen from far above would be all haze.
-    if (!camera.Orthographic) haze = atmosphere ? atmosphere->Haze : Haze();
+    if (camera.Orthographic) return;
+    haze = atmosphere ? atmosphere->Haze : Haze();
+    haze->end = std::min(haze->end, camera.FarClip);
 }
 
 void View::Apply(Program& program) const {

@@ -1,0 +1,126 @@
+#include <fstream>
+
+#include "platform/base/startup_error.h"
+#include "platform/render/cards.h"
+#include "platform/render/portrait.h"
+
+namespace {
+
+using namespace cards;
+
+constexpr Rect WholeScreen{{0, 0}, {200, 100}};
+constexpr Rect LeftHalf{{0, 0}, {100, 100}};
+
+using Pictures = CardTest;
+
+TEST_F(Pictures, TheOverlayIsBlendedInOrderClippedAndNeedsNoCamera) {
+    camera->Background = Green;
+    TakePicture();
+    camera->Disable();
+    OverlayBatch veil = Panel(WholeScreen, Blue.WithAlpha(0.5f));
+    veil.clip = Rect{{50, 0}, {150, 30}};
+
+    const DrawStats stats = TakePicture({Panel(LeftHalf, Red), veil});
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_THAT(PixelAt({75, 29}), LooksLike(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(PixelAt({75, 30}), LooksLike(Red));
+    EXPECT_THAT(PixelAt({175, 10}), LooksLike(colors::Black));
+}
+
+TEST_F(Pictures, TexturesAreUprightFollowEditsAndOutliveRunsAndWindows) {
+    Bitmap flag({1, 2}, Blue);
+    flag.At(0, 0) = Red.Bytes();
+    const ModelData card = Card(colors::White, 8);
+    card.material->texture = std::make_shared<Texture>(flag, Sampling{.smooth = false});
+
+    for (int run = 0; run < 2; ++run) {
+        Begin();
+        OpenWindow();
+        AddObject("Flag").SetPosition({0, 0, 10}).Add<Model>(card);
+        EXPECT_THAT(Look({0, 2, 10}), LooksLike(Red));
+        EXPECT_THAT(SeenAt({0, -2, 10}), LooksLike(Blue));
+    }
+    card.material->texture->Edit().At(0, 0) = Green.Bytes();
+    EXPECT_THAT(Look({0, 2, 10}), LooksLike(Green));
+}
+
+TEST_F(Pictures, ANewMeshIsNeverMistakenForOneThatIsGone) {
+    Model& card = AddCard({0, 0, 10}, colors::White);
+    for (Color color : {Red, Green, Blue}) {
+        card.SetMesh({});
+        // Allocated apart from its count, so that its address is free at once for the next.
+        auto mesh = std::make_unique<Mesh>();
+        AddSquare(*mesh, {}, 2, color);
+        card.SetMesh(std::move(mesh));
+        EXPECT_THAT(Look({0, 0, 10}), LooksLike(color));
+    }
+}
+
+TEST_F(Pictures, ACamerasTextureIsUprightUpToDateAndTransparentWhereEmpty) {
+    camera->Background = Blue;
+    Camera& studio = AddCamera();
+    studio.Self().SetPosition({0, 500, 0});
+    studio.Background = colors::Clear;
+    const TexturePtr texture = studio.DrawToTexture({64, 64});
+    Model& subject = AddCard({3, 503, 10}, Red, 3);
+    AddCard({-3, 503, 10}, Green.WithAlpha(0.5f), 3);
+
+    TakePicture({Panel(LeftHalf, colors::White, texture)});
+    EXPECT_THAT(PixelAt({76, 76}), LooksLike(Red));
+    EXPECT_THAT(PixelAt({24, 76}), LooksLike(Color{0, 0.5f, 0.5f}));
+    EXPECT_THAT(PixelAt({76, 24}), LooksLike(Blue));
+
+    AddCard({0, 0, 10}, colors::White, 8).GetMaterial()->texture = texture;
+    subject.GetMaterial()->color = Green;
+    EXPECT_THAT(Look({2, 2, 10}), LooksLike(Green));
+}
+
+TEST_F(Pictures, APortraitIsFramedDrawnOnceAndSeenByNoOtherCamera) {
+    camera->Background = Blue;
+    const TexturePtr portrait = AddPortrait(AddObject("Shop").SetPosition({0, 0, 10}),
+                                            [](Object& item) {
+                                                item.SetLocalEuler({0, 180, 0}).Add<Model>(Card(Red, 30));
+                                            },
+                                            {.size = {64, 64}, .yaw = 0, .elevation = 0});
+    Step(5);
+
+    for (int drawCalls : {2, 1}) {
+        EXPECT_EQ(TakePicture({Panel(LeftHalf, colors::White, portrait)}).drawCalls, drawCalls);
+        EXPECT_THAT(PixelAt({6, 50}), LooksLike(Red));
+        EXPECT_THAT(PixelAt({0, 50}), LooksLike(Blue));
+        EXPECT_THAT(PixelAt({110, 50}), LooksLike(Blue));
+    }
+}
+
+TEST_F(Pictures, APngIsWrittenOrTheFailureReported) {
+    const Bitmap red({3, 2}, Red);
+    ASSERT_TRUE(SavePng(red, dataFolder.Path() / "shot.png"));
+    std::string signature;
+    std::ifstream(dataFolder.Path() / "shot.png") >> signature;
+    EXPECT_EQ(signature, "\x89PNG");
+
+    EXPECT_FALSE(SavePng(red, dataFolder.Path() / "missing/shot.png"));
+    EXPECT_THAT(Warnings(), testing::ElementsAre(testing::HasSubstr("missing/shot.png")));
+}
+
+// In a fresh process, which ends as the programs do.
+[[noreturn]] void OpenWindowWith(const char* variable, const char* value, WindowMode mode) {
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(display);
+    setenv(variable, value, true);
+    try {
+        const Window window({.mode = mode});
+    } catch (const StartupError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+    std::_Exit(1);
+}
+
+TEST(WindowDeathTest, NoDisplayOrNoGlGivesOneLineAndNoOtherNoise) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(OpenWindowWith("WAYLAND_DISPLAY", "nowhere", WindowMode::Resizable),
+                 "^There is no display[^\n]*\n$");
+    EXPECT_DEATH(OpenWindowWith("__EGL_VENDOR_LIBRARY_FILENAMES", "nowhere", WindowMode::Hidden),
+                 "^OpenGL ES 3 is not available[^\n]*\n$");
+}
+
+}  // namespace

@@ -29,14 +29,16 @@ Vec2 Layout::Fitted(Vec2 size) const {
     return size;
 }
 
-Vec2 Layout::LeastSize(const Object& child) {
+float Layout::LeastLength(const Object& child, Vec2 room) const {
     const Ref<Widget> widget = child.Get<Widget>();
-    return widget ? widget->SizeIn(widget->margins.Total()) + widget->margins.Total() : Vec2();
+    if (!widget) return 0;
+    room[growingAxis] = widget->margins.Total()[growingAxis];
+    return (widget->SizeIn(room) + room)[growingAxis];
 }
 
-glm::bvec2 Layout::Stretches(const Object& child) {
+bool Layout::Stretches(const Object& child) const {
     const Ref<Widget> widget = child.Get<Widget>();
-    return widget ? glm::greaterThan(widget->anchors.Size(), Vec2(0)) : glm::bvec2(true);
+    return !widget || widget->anchors.Size()[growingAxis] > 0;
 }
 
 Vec2 LineLayout::Arrange(Vec2 room, std::span<Rect> cells) const {
@@ -46,16 +48,16 @@ Vec2 LineLayout::Arrange(Vec2 room, std::span<Rect> cells) const {
     int sharers = 0;
     for (const Object* child : children) {
         if (!child->IsShown()) continue;
-        spare -= LeastSize(*child)[axis] + Spacing;
-        sharers += Stretches(*child)[axis];
+        spare -= LeastLength(*child, room) + Spacing;
+        sharers += Stretches(*child);
     }
 
     Vec2 corner;
     Vec2 size = room;
     for (size_t i = 0; i < children.size(); ++i) {
         if (!children[i]->IsShown()) continue;
-        size[axis] = LeastSize(*children[i])[axis];
-        if (Stretches(*children[i])[axis]) size[axis] += std::max(spare, 0.f) / sharers;
+        size[axis] = LeastLength(*children[i], room);
+        if (Stretches(*children[i])) size[axis] += std::max(spare, 0.f) / sharers;
         cells[i] = CellAt(corner, size);
         corner[axis] += size[axis] + Spacing;
     }

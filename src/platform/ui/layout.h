@@ -24,9 +24,9 @@ public:
 protected:
     explicit Layout(int growingAxis);
 
-    // What a child needs when it is given nothing, and whether it would fill more.
-    static Vec2 LeastSize(const Object& child);
-    static glm::bvec2 Stretches(const Object& child);
+    // Along the growing axis: what a child needs when it is given nothing, and whether it would fill more.
+    float LeastLength(const Object& child, Vec2 room) const;
+    bool Stretches(const Object& child) const;
 
     const int growingAxis;
 

@@ -2,18 +2,11 @@
 
 #include <utility>
 
-void Toggle::SetOn(bool on) {
-    if (on == isOn) return;
-    Switch(on);
-    // A listener of the one that went off may have chosen yet another.
-    if (on == isOn) OnValueChanged.Raise(on);
-}
-
 Toggle& Toggle::SetGroup(ToggleGroup& newGroup) {
     const bool wasOn = isOn;
-    Switch(false);
+    SetOnSilently(false);
     group = newGroup;
-    Switch(wasOn);
+    SetOnSilently(wasOn);
     return *this;
 }
 
@@ -28,13 +21,14 @@ void Toggle::OnPointerClick(const Pointer&) {
     SetOn(!isOn);
 }
 
-void Toggle::Switch(bool on) {
+void Toggle::Switch(bool on, bool report) {
     if (std::exchange(isOn, on) == on) return;
     if (checkMark) checkMark->SetActive(on);
-    if (!group) return;
-    if (on) {
-        if (const Ref<Toggle> previous = std::exchange(group->chosen, this)) previous->SetOn(false);
-    } else if (group->chosen.Ptr() == this) {
+    if (group && on) {
+        if (const Ref<Toggle> previous = std::exchange(group->chosen, this)) previous->Switch(false, report);
+    } else if (group && group->chosen.Ptr() == this) {
         group->chosen = {};
     }
+    // A listener of the one that went off may have chosen yet another.
+    if (report && on == isOn) OnValueChanged.Raise(on);
 }

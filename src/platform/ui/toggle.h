@@ -27,9 +27,9 @@ public:
 
     bool IsOn() const { return isOn; }
     // Reports a change.
-    void SetOn(bool on);
-    // Reports nothing for this toggle; one of its group that goes off still does.
-    void SetOnSilently(bool on) { Switch(on); }
+    void SetOn(bool on) { Switch(on, true); }
+    // Neither it nor the rest of its group reports.
+    void SetOnSilently(bool on) { Switch(on, false); }
 
     Toggle& SetGroup(ToggleGroup& newGroup);
     // Shown exactly while it is on.
@@ -40,7 +40,7 @@ public:
     void OnPointerClick(const Pointer&) override;
 
 private:
-    void Switch(bool on);
+    void Switch(bool on, bool report);
 
     bool isOn = false;
     Ref<ToggleGroup> group;

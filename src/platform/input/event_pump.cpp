@@ -16,11 +16,19 @@ constexpr float JoypadDeadZone = 0.2f;
 Vec2 ScreenPoint(Vec2 share) { return Vec2(share.x, 1 - share.y) * Vec2(Screen::Size()); }
 
 // The window's own units are not pixels on a dense display.
-void FeedMouse(Uint32 windowId, Uint32 mouse, TouchPhase phase, IVec2 point) {
-    if (mouse == SDL_TOUCH_MOUSEID) return;  // a copy of a finger
+Vec2 MousePoint(Uint32 windowId, IVec2 point) {
     IVec2 size = Screen::Size();
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &size.x, &size.y);
-    input_queue::AddTouch(MouseFinger, phase, ScreenPoint(Vec2(point) / Vec2(size)));
+    return ScreenPoint(Vec2(point) / Vec2(size));
+}
+
+void FeedMouse(Uint32 windowId, Uint32 mouse, TouchPhase phase, IVec2 point) {
+    if (mouse == SDL_TOUCH_MOUSEID) return;  // a copy of a finger
+    input_queue::AddTouch(MouseFinger, phase, MousePoint(windowId, point));
+}
+
+void FeedWheel(const SDL_MouseWheelEvent& event) {
+    input_queue::AddWheel(event.preciseY, MousePoint(event.windowID, {event.mouseX, event.mouseY}));
 }
 
 void FeedMouseButton(const SDL_MouseButtonEvent& event) {
@@ -50,7 +58,7 @@ void Feed(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             return FeedMouse(event.motion.windowID, event.motion.which, TouchPhase::Move,
                              {event.motion.x, event.motion.y});
-        case SDL_MOUSEWHEEL: return input_queue::AddWheel(event.wheel.preciseY);
+        case SDL_MOUSEWHEEL: return FeedWheel(event.wheel);
         case SDL_FINGERDOWN: return FeedFinger(event.tfinger, TouchPhase::Down);
         case SDL_FINGERMOTION: return FeedFinger(event.tfinger, TouchPhase::Move);
         case SDL_FINGERUP: return FeedFinger(event.tfinger, TouchPhase::Up);

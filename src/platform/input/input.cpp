@@ -16,6 +16,7 @@ struct Happenings {
     bool pointerDown = false;
     bool pointerUp = false;
     float wheel = 0;
+    Vec2 wheelPosition;
 };
 
 struct InputState {
@@ -85,6 +86,7 @@ bool IsPointerDown() { return State().frame.pointerDown; }
 bool IsPointerUp() { return State().frame.pointerUp; }
 Vec2 PointerPosition() { return State().pointer; }
 float Wheel() { return State().frame.wheel; }
+Vec2 WheelPosition() { return State().frame.wheelPosition; }
 
 bool IsKeyHeld(KeyCode key) { return Has(State().keysHeld, key); }
 bool IsKeyDown(KeyCode key) { return Has(State().frame.keysDown, key); }
@@ -112,8 +114,11 @@ void AddKey(KeyCode key, bool pressed) {
     State().queue.push_back([=] { ApplyKey(key, pressed); });
 }
 
-void AddWheel(float notches) {
-    State().queue.push_back([=] { State().frame.wheel += notches; });
+void AddWheel(float notches, Vec2 screenPoint) {
+    State().queue.push_back([=] {
+        State().frame.wheel += notches;
+        State().frame.wheelPosition = screenPoint;
+    });
 }
 
 void AddJoypadStick(Vec2 tilt) {

@@ -41,6 +41,8 @@ bool IsPointerUp();
 Vec2 PointerPosition();
 // Notches turned in this frame; away from the player is positive.
 float Wheel();
+// Where the mouse was when it turned.
+Vec2 WheelPosition();
 
 bool IsKeyHeld(KeyCode key);
 bool IsKeyDown(KeyCode key);
@@ -62,7 +64,7 @@ namespace input_queue {
 void AddTouch(int finger, TouchPhase phase, Vec2 screenPoint);
 // Use `KeyCode::Named` for a name that may be wrong.
 void AddKey(KeyCode key, bool pressed);
-void AddWheel(float notches);
+void AddWheel(float notches, Vec2 screenPoint = {});
 void AddJoypadStick(Vec2 tilt);
 // Cancels every finger and lets go of every key.
 void AddReleaseOfAll();

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/base/per_run.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/roster.h"
 
@@ -16,13 +17,17 @@ WidgetFrame FrameFilling(Rect screenRect) {
 
 Canvas::Canvas(int order) : Order(order) { BecomeRootOf(*this); }
 
-WidgetFrame Canvas::RootFrame() const { return ScreenFrame(); }
+WidgetFrame Canvas::RootFrame() const {
+    return ThroughCamera ? FrameFilling(ThroughCamera->PixelRect()) : ScreenFrame();
+}
 
 WidgetFrame Canvas::ScreenFrame() { return FrameFilling({{}, Screen::Size()}); }
 
 std::vector<const Canvas*> Canvas::Showing() {
     std::vector<const Canvas*> showing;
-    PerRun<Roster<Canvas>>().ForEach([&](const Canvas& canvas) { showing.push_back(&canvas); });
+    PerRun<Roster<Canvas>>().ForEach([&](const Canvas& canvas) {
+        if (!canvas.ThroughCamera || canvas.ThroughCamera->IsRunning()) showing.push_back(&canvas);
+    });
     std::ranges::stable_sort(showing, {}, &Canvas::Order);
     return showing;
 }

@@ -7,6 +7,8 @@
 
 #include "platform/ui/widget.h"
 
+class Camera;
+
 // What canvases on the screen and in the world have in common.
 class CanvasRoot {
 public:
@@ -25,6 +27,8 @@ public:
 
     // A higher one is drawn over a lower one, and touched first; of two equal ones, that built later.
     int Order;
+    // When set, the canvas fills that camera's part of the screen, and shows only while the camera does.
+    Ref<Camera> ThroughCamera;
 
     WidgetFrame RootFrame() const override;
     // The whole screen; its `Scale()` is the pixels to a canvas unit.

@@ -14,10 +14,26 @@ TEST(Painter, ShapesLieWhereTheyAreAskedWithYUp) {
     } shapes[] = {
         {[&](Painter& p) { p.Box(box, Red, 8); }, {1, 10}, {0.5f, 0.5f}},
         {[&](Painter& p) { p.Frame(box, 3, Red); }, {2, 10}, {4, 10}},
-        {[&](Painter& p) { p.Ring({10, 10}, 10, 4, Red, 0, 90); }, {16, 16}, {16, 4}},
-        {[&](Painter& p) { p.Polygon({{0, 0}, {20, 0}, {0, 20}}, Red); }, {3, 3}, {17, 17}},
-        {[&](Painter& p) { p.Line({{2, 2}, {18, 2}, {18, 18}}, 2, Red); }, {18, 10}, {10, 10}},
-        {[&](Painter& p) { p.Box(box, Red).Circle({5, 5}, 3, Brush::Eraser()); }, {5, 15}, {5, 5}},
+        {[&](Painter& p) {
+             p.Ring({10, 10}, 10, 4, Red, 0, 90);
+         },
+         {16, 16},
+         {16, 4}},
+        {[&](Painter& p) {
+             p.Polygon({{0, 0}, {20, 0}, {0, 20}}, Red);
+         },
+         {3, 3},
+         {17, 17}},
+        {[&](Painter& p) {
+             p.Line({{2, 2}, {18, 2}, {18, 18}}, 2, Red);
+         },
+         {18, 10},
+         {10, 10}},
+        {[&](Painter& p) {
+             p.Box(box, Red).Circle({5, 5}, 3, Brush::Eraser());
+         },
+         {5, 15},
+         {5, 5}},
     };
     for (const auto& [paint, painted, bare] : shapes) {
         Painter painter({20, 20}, 2);

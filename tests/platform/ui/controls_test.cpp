@@ -18,7 +18,8 @@ TEST_F(WidgetControls, InAGroupTheToggleThatGoesOffReportsFirst) {
     auto& group = screen.Add<ToggleGroup>();
     const auto add = [&](std::string name, Rect box) -> Toggle& {
         auto& toggle = AddBox(screen, name, box).Add<Toggle>().SetGroup(group);
-        toggle.OnValueChanged.Bind(toggle, [&diary, name](bool on) { diary.push_back(name + (on ? "+" : "-")); });
+        toggle.OnValueChanged.Bind(toggle,
+                                   [&diary, name](bool on) { diary.push_back(name + (on ? "+" : "-")); });
         return toggle.SetCheckMark(toggle.Self().AddChild("Mark"));
     };
     Toggle& a = add("a", {{0, 0}, {100, 100}});
@@ -43,7 +44,8 @@ TEST_F(WidgetControls, ASliderFollowsAFingerWithinItsRangeUnlessItOnlyShows) {
     Widget& fill = AddWidget(slider.Self(), "Fill");
     Widget& handle = AddWidget(slider.Self(), "Handle").SetSize({20, 20});
     std::vector<float> reported;
-    slider.SetFill(fill).SetHandle(handle).OnValueChanged.Bind(slider, [&](float to) { reported.push_back(to); });
+    slider.SetFill(fill).SetHandle(handle).OnValueChanged.Bind(slider,
+                                                               [&](float to) { reported.push_back(to); });
 
     Touch(Down, {150, 20});
     EXPECT_THAT(fill.ScreenRect(), Spans(Vec2(100, 0), Vec2(150, 40)));

@@ -25,9 +25,9 @@ TEST_F(WidgetDrawing, AFilledImageShowsItsShareFromTheRightSide) {
         float amount;
         Vec2 shown, cut;
     } fills[] = {
-        {FillFrom::Left, 0.3f, {25, 50}, {35, 50}},        {FillFrom::Right, 0.3f, {75, 50}, {65, 50}},
-        {FillFrom::Bottom, 0.3f, {50, 25}, {50, 35}},      {FillFrom::Top, 0.3f, {50, 75}, {50, 65}},
-        {FillFrom::Clockwise, 0.25f, {75, 75}, {75, 25}},  {FillFrom::Clockwise, 0.75f, {25, 25}, {25, 75}},
+        {FillFrom::Left, 0.3f, {25, 50}, {35, 50}},          {FillFrom::Right, 0.3f, {75, 50}, {65, 50}},
+        {FillFrom::Bottom, 0.3f, {50, 25}, {50, 35}},        {FillFrom::Top, 0.3f, {50, 75}, {50, 65}},
+        {FillFrom::Clockwise, 0.25f, {75, 75}, {75, 25}},    {FillFrom::Clockwise, 0.75f, {25, 25}, {25, 75}},
         {FillFrom::Anticlockwise, 0.5f, {25, 25}, {75, 25}},
     };
     for (const auto& [from, amount, shown, cut] : fills) {
@@ -51,7 +51,8 @@ TEST_F(WidgetDrawing, SpritesStandUprightWhetherPackedOrNotAndCanKeepTheirShape)
 }
 
 TEST_F(WidgetDrawing, NoPixelIsSpentOnWhatCannotBeSeen) {
-    const Sprite frame = Sprite::Paint({30, 30}, [](Painter& p) { p.Frame(p.Area(), 10, Red); }, 10);
+    const Sprite frame = Sprite::Paint(
+        {30, 30}, [](Painter& p) { p.Frame(p.Area(), 10, Red); }, 10);
     AddBox(screen, "Frame", Square).Add<Image>(frame);
     AddWidget(screen, "Clear").Add<Image>(colors::Clear);
     AddBox(screen, "Beyond", {{2000, 0}, {2100, 100}}).Add<Image>();

@@ -15,7 +15,7 @@ TEST_F(WidgetLayout, WidgetsKeepToTheirEdgesOnAnyScreen) {
         IVec2 pixels;
         float scale;
     } screens[] = {{{1280, 720}, 1}, {{960, 720}, 0.75f}, {{1680, 720}, 1}, {{3840, 2160}, 3}};
-    for (const auto [pixels, scale] : screens) {
+    for (const auto& [pixels, scale] : screens) {
         Screen::SetSize(pixels);
         const Vec2 top = pixels;
         const Vec2 right(pixels.x, 0);

@@ -10,10 +10,10 @@
 namespace {
 
 using enum TouchPhase;
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
-using testing::_;
 
 class Pad : public Component, public PointerHandler {
 public:
@@ -67,8 +67,8 @@ TEST_F(WidgetTouch, TwoFingersAtOnceEachStayWithTheWidgetTheyLandedOn) {
     Touch(Move, OnRight, 1);
     Touch(Up, OnRight, 2);
     Touch(Up, OnRight, 1);
-    EXPECT_THAT(Read(), ElementsAre("Stick down 1", "Fire down 2", "Stick drag 1", "Fire up 2", "Fire click 2",
-                                    "Stick up 1"));
+    EXPECT_THAT(Read(), ElementsAre("Stick down 1", "Fire down 2", "Stick drag 1", "Fire up 2",
+                                    "Fire click 2", "Stick up 1"));
 }
 
 TEST_F(WidgetTouch, AFingerIsCancelledOnceWhenItsWidgetCanNoLongerHearIt) {
@@ -175,14 +175,16 @@ TEST_F(WidgetTouch, TheListingHasWhatAPlayerSeesWithEachControlUnderItsLabel) {
     AddHiddenWidget(screen, "Hidden").Add<Text>("Hidden");
     auto& list = AddBox(screen, "List", LeftBox).Add<ScrollView>(ScrollView::Vertical);
     list.SetContentLength(200);
-    AddWidget(AddButton(list.Content(), "Buy", {{0, -50}, {100, 50}}).Self(), "Label").Add<Text>("<icon=paid> Buy");
+    AddWidget(AddButton(list.Content(), "Buy", {{0, -50}, {100, 50}}).Self(), "Label")
+        .Add<Text>("<icon=paid> Buy");
     AddButton(list.Content(), "Locked", {{0, 100}, {100, 200}}).SetInteractable(false);
     AddButton(list.Content(), "Beyond", {{0, 300}, {100, 400}});
 
-    EXPECT_THAT(Widgets::List(),
-                ElementsAre(FieldsAre("Screen/Title", "Shop", RightBox, false), FieldsAre("Screen/List", "", _, _),
-                            FieldsAre("Screen/List/Content/Buy", "Buy", Spans(Vec2(0), Vec2(100, 50)), true),
-                            FieldsAre("Screen/List/Content/Locked", "", _, false)));
+    EXPECT_THAT(
+        Widgets::List(),
+        ElementsAre(FieldsAre("Screen/Title", "Shop", RightBox, false), FieldsAre("Screen/List", "", _, _),
+                    FieldsAre("Screen/List/Content/Buy", "Buy", Spans(Vec2(0), Vec2(100, 50)), true),
+                    FieldsAre("Screen/List/Content/Locked", "", _, false)));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ void Route(Fingers& fingers, const TouchEvent& event) {
 
 void RouteWheel() {
     if (Input::Wheel() == 0) return;
-    const auto views = ScrollViewsRound(HitTest().At(Input::PointerPosition()).met);
+    const auto views = ScrollViewsRound(HitTest().At(Input::WheelPosition()).met);
     if (!views.empty()) views.front()->TurnWheel(Input::Wheel());
 }
 

@@ -17,5 +17,5 @@ struct TextStyle {
     // When set, a text too large for its rectangle shrinks, down to this size. Otherwise it sticks out.
     float leastSize = 0;
     TextEdge edge = TextEdge::None;
-    Color edgeColor = colors::Black.WithAlpha(0.75f);
+    Color edgeColor = Color::Hex(0x10141C);
 };

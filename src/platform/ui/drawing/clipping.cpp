@@ -12,9 +12,14 @@ OverlayVertex Between(const OverlayVertex& from, const OverlayVertex& to, float 
 
 }  // namespace
 
+bool HalfPlane::Holds(const OverlayPolygon& polygon) const {
+    return std::ranges::all_of(polygon,
+                               [&](const OverlayVertex& corner) { return DistanceTo(corner.position) <= 0; });
+}
+
 OverlayPolygon CutOff(OverlayPolygon& polygon, HalfPlane plane) {
+    if (plane.Holds(polygon)) return {};
     const auto isOutside = [&](const OverlayVertex& corner) { return plane.DistanceTo(corner.position) > 0; };
-    if (std::ranges::none_of(polygon, isOutside)) return {};
     if (std::ranges::all_of(polygon, isOutside)) return std::exchange(polygon, {});
 
     OverlayPolygon inside;

@@ -16,6 +16,8 @@ struct HalfPlane {
     static HalfPlane Behind(Vec2 point, Vec2 outward) { return {outward, Dot(point, outward)}; }
     // Negative inside.
     float DistanceTo(Vec2 point) const { return Dot(point, outward) - reach; }
+    HalfPlane Moved(float distance) const { return {outward, reach + distance}; }
+    bool Holds(const OverlayPolygon& polygon) const;
 };
 
 // Leaves the inside in `polygon` and returns the outside. Either may be empty.

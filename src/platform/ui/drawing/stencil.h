@@ -10,18 +10,18 @@
 
 class Stencil {
 public:
+    using Take = std::function<void(OverlayPolygon)>;
+
     Stencil(const WidgetFrame& frame, float cornerRadius, bool isHole, std::shared_ptr<const Stencil> outer);
 
     bool Lets(Vec2 screenPoint) const;
     // The part of `screenRect` that may show; a hole takes nothing off.
     Rect Trim(Rect screenRect) const;
     // Hands over the pieces of `polygon` that show.
-    void Cut(OverlayPolygon polygon, const std::function<void(OverlayPolygon)>& take) const;
+    void Cut(OverlayPolygon polygon, const Take& take) const;
 
 private:
-    // Negative inside the shape.
-    float DistanceTo(Vec2 screenPoint) const;
-    OverlayPolygon Faded(OverlayPolygon piece) const;
+    void CutBeyond(size_t index, const OverlayPolygon& polygon, const Take& take) const;
 
     std::vector<HalfPlane> edges;
     Rect bounds;

@@ -13,7 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
 #include "platform/base/startup_error.h"
-#include "platform/ui/typesetting/ligatures.h"
+#include "platform/ui/typesetting/font_tables.h"
 
 namespace {
 
@@ -46,11 +46,11 @@ FT_Face Open(FT_Library freeType, const FontFile& file) {
     return face;
 }
 
-std::vector<uint8_t> SubstitutionTable(FT_Face face) {
+std::vector<uint8_t> ReadTable(FT_Face face, FT_ULong tag) {
     FT_ULong length = 0;
-    FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, nullptr, &length);
+    FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length);
     std::vector<uint8_t> table(length);
-    FT_Load_Sfnt_Table(face, TTAG_GSUB, 0, table.data(), &length);
+    FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length);
     return table;
 }
 
@@ -86,6 +86,7 @@ struct Fonts::Library {
 
     FT_Library freeType = nullptr;
     std::vector<FT_Face> faces;
+    std::vector<std::vector<uint8_t>> kerning;  // of each face
     std::vector<uint8_t> iconLigatures;
 };
 
@@ -93,7 +94,8 @@ Fonts& Fonts::Get() { return PerRun<Fonts>(); }
 
 Fonts::Fonts() : library(std::make_unique<Library>()) {
     for (const FontFile& file : Files) library->faces.push_back(Open(library->freeType, file));
-    library->iconLigatures = SubstitutionTable((*library)[Typeface::Icons]);
+    for (FT_Face face : library->faces) library->kerning.push_back(ReadTable(face, TTAG_kern));
+    library->iconLigatures = ReadTable((*library)[Typeface::Icons], TTAG_GSUB);
 }
 
 Fonts::~Fonts() = default;
@@ -118,9 +120,8 @@ float Fonts::Advance(Typeface face, uint32_t glyph) const {
 }
 
 float Fonts::Kerning(Typeface face, uint32_t left, uint32_t right) const {
-    FT_Vector kerning{};
-    FT_Get_Kerning((*library)[face], left, right, FT_KERNING_UNSCALED, &kerning);
-    return static_cast<float>(kerning.x) / (*library)[face]->units_per_EM;
+    const int kerning = FindKerning(library->kerning[static_cast<size_t>(face)], left, right);
+    return static_cast<float>(kerning) / (*library)[face]->units_per_EM;
 }
 
 GlyphPicture Fonts::Render(const GlyphRequest& request) const {

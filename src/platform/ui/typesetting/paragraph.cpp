@@ -7,9 +7,9 @@ constexpr float LineHeight = 1.2f;
 constexpr float MiddleOfCapitals = 0.33f;
 constexpr float IconSize = 1.2f;
 constexpr float ShadowOffset = 0.07f;
-constexpr float OutlineWidth = 0.08f;
+constexpr float OutlineWidth = 0.07f;
 constexpr float UnderlineDepth = 0.16f;
-constexpr float UnderlineWidth = 0.06f;
+constexpr float UnderlineWidth = 0.075f;
 
 constexpr float ShrinkStep = 0.95f;
 // In canvas units. A box made to a text's own measure must hold it, whatever the rounding.
@@ -69,7 +69,7 @@ void Paragraph::Draw(OverlayWriter& writer, Color color) const {
     }
     for (const Letter& letter : letters) {
         DrawLetter(writer, letter, {}, colorOf(letter), 0);
-        if (letter.marked.link < 0) continue;
+        if (letter.marked.link < 0 || letter.hangs) continue;
         const Vec2 start = letter.pen - Vec2(0, UnderlineDepth * style.size);
         writer.AddPlain({start, start + Vec2(letter.advance, UnderlineWidth) * style.size}, colorOf(letter));
     }
@@ -117,6 +117,8 @@ void Paragraph::PlaceLetters(const std::vector<Line>& lines) {
             letters[i].pen = pen;
             pen.x += letters[i].advance * style.size;
         }
+        for (size_t i = line.end; i > line.begin && letters[i - 1].IsBlank(); --i)
+            letters[i - 1].hangs = true;
         pen.y -= LineHeight * style.size;
     }
 }

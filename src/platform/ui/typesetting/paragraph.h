@@ -25,6 +25,7 @@ private:
         float kerning;  // with the one before, in ems
         float advance;  // in ems
         Vec2 pen;
+        bool hangs = false;  // a blank at the end of a line
 
         bool Is(char32_t code) const { return !marked.isIcon && marked.code == code; }
         bool IsBlank() const { return Is(U' ') || Is(U'\n'); }

@@ -21,7 +21,7 @@ ScrollView::ScrollView(Direction direction) : direction(direction), content(AddW
 }
 
 void ScrollView::SetContentLength(float length) {
-    content.Dock(direction == Vertical ? anchor::Top : anchor::Left, length);
+    content->Dock(direction == Vertical ? anchor::Top : anchor::Left, length);
 }
 
 float ScrollView::NormalizedPosition() const {
@@ -74,12 +74,12 @@ void ScrollView::OnLateUpdate() {
     if (speed != 0 || Scrolled() != 0) ScrollTo(Scrolled() + speed * seconds);
 }
 
-float ScrollView::Scrolled() const { return Dot(content.Offset(), Forward()); }
+float ScrollView::Scrolled() const { return Dot(content->Offset(), Forward()); }
 
-float ScrollView::Range() const { return std::max((content.Size() - GetWidget().Size())[direction], 0.f); }
+float ScrollView::Range() const { return std::max((content->Size() - GetWidget().Size())[direction], 0.f); }
 
 void ScrollView::ScrollTo(float distance) {
     const float allowed = Clamp(distance, 0, Range());
     if (allowed != distance) Stop();
-    content.SetOffset(Forward() * allowed);
+    content->SetOffset(Forward() * allowed);
 }

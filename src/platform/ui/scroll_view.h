@@ -19,7 +19,7 @@ public:
 
     // The parent of what scrolls. It is as wide as a vertical view, or as high as a horizontal one; its
     // length comes from a layout that fits its content, or from `SetContentLength`.
-    Object& Content() const { return content.Self(); }
+    Object& Content() const { return content->Self(); }
     void SetContentLength(float length);
 
     // 0 shows the left or the bottom end, 1 the right or the top. It starts at the left or the top.
@@ -45,7 +45,7 @@ private:
     Vec2 Forward() const { return direction == Vertical ? Vec2(0, 1) : Vec2(-1, 0); }
 
     Direction direction;
-    Widget& content;
+    Ref<Widget> content;
     std::optional<int> finger;
     float dragged = 0;  // in this frame
     float speed = 0;    // units a second

@@ -50,7 +50,7 @@ Sprite Sprite::Paint(Vec2 size, const std::function<void(Painter&)>& paint, Marg
 
 Sprite Sprite::Icon(std::string_view name) {
     Sprite icon;
-    icon.data = std::make_shared<SpriteData>(SpriteData{
-        .size = Vec2(IconSize), .iconName = std::string(name), .iconGlyph = Fonts::Get().IconGlyph(name)});
+    icon.data = std::make_shared<SpriteData>(
+        SpriteData{.size = Vec2(IconSize), .iconGlyph = Fonts::Get().IconGlyph(name)});
     return icon;
 }

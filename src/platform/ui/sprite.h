@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "platform/render/painter.h"
 #include "platform/render/texture.h"
@@ -24,7 +24,6 @@ struct SpriteData {
     bool fixed = false;
     // The colour between the borders, when it is all one.
     std::optional<Color> middle;
-    std::string iconName;
     uint32_t iconGlyph = 0;
 };
 

@@ -9,7 +9,8 @@
 //
 // The object's local position is the widget's offset from its anchor, and its scale and roll apply about the
 // pivot, so tweens and animators of the *local* pose work on widgets. The object's world position means
-// nothing: use `ScreenPosition`. Nothing is cached, so every answer is right at once, shown or hidden.
+// nothing: use `ScreenPosition`, and `Keep::LocalPose` for a new parent. Nothing is cached, so every answer
+// is right at once, shown or hidden.
 #pragma once
 
 #include "platform/scene/object.h"

@@ -10,10 +10,10 @@ struct PlacedWidget;
 
 class WidgetPart : public EngineComponent {
 public:
-    Widget& GetWidget() const { return widget; }
+    Widget& GetWidget() const { return *widget; }
 
 protected:
-    WidgetPart() : widget(Widget::Of(Self())) { widget.parts.emplace_back(this); }
+    WidgetPart() : widget(Widget::Of(Self())) { widget->parts.emplace_back(this); }
 
 private:
     friend class WidgetList;
@@ -23,5 +23,5 @@ private:
     // `size` is the widget's, and the writer takes its local points.
     virtual void Draw(OverlayWriter&, Vec2 /*size*/) const {}
 
-    Widget& widget;
+    Ref<Widget> widget;
 };

@@ -14,7 +14,7 @@ public:
 
     // Starts on a widget. False when none of it can show.
     bool Begin(const WidgetFrame& widgetFrame, Color widgetTint = {}, const Stencil* widgetStencil = nullptr);
-    // Cuts what follows to a convex region of the widget, which must outlive the next call.
+    // Cuts what follows to a convex region of the widget. It is borrowed until this is called again.
     void KeepOnly(std::span<const HalfPlane> region) { kept = region; }
 
     // Boxes and points are the widget's local ones.

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/touch/hit_test.h"
+#include "platform/ui/touch/scene_tap.h"
 
 namespace touch_router {
 namespace {
@@ -94,8 +95,6 @@ void Drag(Finger& finger, Vec2 position) {
         Tell(Hearer(finger.hearers[i]), &PointerHandler::OnPointerDrag, pointer);
     }
 }
-
-void TapScene(Vec2) {}
 
 void Lift(Finger& finger) {
     finger.pointer.delta = {};

@@ -1,5 +1,4 @@
-// Plays a controller on its object and everything below. Content adds it and binds its events; rules steer
-// it.
+// Plays a controller on its object and everything below. Content adds and wires it; rules steer it.
 //
 //     auto& animator = hero.Add<Animator>(controllers::Hero());
 //     animator.On("RunSound").Bind(hub, &Hub::RunSound);
@@ -7,16 +6,14 @@
 //
 // Its step, once a frame between the updates and the late updates: transitions and the pose; the states'
 // exits and enters, the clips' events, the states' updates and moves; root motion; inverse kinematics; last,
-// what the clips show, hide and drive. Whatever is asked of it, also from its own call-backs, happens in its
-// next step.
+// what the clips show, hide and drive. A change of state that is asked for, also by its own call-backs, waits
+// for its next step.
 //
 // - It owns each property that any clip of its controller has a track for, and leaves all else alone. Where
-//   the clip that plays has no such track, the property is at *rest*: as it stood at the animator's first
-//   step.
+//   the clip that plays has no such track, the property is at *rest*: as it stood at the first step.
 // - *Disabled*, it is frozen, and goes on from there when enabled.
 // - *Hiding* its object, even while it is disabled, exits its states and puts states, parameters and pose
-// back
-//   as they began. What is set or played while hidden stands, and so do its fields and layer weights.
+//   back as they began. What is set or played while hidden stands, and so do its fields and layer weights.
 // - An event is raised once each time that it is passed, however long the frame. While a state fades out, its
 //   events go on if it plays once and stop if it loops.
 // - A name that the controller does not have, or a parameter of another type, is an error.
@@ -83,8 +80,7 @@ public:
     float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
-    // Wiring. By the first step, each event of each clip must be bound or ignored, and each driven value
-    // bound.
+    // Wiring. By the first step, each clip event must be bound or ignored, and each driven value bound.
 
     Event<const EventArgument&>& On(NameId event);
     void Ignore(NameId event) { On(event); }
@@ -117,7 +113,7 @@ private:
     void Step();
     void Bind();
     bool NeedsPose() const;
-    void MoveRoot(float seconds);
+    void MoveRoot();
     void Rewind();
 
     std::unique_ptr<Workings> workings;

@@ -48,18 +48,15 @@ void Animator::Step() {
     deltaPosition = Self().DirectionToWorld(stride.travel * Self().WorldScale());
     deltaRotation = AngleAxis(stride.turn, axis::Up);
 
-    const bool posing = !std::exchange(my.underWay, true) || NeedsPose();
-    if (posing) {
-        my.ik.Undo();
-        my.rig.WritePose(my.layers);
-    }
+    my.ik.Undo();
+    if (!std::exchange(my.underWay, true) || NeedsPose()) my.rig.WritePose(my.layers);
 
     // From here on game code runs, and any of it may hide the object.
     my.audience.Deliver(my.notices, false);
     if (my.underWay) my.audience.Deliver(my.notices, true);
-    if (my.underWay) MoveRoot(seconds);
+    if (my.underWay) MoveRoot();
     if (my.underWay) Self().RunHook(Hook::AnimatorIK, &Component::OnAnimatorIK);
-    if (my.underWay && posing) my.ik.Solve(Self(), my.finder);
+    if (my.underWay) my.ik.Solve(Self(), my.finder);
     if (my.underWay) my.rig.WriteProperties();
 }
 
@@ -67,15 +64,18 @@ void Animator::Step() {
 void Animator::Bind() {
     workings->bound = true;
     workings->rig.Bind(*this, workings->finder);
+    workings->schedule.Bind(Self());
     workings->audience.ReportUnclaimed();
 }
 
-bool Animator::NeedsPose() const { return true; }
+// What clips show, hide and drive is for the game to see, so that is never skipped.
+bool Animator::NeedsPose() const {
+    return AlwaysPose || workings->rig.HasProperties() || workings->schedule.IsDue(Self());
+}
 
-void Animator::MoveRoot(float) {
-    if (Self().RunHook(Hook::AnimatorMove, &Component::OnAnimatorMove) || !ApplyRootMotion) return;
-    if (deltaPosition != Vec3(0)) Self().Move(deltaPosition);
-    if (deltaRotation != NoRotation) Self().SetLocalRotation(Self().LocalRotation() * deltaRotation);
+void Animator::MoveRoot() {
+    const bool takenOver = Self().RunHook(Hook::AnimatorMove, &Component::OnAnimatorMove);
+    if (!takenOver && ApplyRootMotion) workings->rootMover.Move(Self(), deltaPosition, deltaRotation);
 }
 
 void Animator::Rewind() {
@@ -86,6 +86,7 @@ void Animator::Rewind() {
     for (animation::LayerPlayer& layer : my.layers) layer.Reset();
     deltaPosition = Vec3(0);
     deltaRotation = NoRotation;
+    my.rootMover = {};
     if (!posed) return;
     my.ik.Undo();
     my.rig.ReturnToRest();

@@ -1,7 +1,7 @@
 // A piece of movement: keys on named objects, root motion and events. Content writes clips and puts them in
 // the states of a controller.
 //
-//     Clip::Loop(0.8f).Rotate("LeftThigh", {{0, {-30, 0, 0}}, {0.5f, {30, 0, 0}}})
+//     Clip::Loop(0.8f).Rotate("LeftUpperLeg", {{0, {-30, 0, 0}}, {0.5f, {30, 0, 0}}})
 //                     .Travel({0, 0, 1.4f}).Raise(0.25f, "RunSound")
 //
 // Every time is a fraction of the clip, 0..1, like the normalised time that the rules see. Targets are found

@@ -12,7 +12,7 @@
 //         .Build();
 //
 // Each call adds to the layer, state or transition that was begun last. Names may be used before they are
-// declared. `Build` logs an error for each mistake, and leaves out what cannot work.
+// declared. A mistake is a logged error, and what cannot work is left out.
 #pragma once
 
 #include <concepts>
@@ -45,8 +45,7 @@ public:
 
     // States. A layer starts in its first. Names are unique in the whole controller.
 
-    // Without a motion it shows the layers below (on the base layer, the rest pose) and counts as a second
-    // long.
+    // Without a motion it shows the layers below, or the rest pose, and counts as a second long.
     ControllerBuilder& State(NameId name, const Motion& motion = {});
     ControllerBuilder& Speed(float factor);
     // Its speed is also multiplied by this float. Below zero it plays backwards.

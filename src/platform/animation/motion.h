@@ -4,7 +4,7 @@
 //     Blend2D("strafe", "forward", {{{0, 0}, Idle()}, {{0, 1}, Ahead()}, {{1, 0}, Right()}, ...})
 //
 // The clips of a blend keep in step, all at the same normalised time, so they should start on the same foot.
-// Only the one that weighs most raises its events.
+// Only the one that weighs most raises its events, so give them their footsteps at the same times.
 #pragma once
 
 #include <string>

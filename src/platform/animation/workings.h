@@ -5,7 +5,9 @@
 #include "platform/animation/machine/audience.h"
 #include "platform/animation/machine/layer_player.h"
 #include "platform/animation/posing/ik_solver.h"
+#include "platform/animation/posing/pose_schedule.h"
 #include "platform/animation/posing/rig.h"
+#include "platform/animation/posing/root_mover.h"
 
 struct Animator::Workings {
     Workings(Animator& owner, std::shared_ptr<const AnimatorController> played);
@@ -29,6 +31,8 @@ struct Animator::Workings {
     animation::BoneFinder finder;
     animation::Rig rig;
     animation::IkSolver ik;
+    animation::RootMover rootMover;
+    animation::PoseSchedule schedule;
 
     // Handed out for a name that is not known.
     Event<const EventArgument&> noEvent;

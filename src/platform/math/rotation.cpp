@@ -14,9 +14,13 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 
 }  // namespace
 
+// The product of the turns about y, x and z, written out: animators call this for every bone.
 Quat Euler(Vec3 degrees) {
-    return AngleAxis(degrees.y, axis::Up) * AngleAxis(degrees.x, axis::Right) *
-           AngleAxis(degrees.z, axis::Forward);
+    const Vec3 half = degrees * Radians(0.5f);
+    const Vec3 s(std::sin(half.x), std::sin(half.y), std::sin(half.z));
+    const Vec3 c(std::cos(half.x), std::cos(half.y), std::cos(half.z));
+    return {c.x * c.y * c.z + s.x * s.y * s.z, s.x * c.y * c.z + c.x * s.y * s.z,
+            c.x * s.y * c.z - s.x * c.y * s.z, c.x * c.y * s.z - s.x * s.y * c.z};
 }
 
 Vec3 EulerAngles(Quat rotation) {

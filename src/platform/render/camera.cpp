@@ -37,6 +37,13 @@ bool Camera::AnySees(const Bounds& bounds, Layer layer) {
     return seen;
 }
 
+bool Camera::IsSubject(const Object& object) {
+    bool found = false;
+    Enabled().ForEach(
+        [&](const Camera& camera) { found |= camera.Subject && object.IsWithin(*camera.Subject); });
+    return found;
+}
+
 void Camera::SetCullDistance(LayerMask which, float distance) {
     for (uint8_t index = 0; index < Layer::Count; ++index) {
         if (which.Has({index})) cullDistances[index] = distance;

@@ -54,6 +54,8 @@ public:
     // Whether an enabled camera has these bounds in view; walls hide nothing. One with a `Subject` does not
     // count.
     static bool AnySees(const Bounds& bounds, Layer layer);
+    // Whether it is, or is within, the `Subject` of an enabled camera.
+    static bool IsSubject(const Object& object);
 
     // Things on those layers are not drawn beyond that distance; 0 lifts the limit.
     void SetCullDistance(LayerMask which, float distance);

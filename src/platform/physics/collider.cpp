@@ -78,15 +78,14 @@ void Collider::OnRearranged() {
     Changed();
 }
 
-void Collider::Change(float& field, float value) {
-    if (!std::isfinite(value))
+template <class Value>
+void Collider::Change(Value& field, Value value) {
+    if (!IsFinite(Vec3(value)))
         return Log::Error("{}: refused a collider value that is not finite", Self().Path());
     if (std::exchange(field, value) != value) Changed();
 }
-
-void Collider::Change(Vec3& field, Vec3 value) {
-    for (int axis = 0; axis < 3; ++axis) Change(field[axis], value[axis]);
-}
+template void Collider::Change(float&, float);
+template void Collider::Change(Vec3&, Vec3);
 
 void Collider::Changed() {
     if (IsRunning()) physics::World::Get().Stir(*shape);

@@ -71,9 +71,9 @@ protected:
 
     explicit Collider(Vec3 offset);
 
-    // Each refuses a value that is not finite with an error.
-    void Change(float& field, float value);
-    void Change(Vec3& field, Vec3 value);
+    // Of a number or a vector. One that is not finite is refused with an error.
+    template <class Value>
+    void Change(Value& field, Value value);
 
 private:
     friend class physics::Shape;

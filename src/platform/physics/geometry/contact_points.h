@@ -14,4 +14,7 @@ inline constexpr btScalar Skin = 0.02;
 // triangle.
 void FindContactPoints(const Convex& a, const Convex& b, std::vector<Gap>& points);
 
+// The solver takes four points for a pair. Keeps the deepest, and those that spread widest.
+void KeepBestFour(std::vector<Gap>& points);
+
 }  // namespace physics

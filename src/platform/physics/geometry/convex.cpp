@@ -54,10 +54,7 @@ Gap FromBall(const btVector3& center, btScalar radius, const Convex& b) {
 std::optional<Gap> WithoutSearch(const Convex& a, const Convex& b) {
     if (b.corners) return {};
     if (a.IsBall()) return FromBall(a.Center(), a.radius, b);
-    if (b.IsBall()) {
-        const Gap back = FromBall(b.Center(), b.radius, a);
-        return Gap{back.point + back.normal * back.distance, -back.normal, back.distance};
-    }
+    if (b.IsBall()) return FromBall(b.Center(), b.radius, a).Reversed();
     if (a.radius == 0) return {};
     const btVector3 toEnd = a.pose.getBasis() * a.half;
     for (const btVector3& end : {-toEnd, toEnd}) {

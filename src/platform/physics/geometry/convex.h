@@ -34,6 +34,9 @@ struct Gap {
     btVector3 point;    // on the second
     btVector3 normal;   // out of the second, towards the first
     btScalar distance;  // negative when they overlap
+
+    // With the two pieces swapped.
+    Gap Reversed() const { return {point + normal * distance, -normal, distance}; }
 };
 
 // In both, only `b` may be a triangle.

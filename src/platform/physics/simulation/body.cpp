@@ -15,6 +15,8 @@ namespace {
 constexpr btScalar StepLength = Time::PhysicsStep;
 // In metres and in radians a second. Bullet puts a body to sleep after two seconds below both.
 constexpr btScalar RestingSpeed = 0.1;
+// How far a position may shift by being written to an object with a parent and read back.
+constexpr float Rounding = 0.001f;
 
 btVector3 Capped(const btVector3& vector, btScalar most) {
     return vector.length2() > most * most ? vector.normalized() * most : vector;
@@ -60,7 +62,7 @@ void Body::Refresh() {
     if (std::exchange(displaced, !rigidbody.IsRunning())) {
         const Pose written = StepSmoothing::TruePose(Self());
         // Being put somewhere overrules an earlier order to go elsewhere.
-        if (written.position != pose.position) orders.position.reset();
+        if (Distance(written.position, pose.position) > Rounding) orders.position.reset();
         pose = written;
     }
     if (std::exchange(reshaped, false)) ApplyMass();

@@ -15,7 +15,7 @@ public:
     ManifoldWriter(btPersistentManifold& manifold, const btRigidBody& bodyA, const btRigidBody& bodyB,
                    const Collider& a, const Collider& b);
 
-    // Of more than four, Bullet keeps the deepest and those that spread widest.
+    // Four times at most.
     void Add(const Gap& gap);
 
 private:

@@ -38,7 +38,11 @@ void SolidPairs::Update(const ShapeIndex& index, const PairFilter& filter, Conta
     }
     const auto wasTested = [&](const Shape& shape) { return stirred.Has(shape) || seekers.Has(shape); };
     book.Review([&](const Pair& pair) { return wasTested(*pair.a) || wasTested(*pair.b); },
-                [&](const Pair& pair, Phase phase) { Conclude(pair, phase, mail); });
+                [&](const Pair& pair, Phase phase) {
+                    WakeDisturbed(pair, phase, filter);
+                    if (phase != Phase::Stay || IsAwake(*pair.a) || IsAwake(*pair.b))
+                        mail.Post(phase, *pair.a, *pair.b, pair.impact);
+                });
     stirred.Clear();
     seekers.Clear();
 }
@@ -110,15 +114,15 @@ void SolidPairs::Record(Shape& seeker, std::span<const Touch> withOneShape) {
     btRigidBody& own = seeker.body->Bullet();
     btRigidBody& others = other.body ? other.body->Bullet() : solver.Ground();
 
-    ManifoldWriter writer(*pair.manifold, own, others, seeker.collider, other.collider);
+    chosen.clear();
     for (const Touch& touch : withOneShape) {
-        for (const Gap& point : std::span(points).subspan(touch.firstPoint, touch.pointCount))
-            writer.Add(point);
+        std::copy_n(points.begin() + touch.firstPoint, touch.pointCount, std::back_inserter(chosen));
     }
+    KeepBestFour(chosen);
+    ManifoldWriter writer(*pair.manifold, own, others, seeker.collider, other.collider);
+    for (const Gap& point : chosen) writer.Add(point);
 
-    const Gap& deepest = std::ranges::min_element(withOneShape, {}, [](const Touch& touch) {
-                             return touch.deepest.distance;
-                         })->deepest;
+    const Gap& deepest = *std::ranges::min_element(chosen, {}, &Gap::distance);
     const float side = pair.a == &seeker ? 1 : -1;
     pair.impact = {ToVec3(deepest.point), ToVec3(deepest.normal) * side,
                    ToVec3(others.getLinearVelocity() - own.getLinearVelocity()) * side};
@@ -126,14 +130,13 @@ void SolidPairs::Record(Shape& seeker, std::span<const Touch> withOneShape) {
 
 // The solver wakes what an awake body touches; this covers all else that can disturb a sleeper. One that was
 // stirred itself has only just been put there asleep, and stays so.
-void SolidPairs::Conclude(const Pair& pair, Phase phase, ContactMail& mail) {
-    if (stirred.Has(*pair.a) != stirred.Has(*pair.b)) {
-        const auto [cause, sleeper] =
-            stirred.Has(*pair.a) ? std::pair(pair.a, pair.b) : std::pair(pair.b, pair.a);
-        if (phase == Phase::Exit || !cause->IsDynamic()) Wake(*sleeper);
+void SolidPairs::WakeDisturbed(const Pair& pair, Phase phase, const PairFilter& filter) {
+    const bool ended = phase == Phase::Exit;
+    for (const auto& [cause, sleeper] : {std::pair(pair.a, pair.b), std::pair(pair.b, pair.a)}) {
+        const bool disturbed =
+            stirred.Has(*cause) && !stirred.Has(*sleeper) && (ended || !cause->IsDynamic());
+        if (disturbed || (ended && !filter.Allows(*cause, *sleeper))) Wake(*sleeper);
     }
-    if (phase != Phase::Stay || IsAwake(*pair.a) || IsAwake(*pair.b))
-        mail.Post(phase, *pair.a, *pair.b, pair.impact);
 }
 
 }  // namespace physics

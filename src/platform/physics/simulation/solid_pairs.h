@@ -43,7 +43,7 @@ private:
     void AddTouch(const Shape& seeker, Shape& other, const Convex& piece);
     void DropHiddenTouches(Shape& seeker);
     void Record(Shape& seeker, std::span<const Touch> withOneShape);
-    void Conclude(const Pair& pair, Phase phase, ContactMail& mail);
+    void WakeDisturbed(const Pair& pair, Phase phase, const PairFilter& filter);
 
     Solver& solver;
     ShapeSet stirred{Shape::StirredContacts};
@@ -55,6 +55,7 @@ private:
     std::vector<Shape*> neighbours;
     std::vector<Touch> touches;
     std::vector<Gap> points;
+    std::vector<Gap> chosen;
 };
 
 }  // namespace physics

@@ -12,7 +12,7 @@ constexpr double StepSeconds = 0.02;
 constexpr int MostStepsPerFrame = 5;
 // A longer frame (a scene load, a stall) slows the game down instead of making it leap.
 constexpr double LongestFrame = StepSeconds * MostStepsPerFrame;
-constexpr double Tolerance = 1e-4;
+using Time::Tolerance;
 
 struct Clock {
     int64_t frame = 0;

@@ -6,6 +6,8 @@
 namespace Time {
 
 inline constexpr float PhysicsStep = 0.02f;
+// How far a sum of frames may fall short by rounding: without it 0.5 s could take 31 frames.
+inline constexpr double Tolerance = 1e-4;
 
 // Which of the two times a wait, a tween or an animator follows.
 enum class Base { Game, Real };

@@ -12,6 +12,7 @@
 #include "platform/scene/object_tree.h"
 #include "platform/scene/routine_runner.h"
 #include "platform/scene/step_smoothing.h"
+#include "platform/sequence/timeline/timeline_director.h"
 #include "platform/sequence/tween_runner.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/widgets.h"
@@ -42,7 +43,7 @@ void RunFrameSteps() {
     Animator::StepAll();
 
     tween_runner::Advance();
-    // @sequence: timelines
+    TimelineDirector::AdvanceAll();
 
     LifeCycle::Get().StartPending();
 }

@@ -5,15 +5,13 @@
 namespace tween_runner {
 namespace {
 
-// Forgives the rounding of summed frames, so that 0.5 s is 30 frames and not 31.
-constexpr double Tolerance = 1e-4;
-
 // In the order started. Boxed, because a call-back may start more.
 using Queue = std::vector<std::unique_ptr<RunningTween>>;
 
 bool HasRunOut(const RunningTween& tween) {
     if (tween.seconds <= 0) return true;
-    return tween.plays != TweenHandle::Forever && tween.elapsed + Tolerance >= tween.seconds * tween.plays;
+    return tween.plays != TweenHandle::Forever &&
+           tween.elapsed + Time::Tolerance >= tween.seconds * tween.plays;
 }
 
 float Progress(const RunningTween& tween) {
@@ -37,7 +35,7 @@ void Advance(RunningTween& tween) {
     const float delta = Time::Delta(tween.base);
     if (!tween.target || delta == 0) return;
     tween.elapsed += delta;
-    if (tween.elapsed + Tolerance < 0) return;
+    if (tween.elapsed + Time::Tolerance < 0) return;
     if (!Write(tween)) tween.target = nullptr;
     if (!tween.target || !HasRunOut(tween)) return;
     tween.target = nullptr;

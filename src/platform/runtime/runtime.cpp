@@ -6,6 +6,7 @@
 #include "platform/input/on_screen_control.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics_step.h"
+#include "platform/navigation/crowd/crowd.h"
 #include "platform/render/screen.h"
 #include "platform/scene/find.h"
 #include "platform/scene/life_cycle.h"
@@ -38,7 +39,7 @@ void RunFrameSteps() {
     LifeCycle::Get().RunUpdates();
     timed_calls::RunDue();
     routine_runner::ResumeTimed();
-    // @navigation: move agents
+    crowd::Advance();
 
     Animator::StepAll();
 

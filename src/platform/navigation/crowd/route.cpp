@@ -1,0 +1,109 @@
+#include "platform/navigation/crowd/route.h"
+
+#include <utility>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/base/time.h"
+#include "platform/navigation/bake/nav_geometry.h"
+
+namespace {
+
+// As shares of the distance to the goal: from afar, a few metres make no difference to the next step.
+constexpr float IgnoredDrift = 0.02f;
+constexpr float DriftBeforeSearch = 0.2f;
+// Metres.
+constexpr float LeastDriftBeforeSearch = 2;
+constexpr float LongestDrag = 10;
+constexpr float SamePlace = 0.05f;
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Flat(a - b)); }
+
+}  // namespace
+
+// With room for the polygons that moving either end adds.
+Route::Route() { corridor.init(2 * NavView::LongestCorridor); }
+
+void Route::ForgetDestination() {
+    destination.reset();
+    DropPath();
+    if (view) StartAt(*view, Here());
+}
+
+void Route::StartAt(NavView& onView, const NavPoint& point) {
+    view = onView;
+    corridor.reset(point.polygon, &point.position.x);
+    DropPath();
+}
+
+void Route::LeaveMesh() {
+    view = nullptr;
+    DropPath();
+}
+
+Vec3 Route::Position() const { return glm::make_vec3(corridor.getPos()); }
+
+void Route::MoveBy(Vec3 offset) {
+    if (offset == Vec3(0)) return;
+    const Vec3 wanted = Position() + offset;
+    corridor.movePosition(&wanted.x, &view->Query(), &view->Filter());
+}
+
+void Route::Aim() {
+    if (!destination) return;
+    const float distance = GroundDistance(Position(), goal.position);
+    if (aimedAt && Distance(*aimedAt, *destination) <= IgnoredDrift * distance) return;
+    aimedAt = destination;
+    goal = view->Beneath(*destination, view->IslandOf(Here())).value_or(Here());
+    if (hasPath && Distance(End(), goal.position) < LongestDrag) {
+        corridor.moveTargetPosition(&goal.position.x, &view->Query(), &view->Filter());
+    }
+    const float drift = Distance(searchedGoal, goal.position);
+    const bool stale =
+        !LeadsToGoal() || drift > std::max(LeastDriftBeforeSearch, DriftBeforeSearch * distance);
+    if (stale && !waitingSince) waitingSince = Time::Frame();
+}
+
+int64_t Route::Search() {
+    const int64_t effortBefore = view->Effort();
+    const Corridor& polygons = view->FindCorridor(Here(), goal);
+    waitingSince.reset();
+    searchedGoal = goal.position;
+    hasPath = !polygons.empty();
+    if (hasPath) corridor.setCorridor(&goal.position.x, polygons.data(), static_cast<int>(polygons.size()));
+    return view->Effort() - effortBefore;
+}
+
+bool Route::LeadsToGoal() const {
+    const bool sameStorey = std::abs(End().y - goal.position.y) < nav_bake::Headroom / 2;
+    return hasPath && sameStorey && GroundDistance(End(), goal.position) < SamePlace;
+}
+
+Vec3 Route::End() const { return glm::make_vec3(corridor.getTarget()); }
+
+Vec3 Route::NextCorner() {
+    // The first corner found is its own place, and it may be standing on the second.
+    constexpr int Most = 3;
+    Vec3 corners[Most];
+    uint8_t flags[Most];
+    dtPolyRef polygons[Most];
+    const int count =
+        corridor.findCorners(&corners[0].x, flags, polygons, Most, &view->Query(), &view->Filter());
+    return count > 0 ? corners[0] : End();
+}
+
+float Route::RemainingDistance() const {
+    float distance = 0;
+    Vec3 last = Position();
+    for (const NavPoint& corner :
+         view->Corners(last, End(), std::span(corridor.getPath(), corridor.getPathCount()))) {
+        distance += GroundDistance(std::exchange(last, corner.position), corner.position);
+    }
+    return distance;
+}
+
+void Route::DropPath() {
+    hasPath = false;
+    aimedAt.reset();
+    waitingSince.reset();
+}

@@ -13,6 +13,7 @@
 #include "platform/scene/object_tree.h"
 #include "platform/scene/routine_runner.h"
 #include "platform/scene/step_smoothing.h"
+#include "platform/sequence/camera_rig.h"
 #include "platform/sequence/timeline/timeline_director.h"
 #include "platform/sequence/tween_runner.h"
 #include "platform/storage/settings.h"
@@ -52,7 +53,7 @@ void RunFrameSteps() {
 // Whatever follows the finished scene: cameras, effects and sound.
 void RunLateSteps() {
     LifeCycle::Get().RunLateUpdates();
-    // @camera rig
+    CameraRig::TakeOverAll();
 
     // @effects: particles and trails
 
@@ -90,6 +91,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     input_queue::BeginFrame();
     widget_system::BeginFrame();
     control_registry::PublishFrame();
+    CameraRig::HandBackAll();
     frame_clock::AdvanceGameTime();
     RunPhysicsSteps();
     RunFrameSteps();

@@ -40,12 +40,16 @@ StepSmoothing::Shown::~Shown() {
 
 Pose StepSmoothing::TruePose(const Object& object) {
     if (!PerRun<Smoothing>().shown) return object.WorldPose();
-    const Ref<StepSmoothing> smoothing = object.Get<StepSmoothing>();
-    const Pose local = smoothing ? smoothing->TrueLocalPose() : object.LocalPose();
+    const Pose local = TrueLocalPose(object);
     if (!object.parent) return local;
     const Pose above = TruePose(*object.parent);
     return {above.position + above.rotation * (local.position * object.parent->WorldScale()),
             above.rotation * local.rotation};
+}
+
+Pose StepSmoothing::TrueLocalPose(const Object& object) {
+    const Ref<StepSmoothing> smoothing = object.Get<StepSmoothing>();
+    return smoothing ? smoothing->TrueLocalPose() : object.LocalPose();
 }
 
 void StepSmoothing::OnEnable() {

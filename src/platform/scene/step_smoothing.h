@@ -25,6 +25,7 @@ public:
 
     // The world pose of any object as it would be without smoothing.
     static Pose TruePose(const Object& object);
+    static Pose TrueLocalPose(const Object& object);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -18,13 +18,13 @@ constexpr int Border = ClearanceCells + 3;  // a tile sees this far into its nei
 constexpr int SmallestIsland = 16;
 constexpr int SmallestRegion = 400;
 constexpr float OutlineError = 1.1f;
-constexpr int AnyEdgeLength = 0;
+constexpr int LongestEdge = 32;  // long slivers mislead the search
 
 // In metres. Rough will do, because `GroundHeights` has the last word.
 constexpr float HeightSampleSpacing = 4;
 constexpr float HeightError = 0.3f;
 // Keeps round heights off the boundaries of cells, where level faces could fall on either side.
-constexpr float FloorMargin = 1.013f;
+constexpr float HeightMargin = 1.013f;
 
 // A polygon's reference has this many bits for its tile and its number together.
 constexpr int ReferenceBits = 22;
@@ -58,7 +58,8 @@ bool Trace(rcContext& context, rcCompactHeightfield& open, rcPolyMesh& polygons,
     rcContourSet outlines;
     return rcBuildDistanceField(&context, open) &&
            rcBuildRegions(&context, open, Border, SmallestIsland, SmallestRegion) &&
-           rcBuildContours(&context, open, OutlineError, AnyEdgeLength, outlines) &&
+           rcBuildContours(&context, open, OutlineError, LongestEdge, outlines,
+                           RC_CONTOUR_TESS_WALL_EDGES | RC_CONTOUR_TESS_AREA_EDGES) &&
            rcBuildPolyMesh(&context, outlines, DT_VERTS_PER_POLYGON, polygons) &&
            rcBuildPolyMeshDetail(&context, polygons, open, HeightSampleSpacing, HeightError, heights);
 }
@@ -117,6 +118,17 @@ void BakeTiles(const NavGeometry& geometry, const Bounds& world, std::vector<Til
     work();
 }
 
+// As wide as the ground, but as high as everything: a tower that lost its roof or its base would be hollow.
+Bounds WorldRound(const NavGeometry& geometry) {
+    Bounds world = geometry.groundBounds.IsEmpty() ? Bounds::Around({}, {}) : geometry.groundBounds;
+    for (const NavPiece& piece : geometry.pieces) {
+        world.min.y = std::min(world.min.y, piece.bounds.min.y);
+        world.max.y = std::max(world.max.y, piece.bounds.max.y);
+    }
+    const Vec3 margin(CellSize, HeightMargin, CellSize);
+    return {world.min - margin, world.max + margin};
+}
+
 std::vector<Tile> TilesOver(const Bounds& world) {
     std::vector<Tile> tiles;
     for (int z = 0; z * TileSize < world.Size().z; ++z) {
@@ -128,9 +140,7 @@ std::vector<Tile> TilesOver(const Bounds& world) {
 }  // namespace
 
 void Bake(const NavGeometry& geometry, dtNavMesh& mesh) {
-    Bounds world = geometry.groundBounds.IsEmpty() ? Bounds::Around({}, {}) : geometry.groundBounds;
-    world.min -= Vec3(CellSize, FloorMargin, CellSize);
-    world.max += Vec3(CellSize, 2 * Headroom, CellSize);
+    const Bounds world = WorldRound(geometry);
     std::vector<Tile> tiles = TilesOver(world);
     BakeTiles(geometry, world, tiles);
 

@@ -27,15 +27,15 @@ void Islands::Flood(dtPolyRef seed, NavAreaMask areas) {
         label = static_cast<int>(extents.size());
         for (int i = 0; i < polygon->vertCount; ++i)
             extent.Include(glm::make_vec3(&tile->verts[3 * polygon->verts[i]]));
+        // A hill or a hollow in the middle of a polygon lies beyond its corners.
+        const dtPolyDetail& detail = tile->detailMeshes[polygon - tile->polys];
+        for (int i = 0; i < detail.vertCount; ++i)
+            extent.Include(glm::make_vec3(&tile->detailVerts[3 * (detail.vertBase + i)]));
         for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
             open.push_back(tile->links[link].ref);
         }
     }
     if (extent.IsEmpty()) return;
-    // A hill or a hollow in the middle of a polygon lies beyond its corners, but within its tile's height.
-    const dtMeshHeader& header = *mesh.getTile(mesh.decodePolyIdTile(seed))->header;
-    extent.min.y = header.bmin[1];
-    extent.max.y = header.bmax[1];
     extents.push_back(extent);
     wholeExtent.Include(extent);
 }

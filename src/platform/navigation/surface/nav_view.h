@@ -55,7 +55,8 @@ private:
 
     std::optional<NavPoint> Run(Search& search) const;
     void Straighten(Vec3 from, Vec3 to, Corridor& corridor) const;
-    bool CutAcross(Vec3 from, Vec3 to, size_t first, Corridor& corridor) const;
+    bool CutAcross(std::span<const NavPoint> corners, size_t first, Corridor& corridor) const;
+    Corridor StraightWay(const NavPoint& from, const NavPoint& to) const;
 
     NavSurface& surface;
     NavAreaMask areas;

@@ -9,7 +9,12 @@
 
 namespace {
 
-constexpr int LongestShortcut = 64;  // polygons
+// Polygons.
+constexpr int LongestShortcut = 128;
+constexpr int LongestJoin = 12;
+// Corners.
+constexpr int Lookahead = 8;
+constexpr int MostCutsPerCorner = 3;
 // A corner may touch a wall, so a ray towards it ends this far short.
 constexpr float RayInset = 0.01f;
 
@@ -47,33 +52,50 @@ std::vector<NavPoint> NavView::Corners(Vec3 from, Vec3 to, std::span<const dtPol
 // only the mesh's own. This leaves out each corner that can be seen past.
 void NavView::Straighten(Vec3 from, Vec3 to, Corridor& corridor) const {
     size_t first = 0;
-    std::optional<Vec3> tried;
+    const auto cornersAhead = [&] {
+        return Corners(from, to, std::span(corridor).subspan(first), Lookahead);
+    };
     for (int guard = 0; guard < LongestCorridor && first < corridor.size(); ++guard) {
-        const std::vector<NavPoint> ahead = Corners(from, to, std::span(corridor).subspan(first), 3);
+        std::vector<NavPoint> ahead = cornersAhead();
+        for (int cuts = 0; cuts < MostCutsPerCorner && CutAcross(ahead, first, corridor); ++cuts)
+            ahead = cornersAhead();
         if (ahead.size() < 3) return;
-        const NavPoint& corner = ahead[1];
-        if (std::exchange(tried, corner.position) != corner.position &&
-            CutAcross(from, ahead[2].position, first, corridor)) {
-            continue;
-        }
-        from = corner.position;
-        first = std::find(corridor.begin() + first, corridor.end(), corner.polygon) - corridor.begin();
+        from = ahead[1].position;
+        first = std::find(corridor.begin() + first, corridor.end(), ahead[1].polygon) - corridor.begin();
     }
 }
 
-// Only over the cheapest ground, where shorter is sure to be better.
-bool NavView::CutAcross(Vec3 from, Vec3 to, size_t first, Corridor& corridor) const {
-    to = MoveTowards(to, from, RayInset);
-    dtPolyRef crossed[LongestShortcut];
-    int count = 0;
-    float reached = 0;
-    Query().raycast(corridor[first], &from.x, &to.x, &cheapestOnly, &reached, nullptr, crossed, &count,
-                    LongestShortcut);
-    if (reached != FLT_MAX) return false;
+// From the first of the corners, which is in polygon `first`, to the farthest in sight beyond the second.
+bool NavView::CutAcross(std::span<const NavPoint> corners, size_t first, Corridor& corridor) const {
+    for (; corners.size() > 2; corners = corners.first(corners.size() - 1)) {
+        const NavPoint& far = corners.back();
+        const Corridor way = StraightWay({corridor[first], corners[0].position},
+                                         {far.polygon ? far.polygon : corridor.back(), far.position});
+        if (way.empty()) continue;
+        const int length = static_cast<int>(corridor.size() - first);
+        corridor.resize(LongestCorridor);
+        corridor.resize(first + dtMergeCorridorStartShortcut(&corridor[first], length,
+                                                             LongestCorridor - first, way.data(),
+                                                             way.size()));
+        return true;
+    }
+    return false;
+}
 
-    const int length = static_cast<int>(corridor.size() - first);
-    corridor.resize(LongestCorridor);
-    corridor.resize(first + dtMergeCorridorStartShortcut(&corridor[first], length, LongestCorridor - first,
-                                                         crossed, count));
-    return true;
+// Empty when there is none. Only over the cheapest ground, where shorter is sure to be better.
+Corridor NavView::StraightWay(const NavPoint& from, const NavPoint& to) const {
+    const Vec3 end = MoveTowards(to.position, from.position, RayInset);
+    dtPolyRef way[LongestShortcut + LongestJoin];
+    int crossed = 0;
+    float reached = 0;
+    const dtStatus status = Query().raycast(from.polygon, &from.position.x, &end.x, &cheapestOnly, &reached,
+                                            nullptr, way, &crossed, LongestShortcut);
+    if (status != DT_SUCCESS || reached != FLT_MAX) return {};
+
+    // Many polygons meet at a corner, and the ray may have ended in another of them, or on another storey.
+    int joined = 0;
+    Query().findPath(way[crossed - 1], to.polygon, &end.x, &to.position.x, &filter, &way[crossed - 1],
+                     &joined, LongestJoin);
+    const int count = crossed - 1 + joined;
+    return way[count - 1] == to.polygon ? Corridor(way, way + count) : Corridor();
 }

@@ -30,8 +30,8 @@ std::vector<NavTriangle> CubeTriangles() {
 NavMesh::NavMesh() = default;
 NavMesh::~NavMesh() = default;
 
-NavMesh& NavMesh::AddBox(Vec3 center, Vec3 size, NavArea area, Quat rotation) {
-    return AddPiece(CubeTriangles(), Compose(center, rotation, size), area, true);
+NavMesh& NavMesh::AddBox(const Bounds& box, NavArea area, Quat rotation) {
+    return AddPiece(CubeTriangles(), Compose(box.Center(), rotation, box.Size()), area, true);
 }
 
 NavMesh& NavMesh::AddMesh(const Mesh& mesh, const Mat4& placement, NavArea area) {
@@ -74,6 +74,10 @@ bool NavMesh::Accepts(NavArea area) const {
 NavMesh& NavMesh::AddPiece(std::vector<NavTriangle> triangles, const Mat4& placement, NavArea area,
                            bool solid) {
     if (triangles.empty() || !Accepts(area)) return *this;
+    if (!IsFinite(placement * Vec4(1))) {
+        Log::Error("{}: refused geometry that is not finite", Describe());
+        return *this;
+    }
     NavPiece piece{std::move(triangles), {}, area, solid};
     const bool mirrored = glm::determinant(placement) < 0;
     for (NavTriangle& triangle : piece.triangles) {

@@ -1,8 +1,8 @@
 // The ground that agents walk on and `Navigation` searches. A scene has one at most, which content fills.
 //
 //     auto& ground = AddObject("Navigation").Add<NavMesh>();
-//     ground.AddBox({0, -0.5f, 0}, {640, 1, 640});
-//     ground.AddBox(tower.Center(), tower.Size(), nav_areas::Obstacle);
+//     ground.AddBox({{-320, -1, -320}, {320, 0, 320}});
+//     ground.AddBox(towerBounds, nav_areas::Obstacle);
 //
 // It bakes when it is created, and again on first use after any change. Geometry is in world space, whatever
 // the object's pose. The top surface decides the area, and of two level ones that added later. A gap must be
@@ -24,8 +24,8 @@ public:
     NavMesh();
     ~NavMesh() override;
 
-    // Solid: its top is ground, its inside is not.
-    NavMesh& AddBox(Vec3 center, Vec3 size, NavArea area = nav_areas::Walkable, Quat rotation = NoRotation);
+    // Solid: its top is ground, its inside is not. `rotation` turns it about its middle.
+    NavMesh& AddBox(const Bounds& box, NavArea area = nav_areas::Walkable, Quat rotation = NoRotation);
     // Its gentle upward faces are ground. As an obstacle it is solid, and must then be closed underneath.
     NavMesh& AddMesh(const Mesh& mesh, const Mat4& placement, NavArea area = nav_areas::Walkable);
     // Paths count a metre of that area as `cost` metres: 1 unless set, and never less.

@@ -23,18 +23,20 @@ void Sidestep(CrowdMember& member, const CrowdMember& other, Vec3 offset) {
     const float room = member.radius + other.radius + Berth;
     const float time = approach / SquaredLength(closing);
     const Vec3 miss = offset - closing * time;
-    const float lacking = room - Length(miss);
+    if (SquaredLength(miss) >= room * room) return;
     const float gap = Length(offset) - room;
-    if (lacking <= 0 || gap > member.wayLeft || gap > Foresight * Length(closing)) return;
+    if (gap > member.wayLeft || gap > Foresight * Length(closing)) return;
     // Head on, both keep to their right.
     const Vec3 side = Length(miss) > HeadOn ? -miss : Cross(axis::Up, closing);
-    member.sidestep += Normalized(side) * lacking / std::max(gap / Length(closing), QuickestSidestep);
+    member.sidestep +=
+        Normalized(side) * (room - Length(miss)) / std::max(gap / Length(closing), QuickestSidestep);
 }
 
 // One that stands is not shoved by one that walks.
 void Separate(CrowdMember& a, CrowdMember& b, Vec3 offset) {
-    const float depth = a.radius + b.radius - Length(offset);
-    if (depth <= 0) return;
+    const float room = a.radius + b.radius;
+    if (SquaredLength(offset) >= room * room) return;
+    const float depth = room - Length(offset);
     const Vec3 apart = (Length(offset) > HeadOn ? Normalized(offset) : axis::Right) * depth;
     const float shareOfA = IsUnderWay(a) == IsUnderWay(b) ? 0.5f : IsUnderWay(a);
     a.overlap -= apart * shareOfA;

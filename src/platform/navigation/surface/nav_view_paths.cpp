@@ -20,17 +20,16 @@ constexpr float RayInset = 0.01f;
 
 }  // namespace
 
-// The route line asks for the same way across the city in every frame, with an end that has hardly moved.
+// The last way is used again while its ends stay in their polygons: the route line asks in every frame.
 const Corridor& NavView::FindCorridor(const NavPoint& from, const NavPoint& to) {
-    if (!lastCorridor.empty() && lastCorridor.front() == from.polygon && lastCorridor.back() == to.polygon) {
-        return lastCorridor;
+    if (lastCorridor.empty() || lastCorridor.front() != from.polygon || lastCorridor.back() != to.polygon) {
+        int count = 0;
+        lastCorridor.resize(LongestCorridor);
+        Query().findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter,
+                         lastCorridor.data(), &count, LongestCorridor);
+        lastCorridor.resize(count);
+        if (count > 1) effort += Query().getNodePool()->getNodeCount();
     }
-    int count = 0;
-    lastCorridor.resize(LongestCorridor);
-    Query().findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter, lastCorridor.data(),
-                     &count, LongestCorridor);
-    lastCorridor.resize(count);
-    if (count > 1) effort += Query().getNodePool()->getNodeCount();
     Straighten(from.position, to.position, lastCorridor);
     return lastCorridor;
 }

@@ -20,6 +20,10 @@
 #include "platform/sequence/timeline/span_track.h"
 
 class Timeline {
+    // Picks the one without parameters from overloads such as a sound's `Play`.
+    template <class Owner>
+    using Plain = void (Owner::*)();
+
 public:
     // Shows the object in that span, and in any others given for it, and hides it outside them and when play
     // is over. Build it hidden.
@@ -31,14 +35,14 @@ public:
     Timeline& Shot(Object& camera, std::vector<ShotKey> keys);
 
     // A cue: called as play passes that time, after the tracks, and in the order written when due together.
-    template <class Owner, class Call, class... Values>
+    template <class Owner, class Call = Plain<Owner>, class... Values>
     Timeline& At(float time, Owner& owner, Call call, Values... values) {
         AddCue(time).Bind(owner, call, values...);
         return *this;
     }
 
     // Calls `begin` on entering the span and `end` on leaving it, by whatever way.
-    template <class Owner, class Begin, class End>
+    template <class Owner, class Begin = Plain<Owner>, class End = Plain<Owner>>
     Timeline& During(float from, float to, Owner& owner, Begin begin, End end) {
         SpanTrack& track = AddTrack<SpanTrack>(false);
         track.OnBegin.Bind(owner, begin);

@@ -5,6 +5,9 @@
 // Rules may move and turn the object at any time: a small move slides along the mesh, a large one puts the
 // agent there. More than 3 m from the mesh, or before there is one, it leaves its object alone until that
 // changes. Switching it off forgets its destination, its velocity and that it was stopped.
+//
+// A body on the same object goes with it. One that is not kinematic can be shoved a little along the ground,
+// but neither falls nor flies until the agent is switched off; freeze its tilt.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,8 @@
 
 #include "platform/math/random.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "support/probe.h"
 #include "yard.h"
 
@@ -177,6 +179,47 @@ TEST_F(Agents, AFlyerKeepsItsAltitudeAndPassesOverWalkers) {
     flyer.SetDestination(walker.Position());
     Wait(3s);
     EXPECT_THAT(flyer.Position(), IsNear(Vec3(0, 15, 5), 0.05f));
+}
+
+TEST_F(Agents, CarriesItsBodyAlongAndLetsItGoWhenSwitchedOff) {
+    AddObject("Floor").Add<BoxCollider>(Bounds{{-60, -1, -60}, {60, 0, 60}});
+    const struct {
+        bool kinematic;
+        float altitude;
+    } cases[] = {{true, 0}, {false, 0}, {false, 15}};
+    for (const auto& [kinematic, altitude] : cases) {
+        SCOPED_TRACE(testing::Message() << kinematic << " " << altitude);
+        NavAgent& agent = AddAgent({});
+        agent.BaseOffset = altitude;
+        agent.Self().Add<CapsuleCollider>(0.4f, 2.f, axis::Up);
+        Rigidbody& body = agent.Self().Add<Rigidbody>().SetKinematic(kinematic).SetConstraints(Freeze::Tilt);
+        agent.SetDestination({0, 0, 40});
+        body.AddForce({10, 0, 0}, ForceMode::VelocityChange);
+        Wait(13s);
+        EXPECT_THAT(agent.Position(), IsNear(Vec3(0, altitude, 40), 0.05f));
+        EXPECT_THAT(body.Velocity(), IsNear(Vec3(0), 0.3f));
+
+        agent.Disable();
+        body.SetKinematic(false).AddForce({0, 10, 0}, ForceMode::VelocityChange);
+        Wait(1s);
+        EXPECT_NEAR(agent.Position().y, altitude + 5, 0.3f);
+        Destroy(agent.Self());
+        Step();
+    }
+}
+
+TEST_F(Agents, WalksItsTriggerOntoTheHero) {
+    struct Range : Component {
+        void OnTriggerEnter(Collider&) override { Get<NavAgent>()->Stopped = true; }
+    };
+    AddObject("Hero").SetPosition({0, 0, 20}).Add<SphereCollider>(0.5f);
+    NavAgent& agent = AddAgent({});
+    agent.Self().Add<Rigidbody>().MakeKinematic();
+    agent.Self().Add<SphereCollider>(8.f).MakeTrigger(layers::Zone);
+    agent.Self().Add<Range>();
+    agent.SetDestination({0, 0, 20});
+    Wait(8s);
+    EXPECT_NEAR(agent.Position().z, 12, 0.5f);
 }
 
 TEST_F(Agents, CrossingAgentsGetPastEachOtherAndOneThatStands) {

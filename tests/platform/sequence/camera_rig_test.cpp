@@ -6,9 +6,9 @@
 
 namespace {
 
-class Rig : public PlatformTest {
+class CameraBlends : public PlatformTest {
 protected:
-    Rig() {
+    CameraBlends() {
         rig.BlendTime = 1;
         Step();
     }
@@ -21,7 +21,7 @@ protected:
     CameraRig& rig = camera.Self().Add<CameraRig>();
 };
 
-TEST_F(Rig, BlendsToTheViewSwitchedOnLastAndFallsBackAsTheyGo) {
+TEST_F(CameraBlends, BlendsToTheViewSwitchedOnLastAndFallsBackAsTheyGo) {
     VirtualCamera& second = AddView({10, 0, 20});
     VirtualCamera& first = AddView({10, 0, 0});
     first.FieldOfView = 40;
@@ -49,7 +49,7 @@ TEST_F(Rig, BlendsToTheViewSwitchedOnLastAndFallsBackAsTheyGo) {
     EXPECT_EQ(camera.FieldOfView, 60);
 }
 
-TEST_F(Rig, TheRuleThatDrivesTheCameraIsNotDisturbed) {
+TEST_F(CameraBlends, TheRuleThatDrivesTheCameraIsNotDisturbed) {
     camera.Self().Add<Probe>().onUpdate = [&] { camera.Self().Move({0, 0, Time::Delta()}); };
     VirtualCamera& pan = AddView({50, 50, 50});
     pan.Show();
@@ -60,7 +60,7 @@ TEST_F(Rig, TheRuleThatDrivesTheCameraIsNotDisturbed) {
     EXPECT_THAT(camera.Position(), IsNear(Vec3(0, 0, 4)));
 }
 
-TEST_F(Rig, APauseHoldsABlendButNotACut) {
+TEST_F(CameraBlends, APauseHoldsABlendButNotACut) {
     Time::SetScale(0);
     AddView({10, 0, 0}).Show();
     Wait(2s);
@@ -79,7 +79,7 @@ TEST_F(Rig, APauseHoldsABlendButNotACut) {
     EXPECT_EQ(camera.Position(), cut.Position());
 }
 
-TEST_F(Rig, AFollowingViewStartsBehindItsTargetThenLagsAndRulesSeeIt) {
+TEST_F(CameraBlends, AFollowingViewStartsBehindItsTargetThenLagsAndRulesSeeIt) {
     Object& car = AddObject("Car").SetWorldEuler({0, 90, 0});
     VirtualCamera& chase = AddView({});
     chase.Follow = chase.LookAt = car;

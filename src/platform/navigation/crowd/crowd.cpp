@@ -40,7 +40,7 @@ void Advance() {
     std::vector<Walker*> onMesh;
     Walkers().ForEach([&](Walker& walker) {
         if (!walker.FindFooting()) return;
-        walker.FollowObject();
+        walker.FollowObject(seconds);
         walker.Way().Aim();
         onMesh.push_back(&walker);
     });

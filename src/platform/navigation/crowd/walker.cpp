@@ -1,7 +1,7 @@
 #include "platform/navigation/crowd/walker.h"
 
 #include "platform/navigation/nav_mesh.h"
-#include "platform/scene/object.h"
+#include "platform/physics/rigidbody.h"
 
 namespace {
 
@@ -14,6 +14,8 @@ constexpr float CloseEnough = 0.01f;
 constexpr float BrakingShare = 0.8f;
 // How fast overlapping agents part, as for `Approach`.
 constexpr float PartingRate = 30;
+// How fast a shove dies away, likewise.
+constexpr float ShoveDrag = 5;
 // Metres a second. Any slower, and its heading is mostly noise.
 constexpr float SlowestTurningSpeed = 0.2f;
 
@@ -42,7 +44,14 @@ void Walker::PlaceObject() {
     lastSeen = agent.Position();
 }
 
-void Walker::FollowObject() { route.MoveBy(Flat(agent.Position() - lastSeen)); }
+void Walker::FollowObject(float seconds) {
+    route.MoveBy(Flat(agent.Position() - lastSeen));
+    // A free body that is held up for long would gather the speed of a whole fall, and never lose a shove.
+    const Ref<Rigidbody> body = agent.Get<Rigidbody>();
+    if (body && !body->IsKinematic() && body->Velocity() != Vec3(0)) {
+        body->SetVelocity(Flat(body->Velocity()) * (1 - Approach(ShoveDrag, seconds)));
+    }
+}
 
 CrowdMember Walker::Intent(float seconds) {
     const Vec3 here = route.Position();

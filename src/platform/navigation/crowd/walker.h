@@ -20,7 +20,7 @@ public:
     void PlaceObject();
 
     // A frame's work, in order, once it has found its footing.
-    void FollowObject();
+    void FollowObject(float seconds);
     CrowdMember Intent(float seconds);
     void Move(const CrowdMember& member, float seconds);
 

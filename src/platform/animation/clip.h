@@ -48,8 +48,7 @@ public:
 
     // Tracks. A second one for the same target and property replaces the first.
 
-    // Euler degrees on top of the rest rotation. They are interpolated as numbers, so 0 to 360 is a full
-    // turn.
+    // Euler degrees on top of the rest rotation. Interpolated as numbers: 0 to 360 is a full turn.
     Clip& Rotate(std::string target, const ClipKeys<Vec3>& degrees,
                  Interpolation how = Interpolation::Smooth);
     // From the rest position, along the parent's axes.

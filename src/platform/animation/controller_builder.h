@@ -39,8 +39,7 @@ public:
     ControllerBuilder& Trigger(NameId name);
 
     // Begins a layer that plays over those before it, on the bones in `mask` and all below them; on
-    // everything if that is empty. States before any `Layer` are on the base layer, the only one with root
-    // motion.
+    // everything if that is empty. Only the base layer, which is begun already, has root motion.
     ControllerBuilder& Layer(NameId name, std::vector<std::string> mask, float weight = 1);
 
     // States. A layer starts in its first. Names are unique in the whole controller.

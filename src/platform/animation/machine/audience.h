@@ -14,8 +14,7 @@ public:
     Event<const EventArgument&>& Claim(size_t event);
     void ReportUnclaimed() const;
 
-    // Delivers either the notices of a move or all the others. It stops early if a call-back ends in
-    // `ExitAll`.
+    // Delivers either the notices of a move or all the others. `ExitAll` cuts it short.
     void Deliver(const Notices& notices, bool moves);
     void ExitAll();
 

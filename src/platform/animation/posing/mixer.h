@@ -8,8 +8,7 @@
 
 namespace animation {
 
-// A quaternion (not of length 1), an offset, a factor, or one number in x. One type lets one loop mix them
-// all.
+// A quaternion (not of length 1), an offset, a factor, or one number in x. All mix in one loop.
 using ChannelValues = std::vector<Vec4>;
 
 inline Vec4 Packed(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }

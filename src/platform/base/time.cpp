@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
+#include "platform/math/scalar.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ bool BeginPhysicsStep() {
 
 void EndPhysicsStep() { TheClock().inPhysicsStep = false; }
 
-float OwedToPhysics() { return static_cast<float>(TheClock().owedToPhysics); }
+float ShareAfterPhysicsStep() {
+    return InverseLerp(0, static_cast<float>(TheClock().delta), static_cast<float>(TheClock().owedToPhysics));
+}
 
 float StepFraction() {
     return static_cast<float>(std::clamp(TheClock().owedToPhysics / StepSeconds, 0.0, 1.0));

@@ -45,8 +45,8 @@ void AdvanceGameTime();
 // True while another physics step is owed in this frame; each true is followed by `EndPhysicsStep`.
 bool BeginPhysicsStep();
 void EndPhysicsStep();
-// Game time that no physics step, ended or running, has covered yet.
-float OwedToPhysics();
+// In a physics step: the share of this frame that lies after the step's end, 0..1.
+float ShareAfterPhysicsStep();
 // How far the present lies between the last physics step and the next, 0..1.
 float StepFraction();
 

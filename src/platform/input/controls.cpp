@@ -6,7 +6,7 @@
 
 #include "platform/base/per_run.h"
 #include "platform/base/time.h"
-#include "platform/input/on_screen_control.h"
+#include "platform/input/on_screen/on_screen_control.h"
 #include "platform/scene/roster.h"
 
 namespace {

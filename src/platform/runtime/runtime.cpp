@@ -3,7 +3,8 @@
 #include "platform/animation/animator.h"
 #include "platform/base/time.h"
 #include "platform/input/input.h"
-#include "platform/input/on_screen_control.h"
+#include "platform/input/on_screen/hotkey.h"
+#include "platform/input/on_screen/on_screen_control.h"
 #include "platform/math/random.h"
 #include "platform/navigation/crowd/crowd.h"
 #include "platform/physics/physics_step.h"
@@ -90,6 +91,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     scene_loader::TakeOverIfDue();
     input_queue::BeginFrame();
     widget_system::BeginFrame();
+    hotkeys::RouteKeys();
     control_registry::PublishFrame();
     CameraRig::HandBackAll();
     frame_clock::AdvanceGameTime();

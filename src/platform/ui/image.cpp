@@ -42,7 +42,7 @@ Rect FittedInside(Vec2 size, Vec2 shape) {
 void Image::Draw(OverlayWriter& writer, Vec2 size) const {
     if (GetColor().a <= 0 || fillAmount <= 0) return;
     const bool fitted = sprite && (KeepsAspect || !sprite.Data()->texture);
-    const Rect box = fitted ? FittedInside(size, sprite.Size()) : Rect{{}, size};
+    const Rect box = fitted ? FittedInside(size, sprite.Size()) : Rect{Vec2(-Overhang), size + Overhang};
     for (const Region& region : FilledRegions(box, Fill, fillAmount)) {
         writer.KeepOnly(region);
         DrawSprite(writer, sprite, box, GetColor());

@@ -16,6 +16,8 @@ public:
     FillFrom Fill = FillFrom::Left;
     // Fits the sprite inside the rectangle in place of stretching it. An icon always is.
     bool KeepsAspect = false;
+    // How far the sprite sticks out on every side, to make room for a shadow or a glow that is painted in it.
+    float Overhang = 0;
 
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite newSprite) { sprite = std::move(newSprite); }

@@ -19,8 +19,9 @@ Widget::Widget() {
 }
 
 Widget& Widget::Pin(Vec2 point, Vec2 offset, Vec2 size) {
-    Span({point, point});
-    fixedSize = size;
+    const glm::bvec2 fills = glm::isinf(size);
+    Span({glm::mix(point, Vec2(0), fills), glm::mix(point, Vec2(1), fills)});
+    fixedSize = glm::mix(size, Vec2(0), fills);
     return SetPivot(point).SetOffset(offset);
 }
 

@@ -27,7 +27,8 @@ public:
     static Widget& Of(Object& object) { return object.GetOrAdd<Widget>(); }
     Widget();
 
-    // Puts that point of its own on the same point of its parent, `offset` away.
+    // Puts that point of its own on the same point of its parent, `offset` away. A width or a height of
+    // `Infinity` fills the parent that way.
     Widget& Pin(Vec2 point, Vec2 offset, Vec2 size);
     Widget& Stretch(Margins inset = {});
     // A bar along a whole side: `anchor::Top`, `Bottom`, `Left` or `Right`.

@@ -25,7 +25,7 @@ struct Finger {
     bool strayed = false;
 };
 
-// By number. Only `RouteInput` adds and removes them, so a call-back cannot pull one from under it.
+// By number. Only `Route` adds and removes them, so a call-back cannot pull one from under it.
 using Fingers = std::map<int, Finger>;
 using CallBack = void (PointerHandler::*)(const Pointer&);
 
@@ -109,7 +109,16 @@ void Lift(Finger& finger) {
     }
 }
 
-void Route(Fingers& fingers, const TouchEvent& event) {
+void RouteWheel() {
+    if (Input::Wheel() == 0) return;
+    const auto views = ScrollViewsRound(HitTest().At(Input::WheelPosition()).met);
+    if (!views.empty()) views.front()->TurnWheel(Input::Wheel());
+}
+
+}  // namespace
+
+void Route(const TouchEvent& event) {
+    Fingers& fingers = PerRun<Fingers>();
     Finger& finger = fingers[event.finger];
     CancelTheDeaf(finger);
     switch (event.phase) {
@@ -124,18 +133,9 @@ void Route(Fingers& fingers, const TouchEvent& event) {
     fingers.erase(event.finger);
 }
 
-void RouteWheel() {
-    if (Input::Wheel() == 0) return;
-    const auto views = ScrollViewsRound(HitTest().At(Input::WheelPosition()).met);
-    if (!views.empty()) views.front()->TurnWheel(Input::Wheel());
-}
-
-}  // namespace
-
 void RouteInput() {
-    Fingers& fingers = PerRun<Fingers>();
-    for (const TouchEvent& event : Input::TouchEvents()) Route(fingers, event);
-    for (auto& [number, finger] : fingers) CancelTheDeaf(finger);
+    for (const TouchEvent& event : Input::TouchEvents()) Route(event);
+    for (auto& [number, finger] : PerRun<Fingers>()) CancelTheDeaf(finger);
     RouteWheel();
 }
 

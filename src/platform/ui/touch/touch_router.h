@@ -3,10 +3,13 @@
 #pragma once
 
 class Object;
+struct TouchEvent;
 
 namespace touch_router {
 
 void RouteInput();
+// One more event, of a key that stands in for a finger. Never from inside a call-back.
+void Route(const TouchEvent& event);
 // Cancels them at once; the widget is being hidden.
 void ReleaseFingersOn(const Object& object);
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/component.h"
+#include "platform/ui/pointer.h"
+#include "platform/ui/widget_part.h"
 
-class OnScreenControl : public EngineComponent {
+class OnScreenControl : public WidgetPart, public PointerHandler {
 public:
     virtual bool Publishes(std::string_view name) const = 0;
     // Of a name that it publishes. A button has none: it speaks through `control_registry::Hold`.

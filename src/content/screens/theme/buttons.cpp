@@ -1,0 +1,104 @@
+#include "content/screens/theme/buttons.h"
+
+#include "content/screens/theme/clicking.h"
+#include "platform/ui/canvas.h"
+
+namespace theme {
+namespace {
+
+constexpr float LeastButtonWidth = 180;
+constexpr float IconSize = 34;
+constexpr float SidePadding = 18;
+// A slab's face sits above its lip.
+constexpr float Lip = 4;
+constexpr float LabelStart = SidePadding + IconSize + 8;
+constexpr Vec2 SwitchSize{76, 40};
+
+// Adds the icon and the label of a slab, and returns the width that they need.
+float AddSlabFace(Object& slab, const Face& face) {
+    const Color ink = InkOn(face.kind);
+    const bool alone = face.label.empty();
+    AddIcon(slab, face.icon,
+            {alone ? anchor::Center : anchor::Left, {alone ? 0 : SidePadding, Lip / 2}, Vec2(IconSize)}, ink);
+    const TextStyle style{.size = 26,
+                          .color = ink,
+                          .bold = true,
+                          .wraps = false,
+                          .edge = face.kind == Kind::Gold ? TextEdge::None : TextEdge::Shadow,
+                          .edgeColor = palette::Ink.WithAlpha(0.4f)};
+    // Measured before it is squeezed into the slab.
+    Text& label = AddText(slab, "Label", face.label, style, {.size = {Canvas::ReferenceSize.x, 0}});
+    const float width = LabelStart + std::ceil(label.Extent().x) + SidePadding + 8;
+    label.GetWidget().Stretch({LabelStart, Lip, SidePadding, 0});
+    GiveKey(slab, face.key);
+    return alone ? TouchSize + Gap : std::max(width, LeastButtonWidth);
+}
+
+void AddSwitchState(Object& state, bool on) {
+    on ? Wear(state, skins::Gloss(), palette::Teal) : Wear(state, skins::Groove());
+    Object& knob = AddPlaced(state, "Knob", {on ? anchor::Right : anchor::Left}, Vec2(SwitchSize.y));
+    Wear(knob, skins::Knob(), on ? colors::White : palette::Steel).Overhang /= 2;
+}
+
+}  // namespace
+
+Button& AddButton(Object& parent, std::string name, const Face& face, const Place& place) {
+    Object& button = AddPlaced(parent, std::move(name), place);
+    Wear(button, skins::Slab(face.kind));
+    Touchable(place).Apply(Widget::Of(button), {AddSlabFace(button, face), TouchSize});
+    return button.Add<Clicking<Button>>();
+}
+
+void DressAsDisc(Object& object, const Face& face) {
+    const Skin& skin = skins::Disc(face.kind);
+    const float size = Widget::Of(object).Size().y;
+    Wear(object, skin).Overhang *= size / (skin.sprite.Size().y - 2 * skin.overhang);
+    const float iconSize = std::round(size * (face.icon.isIcon ? 0.54f : 0.74f));
+    AddIcon(object, face.icon, {.size = Vec2(iconSize)}, InkOn(face.kind));
+    const TextStyle style{.size = 17,
+                          .color = TextColor,
+                          .bold = true,
+                          .wraps = false,
+                          .edge = TextEdge::Outline,
+                          .edgeColor = palette::Ink};
+    AddText(object, "Label", face.label, style, {anchor::Bottom, {0, -12}, {size + Inset, 0}});
+    GiveKey(object, face.key);
+}
+
+Button& AddRoundButton(Object& parent, std::string name, const Face& face, const Place& place) {
+    Object& button = AddPlaced(parent, std::move(name), Touchable(place), Vec2(TouchSize));
+    DressAsDisc(button, face);
+    return button.Add<Clicking<Button>>();
+}
+
+Button& AddCloseButton(Object& parent, std::string name, const Place& place) {
+    return AddRoundButton(parent, std::move(name), {"close", "", Kind::Danger, "Escape"}, place);
+}
+
+Toggle& AddTab(Object& parent, std::string name, const Face& face, const Place& place) {
+    Object& tab = AddPlaced(parent, std::move(name), place);
+    Wear(tab, skins::Card());
+    Object& lit = tab.AddChild("Lit");
+    Wear(lit, skins::Slab(face.kind == Kind::Secondary ? Kind::Primary : face.kind));
+    Touchable(place).Apply(Widget::Of(tab),
+                           {AddSlabFace(tab, {face.icon, face.label, {}, face.key}), TouchSize});
+    return tab.Add<Clicking<Toggle>>().SetCheckMark(lit).SetGroup(parent.GetOrAdd<ToggleGroup>());
+}
+
+Toggle& AddSwitch(Object& parent, std::string name, const Face& face, const Place& place) {
+    Object& line = AddPlaced(parent, std::move(name), Touchable(place), {Fill, TouchSize});
+    AddIcon(line, face.icon, {anchor::Left, {}, Vec2(IconSize + 2)}, QuietColor);
+    Text& label = AddBody(line, "Label", face.label, {anchor::Left});
+    label.GetWidget().Stretch({IconSize + 2 + Gap, 0, SwitchSize.x + Gap, 0});
+    Object& off = AddPlaced(line, "Off", {anchor::Right}, SwitchSize);
+    AddSwitchState(off, false);
+    Object& on = off.AddChild("On");
+    AddSwitchState(on, true);
+    GiveKey(line, face.key);
+
+    Toggle& toggle = line.Add<Clicking<Toggle>>().SetCheckMark(on);
+    toggle.PressedScale = 1;
+    return toggle;
+}
+
+}  // namespace theme

@@ -7,8 +7,8 @@ namespace {
 constexpr Color Shade{0.05f, 0.06f, 0.18f, 0.5f};
 // The share of the picture's radius that is fully dark, and how much wider than the given size it is drawn so
 // that the soft edge straddles that size.
-constexpr float Core = 0.35f;
-constexpr float Spread = 1.4f;
+constexpr float Core = 0.45f;
+constexpr float Spread = 1.45f;
 constexpr float SpreadWhenHigh = 2.1f;
 // A large thing keeps its shadow up to a greater height.
 constexpr float LeastFadeHeight = 5;

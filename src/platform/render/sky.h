@@ -13,10 +13,10 @@ struct Sky {
     // shadows are drawn anew when it changes.
     Vec3 sunDirection{-0.66f, 0.56f, -0.5f};
     Color sunDisc = Color::Hex(0xFFFEF4);  // clear for none
-    Color sunGlow = Color::Hex(0xFFD070);  // its alpha is its strength
+    Color sunGlow = Color::Hex(0xFFE268);  // its alpha is its strength
 
     // A face is lit by a blend of the light from above and from below, plus the sunlight that it catches.
-    Color sunlight{0.66f, 0.45f, 0.10f};
+    Color sunlight{0.50f, 0.34f, 0.05f};
     Color lightFromAbove{0.73f, 0.79f, 0.93f};
     Color lightFromBelow{0.64f, 0.61f, 0.68f};
 

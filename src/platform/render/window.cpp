@@ -98,8 +98,18 @@ struct Window::Surface {
         SDL_GL_MakeCurrent(window, context);
         SDL_GL_SetSwapInterval(DrawsInSoftware() ? 0 : 1);
         SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
-        if (mode == WindowMode::Fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (mode == WindowMode::Fullscreen) FillDisplay();
         SDL_ShowWindow(window);
+    }
+
+    // Sized by hand as well, since a display without a window manager ignores the request.
+    void FillDisplay() const {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+            SDL_SetWindowSize(window, display.w, display.h);
+            SDL_SetWindowPosition(window, display.x, display.y);
+        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
     SDL_Window* window = nullptr;

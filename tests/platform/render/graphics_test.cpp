@@ -92,6 +92,17 @@ TEST_F(Pictures, APortraitIsFramedDrawnOnceAndSeenByNoOtherCamera) {
     }
 }
 
+TEST_F(Pictures, AStillHasSmoothEdges) {
+    Camera& studio = AddCamera();
+    studio.Orthographic = true;
+    studio.OrthographicSize = 50;
+    const TexturePtr still = studio.DrawStill({100, 100});
+    AddCard({0, 0, 10}, Red, 41);
+
+    TakePicture({Panel(LeftHalf, colors::White, still)});
+    EXPECT_THAT(PixelAt({70, 50}), LooksLike(Red.Shaded(0.5f)));
+}
+
 TEST_F(Pictures, APngIsWrittenOrTheFailureReported) {
     const Bitmap red({3, 2}, Red);
     ASSERT_TRUE(SavePng(red, dataFolder.Path() / "shot.png"));

@@ -98,13 +98,17 @@ TEST_F(Light, HazeSparesTheNearEndOfAHugeFloorAndMeltsFarThingsIntoTheSky) {
     EXPECT_THAT(Look(aloft), LooksLike(sky));
 }
 
-TEST_F(Light, ASwappedSkyEndsWithItsScene) {
-    Restart({.scenes = {{{"Next"}, [] {}}}});
-    Atmosphere::Current().Sky = TwoTone;
-    EXPECT_EQ(Atmosphere::Current().Sky, TwoTone);
-    Scenes::Load("Next");
-    Step();
-    EXPECT_EQ(Atmosphere::Current().Sky, Sky());
+TEST_F(Light, AnAtmosphereCanBeSetUpByItsSceneAndEndsWithIt) {
+    const auto buildDusk = [] {
+        Atmosphere::Current().Sky = TwoTone;
+        Atmosphere::Current().Ambient = Red;
+    };
+    Restart({.scenes = {{{"Dusk"}, buildDusk}, {{"Plain"}, [] {}}}});
+    for (const auto& [scene, sky] : {std::pair{"Dusk", TwoTone}, {"Plain", Sky()}}) {
+        Scenes::Load(scene);
+        Step();
+        EXPECT_EQ(Atmosphere::Current().Sky, sky) << scene;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ constexpr float Border = 2;
 constexpr float Clearance = 1.3f;
 // The sine of the lowest sun that casts shadows; they would grow without end.
 constexpr float LowestSun = 0.15f;
+// A software driver keeps the memory that it needed for its longest queue, and a whole city makes a long one.
+constexpr int MostQueuedTriangles = 40'000;
 constexpr int TextureUnit = 1;
 
 constexpr const char* VertexShader = R"(
@@ -80,9 +82,14 @@ void SunShadows::Bake() {
     glDisable(GL_CULL_FACE);
 
     program.Use();
+    int queued = 0;
     for (const Ref<const Model>& caster : casters) {
         program.Set("modelToMap", worldToMap * caster->Self().WorldMatrix());
         device.DrawMesh(caster->GetMesh());
+        queued += caster->GetMesh()->TriangleCount();
+        if (queued < MostQueuedTriangles) continue;
+        glFinish();
+        queued = 0;
     }
 }
 

@@ -43,7 +43,9 @@ void main() {
     vec3 light = mix(lightFromBelow.rgb, lightFromAbove.rgb, facing.y * 0.5 + 0.5);
     // The sky is a little brighter to one side of the sun, which tells two shaded walls apart.
     light *= 1.0 + 0.11 * (facing.z * toSun.x - facing.x * toSun.z);
-    vec3 sun = sunlight.rgb * max(dot(facing, toSun), 0.0);
+    // Bowed, so that a low sun can warm the ground without burning out the faces turned full towards it.
+    float caught = max(dot(facing, toSun), 0.0);
+    vec3 sun = sunlight.rgb * caught * (1.6 - 0.6 * caught);
 #if SHADOWED
     sunPaint = paint.rgb * sun * (1.0 - glow);
     inShadowMap = (worldToShadowMap * (world + vec4(facing * shadowClearance, 0))).xyz;

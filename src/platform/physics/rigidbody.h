@@ -1,5 +1,4 @@
-// Lets physics move an object, together with the colliders on it and below it. Content adds it; rules push
-// it.
+// Lets physics move an object, with the colliders on it and below it. Content adds it; rules push it.
 //
 //     crate.Add<Rigidbody>(20.f).SetDrag(0.1f);
 //     body->AddForce(Self().Forward() * 40.f, ForceMode::Impulse);

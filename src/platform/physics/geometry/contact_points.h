@@ -10,8 +10,7 @@ namespace physics {
 // Pieces nearer than this count as touching. The solver still lets them close the gap.
 inline constexpr btScalar Skin = 0.02;
 
-// Appends enough points for `a` to lie still on `b`, or none if they do not touch. Only `b` may be a
-// triangle.
+// Appends enough points for `a` to lie still on `b`; none if they are apart. Only `b` may be a triangle.
 void FindContactPoints(const Convex& a, const Convex& b, std::vector<Gap>& points);
 
 // The solver takes four points for a pair. Keeps the deepest, and those that spread widest.

@@ -1,5 +1,4 @@
-// The convex pieces that all colliders are made of, and how far apart two of them are. For the physics
-// folder.
+// The convex pieces that colliders are made of, and how far apart two of them are. For the physics folder.
 #pragma once
 
 #include <array>

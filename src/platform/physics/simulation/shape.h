@@ -82,6 +82,4 @@ private:
     std::unique_ptr<Triangles> triangles;
 };
 
-inline void SortByBuildOrder(std::vector<Shape*>& shapes) { std::ranges::sort(shapes, {}, &Shape::serial); }
-
 }  // namespace physics

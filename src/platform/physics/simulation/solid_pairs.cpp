@@ -25,16 +25,11 @@ void SolidPairs::Forget(Shape& shape) {
 void SolidPairs::Update(const ShapeIndex& index, const PairFilter& filter, ContactMail& mail) {
     ChooseSeekers(index);
     std::vector<Shape*> inOrder = seekers.Members();
-    SortByBuildOrder(inOrder);
+    std::ranges::sort(inOrder, {}, &Shape::serial);
     for (Shape* seeker : inOrder) {
         FindTouches(*seeker, index, filter);
         DropHiddenTouches(*seeker);
-        for (auto first = touches.begin(); first != touches.end();) {
-            const auto end =
-                std::find_if(first, touches.end(), [&](auto& next) { return next.other != first->other; });
-            Record(*seeker, {first, end});
-            first = end;
-        }
+        RecordTouches(*seeker);
     }
     const auto wasTested = [&](const Shape& shape) { return stirred.Has(shape) || seekers.Has(shape); };
     book.Review([&](const Pair& pair) { return wasTested(*pair.a) || wasTested(*pair.b); },
@@ -70,7 +65,7 @@ void SolidPairs::FindTouches(Shape& seeker, const ShapeIndex& index, const PairF
         if (!done && Intersect(other.box, region) && filter.Allows(seeker, other))
             neighbours.push_back(&other);
     });
-    SortByBuildOrder(neighbours);
+    std::ranges::sort(neighbours, {}, &Shape::serial);
     for (Shape* other : neighbours) {
         other->ForEachPieceIn(region, [&](const Convex& piece) { AddTouch(seeker, *other, piece); });
     }
@@ -105,6 +100,15 @@ void SolidPairs::DropHiddenTouches(Shape& seeker) {
     }
     std::erase_if(touches, [](const Touch& touch) { return touch.pointCount == 0; });
     std::ranges::sort(touches, {}, &Touch::firstPoint);
+}
+
+void SolidPairs::RecordTouches(Shape& seeker) {
+    for (auto first = touches.begin(); first != touches.end();) {
+        const auto end =
+            std::find_if(first, touches.end(), [&](auto& next) { return next.other != first->other; });
+        Record(seeker, {first, end});
+        first = end;
+    }
 }
 
 void SolidPairs::Record(Shape& seeker, std::span<const Touch> withOneShape) {

@@ -1,5 +1,4 @@
-// Finds where solid shapes touch, before the solver runs, and keeps its contact points. For the physics
-// folder.
+// Finds where solid shapes touch, and keeps those points for the solver. For the physics folder.
 #pragma once
 
 #include <span>
@@ -42,6 +41,7 @@ private:
     void FindTouches(Shape& seeker, const ShapeIndex& index, const PairFilter& filter);
     void AddTouch(const Shape& seeker, Shape& other, const Convex& piece);
     void DropHiddenTouches(Shape& seeker);
+    void RecordTouches(Shape& seeker);
     void Record(Shape& seeker, std::span<const Touch> withOneShape);
     void WakeDisturbed(const Pair& pair, Phase phase, const PairFilter& filter);
 

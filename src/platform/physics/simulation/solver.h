@@ -2,8 +2,7 @@
 // physics folder and the kits.
 //
 // It holds bodies but no shapes. Colliders come and go, move and have layers one by one, so the physics
-// folder finds their contacts itself and hands them in. Ask `Physics::` for casts: Bullet's own would hit
-// nothing.
+// folder finds their contacts and hands them in. Cast with `Physics::`: Bullet's own casts hit nothing.
 #pragma once
 
 #include <memory>

@@ -7,25 +7,25 @@ using namespace poses;
 ClipPtr clips::Punch() {
     return BuiltOnce([] {
         constexpr float Impact = .42f;
-        const Posture windUp = Weight({.03f, -.07f, -.07f}) + Hips({.twist = 18}) + Torso({.twist = 30}) +
+        const Posture windUp = Weight({.03f, -.09f, -.07f}) + Hips({.twist = 18}) + Torso({.twist = 30}) +
                                Head({.bend = 4, .twist = -42}) + Tail(10, 25) +
-                               Arm(Right, {.forward = -35, .out = 28, .elbow = 95}) +
-                               Arm(Left, {.forward = 62, .across = -12, .elbow = 45});
-        const Posture strike =
-            Weight({-.03f, -.12f, .17f}) + Hips({.bend = 6, .twist = -20}) +
-            Torso({.bend = 12, .twist = -28}) + Head({.bend = -14, .twist = 42}) + Tail(30, -25) +
-            Arm(Right, {.forward = 112, .out = -13, .across = -42, .elbow = -24, .palmDown = 85}) +
-            Arm(Left, {.forward = -25, .out = 8, .elbow = 85});
-        const Posture lunge = Foot(Left, {.forward = .4f, .out = .07f}) +
-                              Foot(Right, {.forward = -.07f, .out = .07f, .heelUp = 28, .toeOut = 16});
-        const Posture midStep = Foot(Left, {.forward = .2f, .out = .07f, .up = .07f});
-        const Posture recover = Weight({0, -.04f, .03f}) + Arm(Both, {.forward = 25, .elbow = 55});
+                               Arm(Right, {.forward = -45, .out = 35, .elbow = 115}) +
+                               Arm(Left, {.forward = 55, .out = 10, .elbow = 70});
+        const Posture strike = Weight({-.03f, -.14f, .17f}) + Hips({.bend = 6, .twist = -20}) +
+                               Torso({.bend = 12, .twist = -28}) + Head({.bend = -14, .twist = 42}) +
+                               Tail(30, -25) +
+                               Arm(Right, {.forward = 100, .across = -38, .elbow = 4, .palmDown = 85}) +
+                               Arm(Left, {.forward = -30, .out = 20, .elbow = 110});
+        const Posture followThrough = Weight({0, -.015f, .02f}) + Torso({.bend = 4, .twist = -8});
+        const Posture guard = Weight({0, -.06f, .03f}) + Arm(Both, {.forward = 18, .out = 13, .elbow = 85});
+        const Posture midStep = Foot(Left, {.forward = .2f, .out = .07f, .up = .07f}) + Planted(Right);
+        const Posture lunge = Foot(Left, {.forward = .4f, .out = .07f}) + Planted(Right, 28);
         return Perform(Clip::Once(.65f).Raise(Impact, HitEvent))
             .Key(0, Standing())
-            .Key(.27f, Standing() + windUp + midStep)
-            .Key(Impact, Standing() + strike + lunge)
-            .Key(.6f, Standing() + strike + Torso({.bend = 4, .twist = -8}) + lunge)
-            .Key(.82f, Standing() + recover + midStep)
+            .Key(.27f, windUp + midStep)
+            .Key(Impact, strike + lunge)
+            .Key(.6f, strike + followThrough + lunge)
+            .Key(.82f, guard + midStep)
             .Key(1, Standing())
             .Finish();
     });

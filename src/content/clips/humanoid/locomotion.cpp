@@ -20,17 +20,17 @@ Posture WalkSwing(float amount) {
 
 Posture RunSwing(float amount) {
     const Posture swing = Hips({.twist = -10}) + Torso({.twist = 26}) + Head({.twist = -14}) + Tail(0, 18) +
-                          Arm(Left, {.forward = 52, .across = 12, .elbow = 14}) +
-                          Arm(Right, {.forward = -52, .elbow = -12});
-    return Hips({.bend = 10}) + Torso({.bend = 8}) + Head({.bend = -14}) +
-           Arm(Both, {.out = 14, .elbow = 82}) + swing * amount;
+                          Arm(Left, {.forward = 60, .across = 14, .elbow = 14}) +
+                          Arm(Right, {.forward = -60, .elbow = -12});
+    return Hips({.bend = 13}) + Torso({.bend = 11}) + Head({.bend = -19}) +
+           Arm(Both, {.forward = -4, .out = 17, .elbow = 82}) + swing * amount;
 }
 
 Posture Falling(float flail) {
     const Posture paddle = Arm(Right, {.forward = 14, .out = 8}) + Arm(Left, {.forward = -14, .out = -8}) +
                            Leg(Right, {.forward = -10, .knee = -8}) + Leg(Left, {.forward = 10, .knee = 12}) +
                            Torso({.tilt = -3}) + Tail(0, 14);
-    return Hips({.bend = 6}) + Head({.bend = 10}) + Tail(55) +
+    return Hips({.bend = 6}) + Head({.bend = 10}) + Tail(35) +
            Arm(Both, {.forward = 20, .out = 68, .elbow = 38}) +
            Leg(Right, {.forward = 42, .out = 9, .knee = 62, .point = 22}) +
            Leg(Left, {.forward = 8, .out = 9, .knee = 36, .point = 30}) + paddle * flail;
@@ -43,7 +43,7 @@ ClipPtr clips::Idle() {
         const Posture breath = Weight({0, -.018f, 0}) + Torso({.bend = 4}) + Head({.bend = -3}) +
                                Arm(Both, {.forward = 4, .out = -2, .elbow = 7});
         const Posture glance =
-            Weight({.015f, 0, 0}) + Torso({.twist = 3}) + Head({.twist = 9, .tilt = 2}) + Tail(6, 20);
+            Weight({.015f, 0, 0}) + Torso({.twist = 3}) + Head({.twist = 9, .tilt = 2}) + Tail(6, 14);
         return Perform(Clip::Loop(3.6f))
             .Key(0, Standing())
             .Key(.25f, Standing() + breath + glance)
@@ -71,14 +71,14 @@ ClipPtr clips::Walk() {
 ClipPtr clips::Run() {
     return BuiltOnce([] {
         return Gait(.64f, RunSpeed)
-            .Key(0, RunSwing(.65f) + Weight({0, -.06f, 0}) + Tail(34) +
+            .Key(0, RunSwing(.65f) + Weight({0, -.06f, 0}) + Tail(14) +
                         Foot(Right, {.forward = .32f, .out = -.03f, .heelUp = -10}) +
                         Foot(Left, {.forward = -.72f, .up = .3f, .heelUp = 100}))
-            .Key(.11f, RunSwing(-.1f) + Weight({.02f, -.11f, 0}) + Tail(30) + Planted(Right) +
+            .Key(.11f, RunSwing(-.1f) + Weight({.02f, -.11f, 0}) + Tail(10) + Planted(Right) +
                            Foot(Left, {.forward = -.3f, .up = .24f, .heelUp = 75}))
-            .Key(.26f, RunSwing(-.9f) + Weight({.01f, -.04f, 0}) + Tail(12) + Planted(Right, 52) +
+            .Key(.26f, RunSwing(-.9f) + Weight({.01f, -.04f, 0}) + Tail(-8) + Planted(Right, 52) +
                            Foot(Left, {.forward = .22f, .up = .28f, .heelUp = 20}))
-            .Key(.38f, RunSwing(-1) + Weight({0, .01f, 0}) + Tail(18) +
+            .Key(.38f, RunSwing(-1) + Weight({0, .01f, 0}) + Tail(-2) +
                            Foot(Right, {.forward = -.8f, .up = .17f, .heelUp = 88}) +
                            Foot(Left, {.forward = .48f, .up = .2f, .heelUp = -12}))
             .ThenMirrored()

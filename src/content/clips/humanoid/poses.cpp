@@ -41,10 +41,10 @@ Posture Planted(Side side, float heelUp) {
 }
 
 Posture Standing() {
-    return Weight({0, -.025f, 0}) + Torso({.bend = -2}) + Head({.bend = 2}) +
-           Arm(Both, {.forward = -8, .out = 13, .across = 8, .elbow = 28}) +
-           Foot(Left, {.forward = .07f, .out = .07f, .toeOut = 8}) +
-           Foot(Right, {.forward = -.07f, .out = .07f, .toeOut = 16});
+    return Foot(Left, {.forward = .07f, .out = .07f, .toeOut = 10}) +
+           Foot(Right, {.forward = -.07f, .out = .07f, .toeOut = 18}) + Weight({0, -.018f, 0}) +
+           Torso({.bend = -2}) + Head({.bend = 2}) + Tail(-12, 22) +
+           Arm(Both, {.forward = -8, .out = 13, .across = 8, .elbow = 28});
 }
 
 Choreography Perform(Clip clip) {

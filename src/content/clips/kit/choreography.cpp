@@ -50,9 +50,13 @@ private:
     Vec3 Travelled(float laps) const { return clip.StrideBetween(0, laps).travel; }
 
     void Add(float laps, const Posture::Foothold& hold) {
-        const Vec3 spotBefore = spots.empty() ? Vec3(0) : spots.back().value;
-        spots.push_back({laps / Laps(), hold.offset ? *hold.offset + Travelled(laps) : spotBefore});
-        turns.push_back({laps / Laps(), hold.turn});
+        Vec3 spot = hold.offset.value_or(Vec3(0)) + Travelled(laps), turn = hold.turn;
+        if (!hold.offset && !spots.empty()) {
+            spot = spots.back().value;
+            turn.y = turns.back().value.y;
+        }
+        spots.push_back({laps / Laps(), spot});
+        turns.push_back({laps / Laps(), turn});
     }
 
     Vec3 Read(const ClipKeys<Vec3>& keys, float time) const {

@@ -13,7 +13,7 @@
 struct Posture {
     // Where a foot (or a paw) is, whatever the body above it does. Its leg is bent to reach.
     struct Foothold {
-        // From where it rests. Empty to stay on the spot of ground where the key before left it.
+        // From where it rests. Empty to keep the spot of ground, and the heading, of the key before.
         std::optional<Vec3> offset;
         // Euler degrees in the model's space. It rolls over its toe or its heel, so pitch never sinks it.
         Vec3 turn;

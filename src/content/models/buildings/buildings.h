@@ -12,6 +12,8 @@ struct Building {
     ModelData model;
     // Of the walls: the footprint, and the height of the flat roof or of the eaves.
     Vec3 size;
+    // How far a pitched roof rises above that, to a ridge along z.
+    float roofRise = 0;
 
     Vec3 Center() const { return {0, size.y / 2, 0}; }
 };

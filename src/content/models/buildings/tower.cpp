@@ -23,52 +23,50 @@ void AddOffices(ModelBuilder& m, const TowerPlan& plan, float length) {
     RandomSource random(plan.storeys + bays);
     for (int storey = 1; storey < plan.storeys; ++storey) {
         const float height = LobbyHeight + (storey - .45f) * StoreyHeight;
-        const Color glass = Lerp(plan.glass, Sky, .7f * storey / plan.storeys);
+        const Color glass = Lerp(plan.glass, Sky, .55f * storey / plan.storeys);
         m.Panel({glazed, 2.3f}, glass).At(0, height, Proud);
         const float glintX = (random.Range(0, bays) + .5f) * bay - glazed / 2;
-        m.Panel({bay, 2.3f}, Lerp(glass, White, .4f)).At(glintX, height, 2 * Proud);
+        m.Panel({bay, 2.3f}, Lerp(glass, Sky, .7f)).At(glintX, height, 2 * Proud);
     }
     const Vec3 pier{.5f, SizeOf(plan).y - LobbyHeight, .3f};
-    m.Box(pier, plan.walls).Without(Back).Open().On(0, LobbyHeight, .15f).Row(bays - 1, {bay, 0, 0});
+    m.Box(pier, White).Without(Back).Open().On(0, LobbyHeight, .15f).Row(bays - 1, {bay, 0, 0});
 }
 
 void AddLobby(ModelBuilder& m, const TowerPlan& plan, Wall wall, float length) {
-    const Vec2 pane{length / 3 - 1.2f, 3};
-    AddPane(m, pane, plan.glass)
-        .At(0, 2.2f, 0)
-        .Row(wall == Wall::Front ? 2 : 3, {length / (wall == Wall::Front ? 1.55f : 3.1f), 0, 0});
-    if (wall != Wall::Front) return;
+    const float bay = (length - 1) / 3;
+    const Vec2 pane{bay - 1, 3};
+    m.Group(Pane, pane, plan.glass).At(bay, 2.2f, 0).Mirror();
+    if (wall != Wall::Front) {
+        m.Group(Pane, pane, plan.glass).At(0, 2.2f, 0);
+        return;
+    }
     m.Panel({3.6f, 3.1f}, White).On(0, 0, Proud);
-    AddPane(m, {1.5f, 2.8f}, Ink).At(0, 1.45f, 0).Row(2, {1.65f, 0, 0});
-    m.Box({5, .35f, 2.2f}, White).Face(Front, plan.glass).Without(Back).At(0, 3.4f, 1.1f);
+    m.Group(Pane, Vec2(1.5f, 2.8f), plan.glass.Shaded(.6f)).At(0, 1.45f, 0).Row(2, {1.65f, 0, 0});
+    m.Box({4.4f, .35f, 2.2f}, White).Face(Front, plan.glass).Without(Back).At(0, 3.4f, 1.1f);
+}
+
+void AddStairHead(ModelBuilder& m, Color walls) {
+    m.Box({4, 3, 4}, walls).Inlay(Up, .4f, Deck).Without(Down).On(0, 0, 0);
+    m.Panel({1.2f, 2.2f}, Slate).On(0, 0, 2 + Proud);
+    m.Lathe({{.25f, 3}, {.18f, 6}, {.12f, 8}, {.05f, 10}}, White, 3).Band(1, Red);
 }
 
 void AddRoofTop(ModelBuilder& m, const TowerPlan& plan) {
     const Vec3 size = SizeOf(plan);
     const Vec3 corner{size.x / 2 - 3.5f, size.y, size.z / 2 - 3.5f};
-    AddFlatRoof(m, size, White);
-    m.Group([&] {
-         m.Box({4, 3, 4}, plan.walls).Inlay(Up, .4f, Steel).Without(Down).On(0, 0, 0);
-         m.Panel({1.2f, 2.2f}, Slate).On(0, 0, 2 + Proud);
-         m.Lathe({{.25f, 3}, {.18f, 6}, {.12f, 8}, {.05f, 10}}, White, 3).Band(1, Red);
-     }).At(corner * Vec3(-1, 1, -1));
-    AddWaterTank(m).At(corner * Vec3(1, 1, -1));
-    AddAirConditioner(m).At(corner);
+    AddFlatRoof(m, size);
+    m.Group(AddStairHead, plan.walls).At(corner * Vec3(-1, 1, -1));
+    m.Group(WaterTank).At(corner * Vec3(1, 1, -1));
+    m.Group(AirConditioner).At(corner);
 }
 
 void SculptTower(ModelBuilder& m, const TowerPlan& plan) {
     const Vec3 size = SizeOf(plan);
-    const auto ring = [&](float height, float overhang) {
-        return ModelBuilder::Slice{height, size.x + 2 * overhang, size.z + 2 * overhang};
-    };
     m.ShadeBelow(LobbyHeight);
-    m.Loft({ring(0, 0), ring(LobbyHeight - .6f, 0), ring(LobbyHeight - .4f, .4f), ring(LobbyHeight, .4f),
-            ring(LobbyHeight, 0), ring(size.y, 0)},
-           White)
-        .Band(0, Lerp(plan.walls, Slate, .45f))
-        .Band(4, plan.walls)
-        .Open();
-    OnEachWall(m, size, [&](Wall wall, float length) {
+    m.Loft({Girth(size, 0), Girth(size, LobbyHeight)}, Lerp(plan.walls, Slate, .3f)).Open();
+    m.Box({size.x + .8f, .5f, size.z + .8f}, White).At(0, LobbyHeight - .2f, 0);
+    m.Loft({Girth(size, LobbyHeight), Girth(size, size.y)}, plan.walls).Open();
+    OnEachWall(m, size, [&](ModelBuilder& m, Wall wall, float length) {
         AddLobby(m, plan, wall, length);
         AddOffices(m, plan, length);
     });

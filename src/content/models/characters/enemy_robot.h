@@ -6,8 +6,8 @@
 #include "platform/render/model_data.h"
 
 namespace liveries {
-inline constexpr Livery Enemy{Lerp(palette::Charcoal, palette::Slate, .3f), palette::Red, palette::Silver,
-                              palette::Ink, Lerp(palette::Red, palette::Orange, .3f).Shaded(1.2f)};
+inline constexpr Livery Enemy{Lerp(palette::Charcoal, palette::Slate, .5f), palette::Red, palette::Silver,
+                              palette::Ink, Lerp(palette::Red, palette::Orange, .2f).Shaded(1.1f)};
 }
 
 namespace models {

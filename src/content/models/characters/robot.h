@@ -17,6 +17,6 @@ ModelData Robot(const Livery& skin = liveries::Hero);
 // Where things attach. From the head's joint: between the eyes, for masks and the laser.
 inline constexpr Vec3 RobotFace{0, .19f, .18f};
 // From the chest's joint: the mouth of the right jet, which points down.
-inline constexpr Vec3 RobotJet{.15f, -.08f, -.27f};
+inline constexpr Vec3 RobotJet{.155f, -.04f, -.27f};
 
 }  // namespace models

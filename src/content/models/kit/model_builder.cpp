@@ -34,13 +34,9 @@ Placement& ModelBuilder::Add(Mesh mesh) {
     return *pieces.emplace_back(std::make_unique<ReadyMesh>(std::move(mesh)));
 }
 
-Placement& ModelBuilder::Group(const std::function<void()>& add) {
-    const size_t first = pieces.size();
-    const int boneBefore = bone;
-    add();
-    bone = boneBefore;
-    Mesh merged = Merged(first);
-    pieces.resize(first);
+Placement& ModelBuilder::Merge(size_t firstPiece) {
+    Mesh merged = Merged(firstPiece);
+    pieces.resize(firstPiece);
     return Add(std::move(merged));
 }
 

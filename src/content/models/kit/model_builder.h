@@ -6,10 +6,10 @@
 //     }
 //     ModelData models::Toadstool() { return Built<SculptToadstool>(); }
 //
-// `Shape` has the ways to form a shape, `Placement` those to move, mirror and repeat it.
+// `Shape` has the ways to form a shape, `Placement` those to move, mirror and repeat it. Give long lists
+// of points a name on a line of their own (`const Slices skull{...}`), which keeps each shape to one line.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "content/models/kit/built_once.h"
@@ -22,17 +22,17 @@ using Outline = std::vector<Vec2>;
 // The whole of an outline, from the half that has x >= 0.
 Outline Symmetric(Outline half);
 
+// A cross-section of a loft or a hull, `at` a height or a z. `shift` moves a loft's forwards, a hull's up.
+struct Slice {
+    float at;
+    float width;
+    float thickness;
+    float shift = 0;
+};
+using Slices = std::vector<Slice>;
+
 class ModelBuilder {
 public:
-    // A cross-section of a loft or a hull, `at` a height or a z. `shift` moves a loft's forwards, a hull's
-    // up.
-    struct Slice {
-        float at;
-        float width;
-        float thickness;
-        float shift = 0;
-    };
-
     // Centred on the origin. A radius is measured to the flat sides, one of which faces front.
     Shape& Box(Vec3 size, Paint paint);
     // A ramp, high at the back.
@@ -47,11 +47,11 @@ public:
     Shape& Limb(Vec3 from, Vec3 to, Vec2 thickness, Paint paint, int sides = 4);
 
     // Through (radius, height) points, round the y axis.
-    Shape& Lathe(const std::vector<Vec2>& profile, Paint paint, int sides = 8);
+    Shape& Lathe(const Outline& profile, Paint paint, int sides = 8);
     // Through slices at heights: a torso, a boot.
-    Shape& Loft(const std::vector<Slice>& slices, Paint paint, int sides = 4);
+    Shape& Loft(const Slices& slices, Paint paint, int sides = 4);
     // Through slices along z: a snout, a fuselage.
-    Shape& Hull(const std::vector<Slice>& slices, Paint paint, int sides = 4);
+    Shape& Hull(const Slices& slices, Paint paint, int sides = 4);
 
     // An (x, y) outline, given depth. Its length runs forwards.
     Shape& Extrude(const Outline& front, float depth, Paint paint);
@@ -63,8 +63,12 @@ public:
     Shape& Decal(const Outline& front, Paint paint);
     Shape& Disc(float radius, Paint paint, int sides = 8);
 
-    // All that `add` adds, to be placed as one: `m.Group([&] { AddArm(m); }).Mirror();`
-    Placement& Group(const std::function<void()>& add);
+    // All that `add(builder, arguments...)` adds, to be placed as one: `m.Group(AddArm).Mirror();`
+    Placement& Group(const auto& add, const auto&... arguments) {
+        const size_t firstPiece = pieces.size();
+        add(*this, arguments...);
+        return Merge(firstPiece);
+    }
     // Another model's mesh, all of it on the current bone.
     Placement& Include(const ModelData& model);
 
@@ -82,6 +86,7 @@ public:
 private:
     Shape& Add(std::vector<Polygon> sections, Paint paint, const Mat4& frame = Mat4(1));
     Placement& Add(Mesh mesh);
+    Placement& Merge(size_t firstPiece);
     Mesh Merged(size_t firstPiece) const;
 
     std::vector<std::unique_ptr<Placement>> pieces;

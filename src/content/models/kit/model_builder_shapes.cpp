@@ -13,7 +13,7 @@ Polygon Level(const Outline& outline, float height, float xSign) {
     return corners;
 }
 
-std::vector<Polygon> Stack(const std::vector<ModelBuilder::Slice>& slices, int sides) {
+std::vector<Polygon> Stack(const Slices& slices, int sides) {
     const float toCorner = .5f / std::cos(Pi / sides);
     std::vector<Polygon> sections;
     for (const auto& [at, width, thickness, shift] : slices) {
@@ -28,8 +28,8 @@ std::vector<Polygon> Stack(const std::vector<ModelBuilder::Slice>& slices, int s
 }
 
 // From a latitude (0 is the equator) up to the pole.
-std::vector<Vec2> Meridian(float radius, float fromDegrees, int steps) {
-    std::vector<Vec2> profile;
+Outline Meridian(float radius, float fromDegrees, int steps) {
+    Outline profile;
     for (int i = 0; i <= steps; ++i) {
         const float latitude = Radians(Lerp(fromDegrees, 90, static_cast<float>(i) / steps));
         profile.push_back(Vec2(std::cos(latitude), std::sin(latitude)) * radius);
@@ -77,17 +77,17 @@ Shape& ModelBuilder::Limb(Vec3 from, Vec3 to, Vec2 thickness, Paint paint, int s
     return Add(Stack({start, end}, sides), paint, Compose(from, turn));
 }
 
-Shape& ModelBuilder::Lathe(const std::vector<Vec2>& profile, Paint paint, int sides) {
-    std::vector<Slice> slices;
+Shape& ModelBuilder::Lathe(const Outline& profile, Paint paint, int sides) {
+    Slices slices;
     for (Vec2 point : profile) slices.push_back({point.y, 2 * point.x, 2 * point.x});
     return Loft(slices, paint, sides);
 }
 
-Shape& ModelBuilder::Loft(const std::vector<Slice>& slices, Paint paint, int sides) {
+Shape& ModelBuilder::Loft(const Slices& slices, Paint paint, int sides) {
     return Add(Stack(slices, sides), paint);
 }
 
-Shape& ModelBuilder::Hull(const std::vector<Slice>& slices, Paint paint, int sides) {
+Shape& ModelBuilder::Hull(const Slices& slices, Paint paint, int sides) {
     return Add(Stack(slices, sides), paint, AlongZ);
 }
 

@@ -22,34 +22,28 @@ SkeletonPtr Chassis() {
 }
 
 void AddBodywork(ModelBuilder& m, Color paintwork) {
-    m.Hull({{-1.95f, 1.6f, .56f, .64f},
-            {-1.6f, 1.8f, .74f, .65f},
-            {1, 1.8f, .74f, .65f},
-            {1.7f, 1.76f, .62f, .59f},
-            {1.97f, 1.56f, .48f, .58f}},
-           paintwork)
-        .Chamfer(.11f)
-        .Without(Down);
-    m.Hull({{-1.6f, 1.56f, 0, 1},
-            {-1.15f, 1.5f, .54f, 1.27f},
-            {-.35f, 1.5f, .54f, 1.27f},
-            {.3f, 1.5f, .54f, 1.27f},
-            {.95f, 1.56f, 0, 1}},
-           paintwork)
-        .Without(Down);
-    m.Box({1.54f, .07f, 1.56f}, White).Taper(.88f).On(0, 1.53f, -.42f);
-    m.Panel({1.34f, .66f}, Glass).Pitch(-50.3f).At(0, 1.28f, .63f);
-    m.Panel({1.34f, .5f}, Glass).Pitch(-39.8f).Yaw(180).At(0, 1.29f, -1.38f);
-    m.Group([&] {
-         m.Decal({{-.72f, 1.07f}, {-.25f, 1.47f}, {.3f, 1.47f}, {.3f, 1.07f}}, Glass).Yaw(90).At(.785f, 0, 0);
-         m.Decal({{.4f, 1.07f}, {.4f, 1.47f}, {1.1f, 1.47f}, {1.42f, 1.07f}}, Glass).Yaw(90).At(.785f, 0, 0);
-         m.Box({.18f, .12f, .08f}, paintwork).At(.88f, 1.1f, .68f);
-         m.Panel({.16f, .04f}, White).Yaw(90).At(.905f, .84f, -.15f);
-         m.Decal(Symmetric({{.5f, .3f}, {.47f, .6f}, {.22f, .85f}}), Ink)
-             .Yaw(90)
-             .At(.905f, 0, 0)
-             .Row(2, {0, 0, 2 * AxleZ});
-     }).Mirror();
+    const Slices body{{-1.95f, 1.6f, .56f, .64f},
+                      {-1.6f, 1.8f, .74f, .65f},
+                      {1, 1.8f, .74f, .65f},
+                      {1.7f, 1.76f, .66f, .61f},
+                      {1.97f, 1.56f, .52f, .6f}};
+    const Outline cabin{{-1.6f, 1}, {-1.15f, 1.54f}, {.3f, 1.54f}, {.95f, 1}};
+    m.Hull(body, paintwork).Chamfer(.11f).Face(Down, Charcoal);
+    m.Profile(cabin, 1.54f, paintwork).Without(Down);
+    m.Box({1.58f, .07f, 1.56f}, White).Taper(.88f).On(0, 1.53f, -.42f);
+    m.Panel({1.36f, .66f}, Glass).Pitch(-50.3f).At(0, 1.28f, .63f);
+    m.Panel({1.36f, .5f}, Glass).Pitch(-39.8f).Yaw(180).At(0, 1.29f, -1.38f);
+}
+
+void AddFlank(ModelBuilder& m, Color paintwork) {
+    const Outline frontWindow{{-.72f, 1.07f}, {-.25f, 1.47f}, {.3f, 1.47f}, {.3f, 1.07f}};
+    const Outline rearWindow{{.4f, 1.07f}, {.4f, 1.47f}, {1.1f, 1.47f}, {1.42f, 1.07f}};
+    const Outline arch = Symmetric({{.47f, .39f}, {.42f, .66f}, {.18f, .85f}});
+    m.Decal(frontWindow, Glass).Yaw(90).At(.78f, 0, 0);
+    m.Decal(rearWindow, Glass).Yaw(90).At(.78f, 0, 0);
+    m.Decal(arch, Ink).Yaw(90).At(.905f, 0, 0).Row(2, {0, 0, 2 * AxleZ});
+    m.Panel({.16f, .04f}, White).Yaw(90).At(.905f, .84f, -.15f);
+    m.Box({.18f, .12f, .08f}, paintwork).At(.85f, 1.1f, .68f);
 }
 
 void AddEnds(ModelBuilder& m) {
@@ -65,10 +59,11 @@ void SculptCar(ModelBuilder& m, Color paintwork) {
     m.Shadow(2.5f, 4.8f);
     m.ShadeBelow(.8f);
     AddBodywork(m, paintwork);
+    m.Group(AddFlank, paintwork).Mirror();
     AddEnds(m);
     for (const char* wheel : {bones::RightFrontWheel, bones::RightRearWheel}) {
         const Vec3 hub = m.Bone(wheel);
-        m.Cylinder(models::CarWheelRadius, .28f, Charcoal, 10).Without(Down).Roll(-90).At(hub).Mirror();
+        m.Cylinder(models::CarWheelRadius, .28f, Charcoal, 10).Yaw(18).Roll(-90).At(hub).Mirror();
         m.Disc(.2f, Silver, 5).Yaw(90).At(hub).At(.145f, 0, 0).Mirror();
     }
 }

@@ -6,7 +6,7 @@
 //
 // It bakes when it is created, and again on first use after any change. Geometry is in world space, whatever
 // the object's pose. The top surface decides the area, and of two level ones that added later. A gap must be
-// about 2 m wide to be sure of a way through, and a step of up to 0.5 m is no hindrance.
+// 2.5 m wide to be sure of a way through, and a step of up to 0.5 m is no hindrance.
 #pragma once
 
 #include <memory>

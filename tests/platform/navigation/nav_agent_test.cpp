@@ -234,6 +234,18 @@ TEST_F(Agents, CrossingAgentsGetPastEachOtherAndOneThatStands) {
     EXPECT_THAT(standing.Position(), IsNear(Vec3(0)));
 }
 
+TEST_F(Agents, TwoThatMeetInAnAlleyDoNotBlockItForEver) {
+    Block({{-60, 0, -10}, {-0.9f, 5, 10}});
+    Block({{1.1f, 0, -10}, {60, 5, 10}});
+    NavAgent& northward = AddAgent({0, 0, -15});
+    NavAgent& southward = AddAgent({0, 0, 15});
+    northward.SetDestination(southward.Position());
+    southward.SetDestination(northward.Position());
+    Wait(15s);
+    EXPECT_THAT(northward.Position(), IsNear(Vec3(0, 0, 15), 0.1f));
+    EXPECT_THAT(southward.Position(), IsNear(Vec3(0, 0, -15), 0.1f));
+}
+
 TEST_F(Agents, AMobGathersRoundTheHeroTheSameWayInEveryRun) {
     const auto run = [&] {
         Restart({.seed = 7});

@@ -45,6 +45,7 @@ void Separate(CrowdMember& a, CrowdMember& b, Vec3 offset) {
 
 void Meet(CrowdMember& a, CrowdMember& b) {
     if (a.feet.y > b.feet.y + b.height || b.feet.y > a.feet.y + a.height) return;
+    if ((a.squeezing || b.squeezing) && Dot(a.wanted, b.wanted) < 0) return;
     const Vec3 offset = Flat(b.feet - a.feet);
     Sidestep(a, b, offset);
     Sidestep(b, a, -offset);

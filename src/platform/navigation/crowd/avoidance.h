@@ -13,6 +13,8 @@ struct CrowdMember {
     Vec3 velocity;
     Vec3 wanted;        // the velocity that it would like; zero when it means to stand
     float wayLeft = 0;  // whoever is farther off than this is not in its way
+    // It has no room to step aside, so it brushes through those who come the other way.
+    bool squeezing = false;
 
     // Filled in by `Avoid`.
     Vec3 sidestep;  // a velocity, to add to the wanted one

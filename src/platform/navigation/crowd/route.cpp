@@ -16,6 +16,7 @@ constexpr float DriftBeforeSearch = 0.2f;
 constexpr float LeastDriftBeforeSearch = 2;
 constexpr float LongestDrag = 10;
 constexpr float SamePlace = 0.05f;
+constexpr float CornerReach = 0.1f;
 
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Flat(a - b)); }
 
@@ -81,7 +82,7 @@ bool Route::LeadsToGoal() const {
 
 Vec3 Route::End() const { return glm::make_vec3(corridor.getTarget()); }
 
-Vec3 Route::NextCorner() {
+NavPoint Route::NextCorner() {
     // The first corner found is its own place, and it may be standing on the second.
     constexpr int Most = 3;
     Vec3 corners[Most];
@@ -89,14 +90,29 @@ Vec3 Route::NextCorner() {
     dtPolyRef polygons[Most];
     const int count =
         corridor.findCorners(&corners[0].x, flags, polygons, Most, &view->Query(), &view->Filter());
-    return count > 0 ? corners[0] : End();
+    return count > 0 ? NavPoint{polygons[0], corners[0]} : NavPoint{0, End()};
+}
+
+// A path may wind most of the way round a corner that stands in the open. Merely walking over that corner
+// would not get past it, and the agent would swing to and fro across it for ever.
+void Route::MovePast(const NavPoint& corner, Vec3 offset) {
+    const Vec3 toCorner = Flat(corner.position - Position());
+    const Vec3 nearestApproach = ClampLength(offset, Length(toCorner));
+    const auto beyond = std::ranges::find(Polygons(), corner.polygon);
+    if (Distance(nearestApproach, toCorner) < CornerReach && beyond != Polygons().end()) {
+        const Corridor rest(beyond, Polygons().end());
+        const Vec3 end = End();
+        corridor.reset(corner.polygon, &corner.position.x);
+        corridor.setCorridor(&end.x, rest.data(), static_cast<int>(rest.size()));
+        offset -= toCorner;
+    }
+    MoveBy(offset);
 }
 
 float Route::RemainingDistance() const {
     float distance = 0;
     Vec3 last = Position();
-    for (const NavPoint& corner :
-         view->Corners(last, End(), std::span(corridor.getPath(), corridor.getPathCount()))) {
+    for (const NavPoint& corner : view->Corners(last, End(), Polygons())) {
         distance += GroundDistance(std::exchange(last, corner.position), corner.position);
     }
     return distance;

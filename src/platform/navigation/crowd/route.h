@@ -38,11 +38,16 @@ public:
     // False while the path is one to an earlier destination.
     bool LeadsToGoal() const;
     Vec3 End() const;
-    Vec3 NextCorner();
+    NavPoint NextCorner();
+    // Like `MoveBy`, for a stride that may reach the next corner.
+    void MovePast(const NavPoint& corner, Vec3 offset);
     float RemainingDistance() const;
 
 private:
     void DropPath();
+    std::span<const dtPolyRef> Polygons() const {
+        return {corridor.getPath(), size_t(corridor.getPathCount())};
+    }
     NavPoint Here() const { return {corridor.getFirstPoly(), Position()}; }
 
     Ref<NavView> view;

@@ -1,5 +1,6 @@
 #include "platform/navigation/crowd/walker.h"
 
+#include "platform/base/time.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/rigidbody.h"
 
@@ -9,7 +10,10 @@ namespace {
 constexpr float FootingReach = 3;
 constexpr float LongestNudge = 1;
 constexpr float CloseEnough = 0.01f;
+constexpr float Rounding = 0.001f;
 
+// Seconds, after it was last caught between a wall and another agent.
+constexpr float SqueezeTime = 1;
 // It plans to brake with this share of its acceleration, so that it never overshoots.
 constexpr float BrakingShare = 0.8f;
 // How fast overlapping agents part, as for `Approach`.
@@ -56,6 +60,8 @@ void Walker::FollowObject(float seconds) {
 CrowdMember Walker::Intent(float seconds) {
     const Vec3 here = route.Position();
     CrowdMember member{here + axis::Up * agent.BaseOffset, agent.Radius, agent.Height, velocity};
+    member.squeezing = Time::Now() < squeezesUntil;
+    corner = {};
     if (agent.Stopped || !route.HasPath()) return member;
 
     const float braking = 2 * BrakingShare * agent.Acceleration;
@@ -67,7 +73,8 @@ CrowdMember Walker::Intent(float seconds) {
     if (member.wayLeft < CloseEnough) return member;
     const float speed =
         std::min({agent.Speed, std::sqrt(braking * member.wayLeft), member.wayLeft / seconds});
-    member.wanted = Normalized(Flat(route.NextCorner() - here)) * speed;
+    corner = route.NextCorner();
+    member.wanted = Normalized(Flat(corner.position - here)) * speed;
     return member;
 }
 
@@ -78,13 +85,18 @@ void Walker::Move(const CrowdMember& member, float seconds) {
 
     const Vec3 before = route.Position();
     const Vec3 stride = velocity * seconds + member.overlap * Approach(PartingRate, seconds);
-    route.MoveBy(stride);
+    route.MovePast(corner, stride);
     const Vec3 blocked = stride - Flat(route.Position() - before);
-    if (Length(blocked) > CloseEnough && Dot(velocity, blocked) > 0)
-        velocity = ProjectOnPlane(velocity, blocked);
+    if (Length(blocked) > Rounding) {
+        if (Dot(velocity, blocked) > 0) velocity = ProjectOnPlane(velocity, blocked);
+        if (member.overlap != Vec3(0)) squeezesUntil = Time::Now() + SqueezeTime;
+    }
     PlaceObject();
+    if (member.wanted != Vec3(0)) FaceForward(seconds);
+}
 
-    if (member.wanted == Vec3(0) || Length(velocity) < SlowestTurningSpeed || agent.TurnSpeed <= 0) return;
+void Walker::FaceForward(float seconds) {
+    if (Length(velocity) < SlowestTurningSpeed || agent.TurnSpeed <= 0) return;
     Object& object = agent.Self();
     object.SetRotation(RotateTowards(object.Rotation(), LookRotation(velocity), agent.TurnSpeed * seconds));
 }

@@ -25,8 +25,12 @@ public:
     void Move(const CrowdMember& member, float seconds);
 
 private:
+    void FaceForward(float seconds);
+
     const NavAgent& agent;
     Route route;
+    NavPoint corner;  // the one that it makes for in this frame, if any
     Vec3 velocity;
+    double squeezesUntil = 0;
     Vec3 lastSeen;  // where the object was left; any difference is somebody else's doing
 };

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "bake/effects/effect.h"
+#include "bake/music/song.h"
+#include "bake/voices/speaker.h"
 #include "platform/audio/wave_file.h"
 
 namespace bake {
@@ -18,6 +20,8 @@ struct Format {
 
 constexpr Format Formats[] = {
     {".sounds", "effect", RenderEffect},
+    {".score", "song", RenderSong},
+    {".lines", "speaker", RenderSpeaker},
 };
 
 }  // namespace

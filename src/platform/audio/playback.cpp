@@ -14,12 +14,13 @@ struct Ids {
 }  // namespace
 
 Playback Playback::Begin(AudioClip clip, double position) {
-    return {.id = ++PerRun<Ids>().last, .firstFrame = Time::Frame(), .clip = clip, .position = position};
+    return {.id = ++PerRun<Ids>().last, .clip = clip, .position = position};
 }
 
 void Playback::Advance() {
-    // Nothing is heard until the end of the frame in which it began.
-    if (Time::Frame() != firstFrame) position += Time::RealDelta() * pitch;
+    // Not the first time: the device has yet to hear of it, and would miss its attack.
+    if (begun) position += Time::RealDelta() * pitch;
+    begun = true;
     if (loop) position = std::fmod(position, clip.Length());
 }
 

@@ -14,12 +14,12 @@ struct Playback {
     bool IsOver() const { return position >= clip.Length(); }
 
     uint64_t id = 0;  // a new one tells the device to start afresh
-    int64_t firstFrame = 0;
     AudioClip clip;
     double position = 0;  // seconds into the clip
     float volume = 1;
     float pitch = 1;
     bool loop = false;
+    bool begun = false;
 };
 
 // Within what can be played; what is not a number becomes 0.

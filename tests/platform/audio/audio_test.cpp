@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <ranges>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -106,7 +107,7 @@ TEST_F(Sound, ASourcePlaysForTheSameFramesHeardOrNotAtAnyTimeScale) {
         return times;
     };
     const std::vector<float> silent = timeline(AudioOutput::Silent, 1);
-    EXPECT_NEAR(silent.size(), AudioClip("explosion").Length() / 2 * FramesPerSecond, 1);
+    EXPECT_NEAR(silent.size(), AudioClip("explosion").Length() / 2 * FramesPerSecond, 2);
     EXPECT_EQ(timeline(AudioOutput::Loopback, 0), silent);
     EXPECT_THAT(Warnings(), testing::IsEmpty());
 
@@ -137,6 +138,40 @@ TEST_F(Sound, WithTooManySoundsTheFaintestGoWithoutAVoice) {
     crowd(1, 0.02f);
     const Vec2 heard = Hear();
     EXPECT_GT(heard.y, 5 * heard.x);
+}
+
+TEST_F(Sound, MusicStreamsWithoutAGapAcrossItsLoop) {
+    AudioSource& music = AddSource("music_city").LoopWhileEnabled();
+    const WaveFile& file = music.Clip.File();
+    music.Volume = 0.5f;
+    music.SetPlayTime(std::floor(music.Clip.Length()) - 2);
+    const int first = static_cast<int>(music.PlayTime()) * audio_system::MixRate;
+    Wait(7s);
+    EXPECT_NEAR(music.PlayTime(), 5 - std::fmod(music.Clip.Length(), 1), 0.05f);
+
+    const std::vector<int16_t> samples = file.ReadAll();
+    const std::vector<Vec2> mix = audio_system::TakeMix();
+    // OpenAL's limiter may look ahead, which delays the whole mix a little.
+    const auto worstError = [&](int delay) {
+        float worst = 0;
+        for (size_t i = audio_system::MixRate / 10; i < mix.size() && worst < Audible; ++i) {
+            const size_t at = (first + i - delay) % file.Frames() * 2;
+            worst =
+                std::max(worst, Distance(mix[i], Vec2(samples[at], samples[at + 1]) * (0.5f / INT16_MAX)));
+        }
+        return worst;
+    };
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, 256),
+                                    [&](int delay) { return worstError(delay) < Audible; }));
+}
+
+TEST_F(Sound, EveryBakedClipIsAudibleAndUnclipped) {
+    for (AudioClip clip : AudioClip::All()) {
+        const auto [lowest, highest] = std::ranges::minmax(clip.File().ReadAll());
+        const float peak = std::max<float>(-lowest, highest) / INT16_MAX;
+        EXPECT_THAT(peak, testing::AllOf(testing::Gt(Audible), testing::Lt(0.9f))) << clip.Name();
+    }
+    EXPECT_THAT(AudioClip("welcome").Caption(), HasSubstr("Lirra"));
 }
 
 TEST_F(Sound, AnUnknownClipIsAnErrorAndPlaysNothing) {

@@ -4,16 +4,18 @@
 
 namespace Audio {
 
-float Volume() { return Soundscape::Get().volume; }
-void SetVolume(float volume) { Soundscape::Get().volume = UsableVolume(volume); }
+float Volume() { return audio::Soundscape::Get().volume; }
+void SetVolume(float volume) { audio::Soundscape::Get().volume = audio::UsableVolume(volume); }
 
-bool IsPaused() { return Soundscape::Get().paused; }
-void SetPaused(bool paused) { Soundscape::Get().paused = paused; }
+bool IsPaused() { return audio::Soundscape::Get().paused; }
+void SetPaused(bool paused) { audio::Soundscape::Get().paused = paused; }
 
-void Play(AudioClip clip, float volume, float pitch) { Soundscape::Get().PlayLoose(clip, volume, pitch, {}); }
+void Play(AudioClip clip, float volume, float pitch) {
+    audio::Soundscape::Get().PlayLoose(clip, volume, pitch, {});
+}
 
 void PlayAt(AudioClip clip, Vec3 point, float volume, Earshot earshot) {
-    Soundscape::Get().PlayLoose(clip, volume, 1, Soundscape::Place{point, earshot});
+    audio::Soundscape::Get().PlayLoose(clip, volume, 1, audio::Soundscape::Place{point, earshot});
 }
 
 }  // namespace Audio

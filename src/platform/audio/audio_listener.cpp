@@ -2,6 +2,6 @@
 
 #include "platform/audio/soundscape.h"
 
-void AudioListener::OnEnable() { Soundscape::Get().listeners.push_back(this); }
+void AudioListener::OnEnable() { audio::Soundscape::Get().listeners.push_back(this); }
 
-void AudioListener::OnDisable() { std::erase(Soundscape::Get().listeners, this); }
+void AudioListener::OnDisable() { std::erase(audio::Soundscape::Get().listeners, this); }

@@ -11,7 +11,7 @@ AudioSource& AudioSource::LoopWhileEnabled() {
 
 void AudioSource::Play() {
     if (!IsRunning() || !Clip) return;
-    main = Playback::Begin(Clip);
+    main = audio::Playback::Begin(Clip);
     paused = false;
 }
 
@@ -22,10 +22,10 @@ void AudioSource::Play(AudioClip clip) {
 
 void AudioSource::PlayOneShot(AudioClip clip, float volume) {
     // At pitch 0 it would never end.
-    if (!IsRunning() || !clip || UsablePitch(Pitch) == 0) return;
-    Playback& shot = oneShots.emplace_back(Playback::Begin(clip));
-    shot.volume = UsableVolume(volume);
-    shot.pitch = UsablePitch(Pitch);
+    if (!IsRunning() || !clip || audio::UsablePitch(Pitch) == 0) return;
+    audio::Playback& shot = oneShots.emplace_back(audio::Playback::Begin(clip));
+    shot.volume = audio::UsableVolume(volume);
+    shot.pitch = audio::UsablePitch(Pitch);
 }
 
 void AudioSource::Stop() {
@@ -35,26 +35,26 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::SetPlayTime(float seconds) {
-    if (HasMain()) main = Playback::Begin(Clip, seconds > 0 ? std::min(seconds, Clip.Length()) : 0);
+    if (HasMain()) main = audio::Playback::Begin(Clip, seconds > 0 ? std::min(seconds, Clip.Length()) : 0);
 }
 
 void AudioSource::OnEnable() {
-    Soundscape::Get().sources.Add(*this);
+    audio::Soundscape::Get().sources.Add(*this);
     if (PlayOnEnable) Play();
 }
 
 void AudioSource::OnDisable() {
-    Soundscape::Get().sources.Remove(*this);
+    audio::Soundscape::Get().sources.Remove(*this);
     Stop();
 }
 
 void AudioSource::Advance() {
     if (main) {
-        main->pitch = UsablePitch(Pitch);
+        main->pitch = audio::UsablePitch(Pitch);
         main->loop = Loop;
         main->Advance();
         if (!HasMain() || main->IsOver()) main.reset();
     }
-    for (Playback& shot : oneShots) shot.Advance();
-    std::erase_if(oneShots, std::mem_fn(&Playback::IsOver));
+    for (audio::Playback& shot : oneShots) shot.Advance();
+    std::erase_if(oneShots, std::mem_fn(&audio::Playback::IsOver));
 }

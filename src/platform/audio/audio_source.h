@@ -12,6 +12,10 @@
 #include "platform/audio/playback.h"
 #include "platform/scene/object.h"
 
+namespace audio {
+class Soundscape;
+}
+
 class AudioSource : public EngineComponent {
 public:
     explicit AudioSource(AudioClip clip = {}) : Clip(clip) {}
@@ -50,7 +54,7 @@ public:
     void SetPlayTime(float seconds);
 
 private:
-    friend class Soundscape;
+    friend class audio::Soundscape;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -58,7 +62,7 @@ private:
     bool HasMain() const { return main && main->clip == Clip; }
     void Advance();
 
-    std::optional<Playback> main;
-    std::vector<Playback> oneShots;
+    std::optional<audio::Playback> main;
+    std::vector<audio::Playback> oneShots;
     bool paused = false;
 };

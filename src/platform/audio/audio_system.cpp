@@ -4,18 +4,18 @@
 
 namespace audio_system {
 
-void Open(AudioOutput output) { Soundscape::Get().mixer = Mixer::Open(output); }
+void Open(AudioOutput output) { audio::Soundscape::Get().mixer = audio::Mixer::Open(output); }
 
-void Update() { Soundscape::Get().Update(); }
+void Update() { audio::Soundscape::Get().Update(); }
 
 void SetMinimised(bool minimised) {
-    Soundscape& soundscape = Soundscape::Get();
+    audio::Soundscape& soundscape = audio::Soundscape::Get();
     soundscape.minimised = minimised;
     if (minimised && soundscape.mixer) soundscape.mixer->Follow({}, 0);
 }
 
 std::vector<Vec2> TakeMix() {
-    const auto& mixer = Soundscape::Get().mixer;
+    const auto& mixer = audio::Soundscape::Get().mixer;
     return mixer ? mixer->TakeMix() : std::vector<Vec2>();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/per_run.h"
 #include "platform/base/time.h"
 
+namespace audio {
 namespace {
 
 constexpr float HighestPitch = 4;
@@ -26,3 +27,5 @@ void Playback::Advance() {
 
 float UsableVolume(float volume) { return volume > 0 ? std::min(volume, 1.f) : 0; }
 float UsablePitch(float pitch) { return pitch > 0 ? std::min(pitch, HighestPitch) : 0; }
+
+}  // namespace audio

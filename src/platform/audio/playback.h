@@ -6,6 +6,8 @@
 
 #include "platform/audio/audio_clip.h"
 
+namespace audio {
+
 struct Playback {
     static Playback Begin(AudioClip clip, double position = 0);
 
@@ -25,3 +27,5 @@ struct Playback {
 // Within what can be played; what is not a number becomes 0.
 float UsableVolume(float volume);
 float UsablePitch(float pitch);
+
+}  // namespace audio

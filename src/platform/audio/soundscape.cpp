@@ -2,6 +2,7 @@
 
 #include "platform/base/time.h"
 
+namespace audio {
 namespace {
 
 // Anything quieter is not worth a voice.
@@ -61,3 +62,5 @@ std::vector<HeardSound> Soundscape::Listen() {
     for (const LooseSound& sound : looseSounds) hear(sound.playback, volume, sound.place);
     return heard;
 }
+
+}  // namespace audio

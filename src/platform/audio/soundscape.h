@@ -9,6 +9,8 @@
 #include "platform/base/per_run.h"
 #include "platform/scene/roster.h"
 
+namespace audio {
+
 class Soundscape {
 public:
     struct Place {
@@ -40,3 +42,5 @@ private:
 
     std::vector<LooseSound> looseSounds;
 };
+
+}  // namespace audio

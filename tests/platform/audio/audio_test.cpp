@@ -131,7 +131,7 @@ TEST_F(Sound, AOneShotKeepsItsPitchAndOutlastsAChangeOfClip) {
 
 TEST_F(Sound, WithTooManySoundsTheFaintestGoWithoutAVoice) {
     const auto crowd = [](float x, float volume) {
-        for (size_t i = 0; i < Mixer::VoiceCount; ++i) Audio::PlayAt("explosion", {x, 0, 0}, volume);
+        for (size_t i = 0; i < audio::Mixer::VoiceCount; ++i) Audio::PlayAt("explosion", {x, 0, 0}, volume);
     };
     crowd(-1, 0.01f);
     Step();

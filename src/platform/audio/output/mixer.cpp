@@ -1,5 +1,6 @@
 #include "platform/audio/output/mixer.h"
 
+namespace audio {
 namespace {
 
 // A loop that drops out is missed more than one shot among thirty, however quietly the music plays.
@@ -41,3 +42,5 @@ void Mixer::Follow(std::vector<HeardSound> sounds, float seconds) {
     }
     device->Pass(seconds);
 }
+
+}  // namespace audio

@@ -5,6 +5,8 @@
 #include "platform/audio/output/sound_device.h"
 #include "platform/audio/output/voice.h"
 
+namespace audio {
+
 class Mixer {
 public:
     static constexpr size_t VoiceCount = 32;
@@ -23,3 +25,5 @@ private:
     ClipBuffers buffers;
     std::array<Voice, VoiceCount> voices;
 };
+
+}  // namespace audio

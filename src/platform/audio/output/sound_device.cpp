@@ -10,6 +10,7 @@
 
 #include "platform/base/log.h"
 
+namespace audio {
 namespace {
 
 // The drivers print a screenful while they look for a sound card that is not there.
@@ -87,3 +88,5 @@ void SoundDevice::Pass(float seconds) {
 }
 
 std::vector<Vec2> SoundDevice::TakeMix() { return std::exchange(mix, {}); }
+
+}  // namespace audio

@@ -6,6 +6,8 @@
 
 #include "platform/audio/audio_system.h"
 
+namespace audio {
+
 class SoundDevice {
 public:
     // Null for the silent output, and with a warning when the device cannot be opened.
@@ -26,3 +28,5 @@ private:
     double owedFrames = 0;
     std::vector<Vec2> mix;
 };
+
+}  // namespace audio

@@ -5,6 +5,7 @@
 #include "platform/audio/wave_file.h"
 #include "platform/base/log.h"
 
+namespace audio {
 namespace {
 
 constexpr float LongestKeptClip = 4;  // seconds
@@ -113,3 +114,5 @@ void Voice::Feed(const Playback& playback) {
     // It has not begun yet, or ran dry in a long stall.
     if (Ask(source, AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(source);
 }
+
+}  // namespace audio

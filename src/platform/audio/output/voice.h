@@ -8,6 +8,8 @@
 #include "platform/audio/playback.h"
 #include "platform/math/vector.h"
 
+namespace audio {
+
 // A playback as the listener hears it in this frame.
 struct HeardSound {
     Playback playback;
@@ -61,3 +63,5 @@ private:
     int nextPiece = 0;
     int nextFrame = 0;
 };
+
+}  // namespace audio

@@ -22,7 +22,7 @@ void AudioSource::Play(AudioClip clip) {
 
 void AudioSource::PlayOneShot(AudioClip clip, float volume) {
     // At pitch 0 it would never end.
-    if (!IsRunning() || !clip || audio::UsablePitch(Pitch) == 0) return;
+    if (!IsRunning() || paused || !clip || audio::UsablePitch(Pitch) == 0) return;
     audio::Playback& shot = oneShots.emplace_back(audio::Playback::Begin(clip));
     shot.volume = audio::UsableVolume(volume);
     shot.pitch = audio::UsablePitch(Pitch);

@@ -40,10 +40,11 @@ public:
     void Play();
     // Sets `Clip` first.
     void Play(AudioClip clip);
+    // Dropped while it is paused.
     void PlayOneShot(AudioClip clip, float volume = 1);
     // These three act on the one-shots too.
     void Stop();
-    void Pause() { paused = true; }
+    void Pause() { paused = paused || IsPlaying(); }
     void Resume() { paused = false; }
 
     // The main clip or a one-shot, audible or not. False while paused.

@@ -8,6 +8,8 @@
 #include "platform/math/random.h"
 #include "platform/navigation/crowd/crowd.h"
 #include "platform/physics/physics_step.h"
+#include "platform/render/effects/particle_system.h"
+#include "platform/render/effects/trail_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/scene/find.h"
 #include "platform/scene/life_cycle.h"
@@ -56,8 +58,8 @@ void RunLateSteps() {
     LifeCycle::Get().RunLateUpdates();
     CameraRig::TakeOverAll();
 
-    // @effects: particles and trails
-
+    ParticleSystem::AdvanceAll();
+    TrailRenderer::AdvanceAll();
     audio_system::Update();
 }
 

@@ -61,7 +61,8 @@ void Voice::Start(const HeardSound& sound, ClipBuffers& buffers) {
     playbackId = playback.id;
     idleSeconds = 0;
     streaming = playback.clip.Length() > LongestKeptClip;
-    nextFrame = static_cast<int>(playback.position * playback.clip.File().Format().rate);
+    const WaveFile& file = playback.clip.File();
+    nextFrame = std::min(static_cast<int>(playback.position * file.Format().rate), file.Frames() - 1);
     if (!streaming) {
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers.Of(playback.clip)));
         alSourcei(source, AL_SAMPLE_OFFSET, nextFrame);

@@ -30,9 +30,9 @@ Slider& AddGauge(Object& parent, std::string name, Color color, const Place& pla
 }
 
 void AddBadge(Object& bar, const Symbol& symbol) {
-    Object& badge = AddPlaced(bar, "Badge", {anchor::Left, {-34, 0}, {40, 40}});
-    Wear(badge, skins::Pill());
-    AddIcon(badge, symbol, {.size = {24, 24}}, Lerp(FillOf(bar).GetColor(), colors::White, 0.15f));
+    Object& badge = AddPlaced(bar, "Badge", {anchor::Left, {-34, 0}, {42, 42}});
+    WearRound(badge, skins::Badge());
+    AddIcon(badge, symbol, {.size = {26, 26}}, Lerp(FillOf(bar).GetColor(), colors::White, 0.15f));
 }
 
 Slider& AddSlider(Object& parent, std::string name, const Symbol& symbol, const Place& place) {
@@ -44,7 +44,7 @@ Slider& AddSlider(Object& parent, std::string name, const Symbol& symbol, const 
         AddWidget(object, "Room").Stretch({IconSize + Gap + HandleSize / 2, 0, HandleSize / 2, 0}).Self();
     Object& track = AddBar(room, "Track", palette::Teal, {.size = {Fill, TrackHeight}});
     Object& handle = AddPlaced(room, "Handle", {}, Vec2(HandleSize));
-    Wear(handle, skins::Knob()).Overhang /= 2;
+    WearRound(handle, skins::Knob());
 
     Slider& slider = object.Add<Clicking<Slider>>();
     slider.PressedTint = colors::White.Shaded(0.88f);

@@ -30,14 +30,14 @@ float AddSlabFace(Object& slab, const Face& face) {
     Text& label = AddText(slab, "Label", face.label, style, {.size = {Canvas::ReferenceSize.x, 0}});
     const float width = LabelStart + std::ceil(label.Extent().x) + SidePadding + 8;
     label.GetWidget().Stretch({LabelStart, Lip, SidePadding, 0});
-    GiveKey(slab, face.key);
+    GiveKey(slab, face.key, anchor::TopRight, {-SidePadding, 4});
     return alone ? TouchSize + Gap : std::max(width, LeastButtonWidth);
 }
 
 void AddSwitchState(Object& state, bool on) {
     on ? Wear(state, skins::Gloss(), palette::Teal) : Wear(state, skins::Groove());
     Object& knob = AddPlaced(state, "Knob", {on ? anchor::Right : anchor::Left}, Vec2(SwitchSize.y));
-    Wear(knob, skins::Knob(), on ? colors::White : palette::Steel).Overhang /= 2;
+    WearRound(knob, skins::Knob(), on ? colors::White : palette::Silver);
 }
 
 }  // namespace
@@ -49,10 +49,16 @@ Button& AddButton(Object& parent, std::string name, const Face& face, const Plac
     return button.Add<Clicking<Button>>();
 }
 
-void DressAsDisc(Object& object, const Face& face) {
-    const Skin& skin = skins::Disc(face.kind);
+void DressAsDisc(Button& button, const Face& face) {
+    Object& object = button.Self();
+    button.PressedScale = 0.88f;
+    // Dark glass cannot get much darker, so it lights up instead.
+    if (face.kind == Kind::Secondary) button.PressedTint = palette::Cyan;
+    // A bright scene would swallow the usual grey.
+    button.DisabledTint = {0.8f, 0.8f, 0.85f, 0.62f};
+
     const float size = Widget::Of(object).Size().y;
-    Wear(object, skin).Overhang *= size / (skin.sprite.Size().y - 2 * skin.overhang);
+    WearRound(object, skins::Disc(face.kind));
     const float iconSize = std::round(size * (face.icon.isIcon ? 0.54f : 0.74f));
     AddIcon(object, face.icon, {.size = Vec2(iconSize)}, InkOn(face.kind));
     const TextStyle style{.size = 17,
@@ -61,14 +67,15 @@ void DressAsDisc(Object& object, const Face& face) {
                           .wraps = false,
                           .edge = TextEdge::Outline,
                           .edgeColor = palette::Ink};
-    AddText(object, "Label", face.label, style, {anchor::Bottom, {0, -12}, {size + Inset, 0}});
+    AddText(object, "Label", face.label, style, {anchor::Bottom, {0, -15}, {size + Inset, 0}});
     GiveKey(object, face.key);
 }
 
 Button& AddRoundButton(Object& parent, std::string name, const Face& face, const Place& place) {
-    Object& button = AddPlaced(parent, std::move(name), Touchable(place), Vec2(TouchSize));
+    Button& button =
+        AddPlaced(parent, std::move(name), Touchable(place), Vec2(TouchSize)).Add<Clicking<Button>>();
     DressAsDisc(button, face);
-    return button.Add<Clicking<Button>>();
+    return button;
 }
 
 Button& AddCloseButton(Object& parent, std::string name, const Place& place) {
@@ -94,7 +101,7 @@ Toggle& AddSwitch(Object& parent, std::string name, const Face& face, const Plac
     AddSwitchState(off, false);
     Object& on = off.AddChild("On");
     AddSwitchState(on, true);
-    GiveKey(line, face.key);
+    GiveKey(line, face.key, anchor::Right, {-SwitchSize.x - 2 * Gap, 0});
 
     Toggle& toggle = line.Add<Clicking<Toggle>>().SetCheckMark(on);
     toggle.PressedScale = 1;

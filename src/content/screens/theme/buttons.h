@@ -29,7 +29,7 @@ Toggle& AddTab(Object& parent, std::string name, const Face& face, const Place& 
 // A line of a settings panel: the icon, the label and an on-off switch. It starts off.
 Toggle& AddSwitch(Object& parent, std::string name, const Face& face, const Place& place = {});
 
-// For the theme's own controls: the look of a round button, on an object that has been placed.
-void DressAsDisc(Object& object, const Face& face);
+// For the theme's own controls: makes a button round. Place it first.
+void DressAsDisc(Button& button, const Face& face);
 
 }  // namespace theme

@@ -27,10 +27,10 @@ std::string LegendOf(KeyCode key) {
 
 }  // namespace
 
-void GiveKey(Object& control, KeyCode key) {
+void GiveKey(Object& control, KeyCode key, Vec2 point, Vec2 offset) {
     if (!key) return;
     control.Add<Hotkey>(key);
-    AddKeyCap(control, key, anchor::Top);
+    AddKeyCap(control, key, point, offset);
 }
 
 void AddKeyCap(Object& parent, KeyCode key, Vec2 point, Vec2 offset) {

@@ -6,9 +6,9 @@
 
 namespace theme {
 
-// Lets that key press the control, and puts its cap on the control's top edge. No key does nothing.
-void GiveKey(Object& control, KeyCode key);
-// Only the cap, with its centre on that point of its parent.
+// Lets that key press the control, and puts the centre of its cap on that point of it. No key does nothing.
+void GiveKey(Object& control, KeyCode key, Vec2 point = anchor::Top, Vec2 offset = {});
+// Only the cap.
 void AddKeyCap(Object& parent, KeyCode key, Vec2 point, Vec2 offset = {});
 
 }  // namespace theme

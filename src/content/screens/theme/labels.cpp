@@ -10,7 +10,7 @@ constexpr float LeastTextShare = 0.6f;
 constexpr float LineHeight = 1.25f;  // in ems
 constexpr float IconSize = 48;
 constexpr Vec2 ChipSize{170, 48};
-constexpr Vec2 ToastSize{560, 68};
+constexpr Vec2 ToastSize{680, 68};
 
 // With the icon at its left end and the words in the rest.
 void MakePill(Object& pill, const Symbol& symbol, std::string_view words, TextStyle style) {

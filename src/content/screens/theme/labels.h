@@ -35,7 +35,7 @@ Object& AddChip(Object& parent, std::string name, const Symbol& symbol, std::str
                 const Place& place = {});
 
 // A hint or a piece of news. It starts hidden; each time it is shown it stays for `seconds` of real time and
-// then hides itself.
+// then hides itself. `Restart` gives one that is still showing its full time again.
 Object& AddToast(Object& parent, std::string name, const Symbol& symbol, std::string_view words,
                  float seconds = 3, const Place& place = {anchor::Top, {0, -110}});
 

@@ -8,7 +8,7 @@
 namespace theme {
 namespace {
 
-constexpr float HeaderHeight = 84;
+constexpr float HeaderHeight = 92;
 constexpr float CardHeight = 88;
 constexpr float ListSpacing = 10;
 // Leaves room to slip a canvas in between two tiers.
@@ -20,7 +20,7 @@ Template CanvasAt(Tier tier) {
 
 Object& AddHeader(Object& panel, const Symbol& symbol, std::string_view title) {
     Object& header = AddRow(panel, "Header", {.size = {Fill, HeaderHeight}});
-    header.Get<Layout>()->Padding = {Inset, 3, 10, 0};
+    header.Get<Layout>()->Padding = {Inset, 0, Gap, 0};
     Wear(header, skins::Header());
     AddIcon(header, symbol, {.size = {42, 42}}, palette::Cyan);
     AddText(header, "Label", title,

@@ -20,6 +20,9 @@ Color ColorOf(Kind kind) {
 
 Color Lit(Color color, float share) { return Lerp(color, White.WithAlpha(color.a), share); }
 
+// Darker, and richer: plain shading would turn gold to mud.
+Color Deep(Color color, float share) { return Lerp(color, (color * color).Shaded(0.8f), share); }
+
 Brush Downwards(Rect box, Color top, Color bottom) {
     return Brush::Linear(PointOf(box, anchor::Top), PointOf(box, anchor::Bottom), top, bottom);
 }
@@ -63,8 +66,8 @@ Shape Round(float radius, float shadow) { return {Vec2(2 * radius), radius, shad
 // A lit face on a darker lip, like the key of a toy.
 void PaintKey(Painter& painter, Rect box, Color color, float radius, float lip) {
     const Rect face = Margins(0, lip, 0, 0).Inside(box);
-    painter.Box(box, Lerp(color, palette::Ink, 0.45f), radius)
-        .Box(face, Downwards(face, Lit(color, 0.16f), color.Shaded(0.86f)), radius)
+    painter.Box(box, Deep(color, 0.8f).Shaded(0.72f), radius)
+        .Box(face, Downwards(face, Lit(color, 0.16f), Deep(color, 0.35f)), radius)
         .Frame(face, 1.5f, Downwards(face, White.WithAlpha(0.5f), White.WithAlpha(0.06f)), radius);
 }
 
@@ -74,7 +77,7 @@ void PaintGlass(Painter& painter, Rect box, float opacity, float rim) {
     painter
         .Box(box, Downwards(box, Navy.WithAlpha(opacity - 0.06f), palette::Ink.WithAlpha(opacity + 0.06f)),
              radius)
-        .Frame(box, rim, Downwards(box, White.WithAlpha(0.8f), palette::Sky.WithAlpha(0.45f)), radius);
+        .Frame(box, rim, Downwards(box, White.WithAlpha(0.8f), palette::Sky.WithAlpha(0.65f)), radius);
 }
 
 Skin PaintSlab(Kind kind) {
@@ -86,9 +89,9 @@ Skin PaintSlab(Kind kind) {
 Skin PaintDisc(Kind kind) {
     constexpr float Radius = 48;
     return PaintSkin(Round(Radius, 8), [=](Painter& painter, Rect box) {
-        if (kind == Kind::Secondary) return PaintGlass(painter, box, 0.7f, 2.5f);
+        if (kind == Kind::Secondary) return PaintGlass(painter, box, 0.76f, 3);
         const Color color = ColorOf(kind);
-        painter.Box(box, Downwards(box, Lit(color, 0.2f), color.Shaded(0.74f)), Radius)
+        painter.Box(box, Downwards(box, Lit(color, 0.2f), Deep(color, 0.6f)), Radius)
             .Frame(box, 3, Downwards(box, Lit(color, 0.9f), Lit(color, 0.45f)), Radius)
             .Ring(box.Center(), Radius - 3, 3, palette::Ink.WithAlpha(0.14f));
     });
@@ -106,11 +109,16 @@ Image& Wear(Object& object, const Skin& skin, Color tint) {
     return image;
 }
 
+Image& WearRound(Object& object, const Skin& skin, Color tint) {
+    const float painted = skin.sprite.Size().y - 2 * skin.overhang;
+    return Wear(object, {skin.sprite, skin.overhang * Widget::Of(object).Size().y / painted}, tint);
+}
+
 namespace skins {
 
 const Skin& Panel() {
     static const Skin skin = PaintSkin({{80, 80}, PanelRadius, 21}, [](Painter& painter, Rect box) {
-        painter.Box(box, Lerp(palette::Ink, Navy, 0.5f).WithAlpha(0.93f), PanelRadius)
+        painter.Box(box, Lerp(palette::Ink, Navy, 0.5f).WithAlpha(0.96f), PanelRadius)
             .Frame(box, 1.5f, palette::Sky.WithAlpha(0.3f), PanelRadius);
     });
     return skin;
@@ -188,7 +196,7 @@ const Skin& Knob() {
 
 const Skin& StickBase() {
     static const Skin skin = PaintSkin(Round(90, 6), [](Painter& painter, Rect box) {
-        PaintGlass(painter, box, 0.42f, 2.5f);
+        PaintGlass(painter, box, 0.48f, 3);
         painter.Ring(box.Center(), 58, 1.5f, White.WithAlpha(0.2f));
         for (Vec2 out : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
             const Vec2 foot = box.Center() + out * 69.f;
@@ -199,9 +207,16 @@ const Skin& StickBase() {
     return skin;
 }
 
+const Skin& Badge() {
+    static const Skin skin = PaintSkin(Round(22, 4), [](Painter& painter, Rect box) {
+        painter.Box(box, Navy, 22).Frame(box, 2, palette::Sky.WithAlpha(0.6f), 22);
+    });
+    return skin;
+}
+
 const Sprite& Coin() {
     static const Sprite sprite = Sprite::Paint({64, 64}, [](Painter& painter) {
-        constexpr Color Deep = Lerp(palette::Gold, palette::Orange, 0.65f);
+        constexpr Color Amber = Lerp(palette::Gold, palette::Orange, 0.65f);
         const Rect box = painter.Area();
         const Vec2 center = box.Center() + Vec2(0, 1.5f);
         std::vector<Vec2> star;
@@ -209,9 +224,9 @@ const Sprite& Coin() {
             const float angle = Radians(corner * 36.f);
             star.push_back(center + Vec2(std::sin(angle), std::cos(angle)) * (corner % 2 ? 8.f : 17.f));
         }
-        painter.Circle(box.Center() - Vec2(0, 1.5f), 30, Deep.Shaded(0.7f))
+        painter.Circle(box.Center() - Vec2(0, 1.5f), 30, Amber.Shaded(0.7f))
             .Circle(center, 30, Downwards(box, Lit(palette::Gold, 0.5f), palette::Gold))
-            .Circle(center, 23, Downwards(box, Deep.Shaded(0.9f), Lerp(Deep, palette::Gold, 0.5f)))
+            .Circle(center, 23, Downwards(box, Amber.Shaded(0.9f), Lerp(Amber, palette::Gold, 0.5f)))
             .Polygon(star, Lit(palette::Gold, 0.6f));
     });
     return sprite;

@@ -23,7 +23,9 @@ struct Skin {
     float overhang = 0;
 };
 
+// Each adds the object's image. A round skin is scaled, shadow and all, so place the object first.
 Image& Wear(Object& object, const Skin& skin, Color tint = {});
+Image& WearRound(Object& object, const Skin& skin, Color tint = {});
 
 namespace skins {
 
@@ -41,6 +43,7 @@ const Skin& KeyCap();
 const Skin& Disc(Kind kind);
 const Skin& Knob();
 const Skin& StickBase();
+const Skin& Badge();
 const Sprite& Coin();
 
 }  // namespace skins

@@ -25,8 +25,8 @@ TouchStick& AddStick(Object& parent, AxisNames axes, const Place& place) {
     stick.SnapsToFinger = true;
     stick.Keys = {"W", "A", "S", "D"};
     Object& base = stick.Base().SetSize(Vec2(StickBaseSize)).Self();
-    Wear(base, skins::StickBase());
-    Wear(stick.Knob().SetSize(Vec2(StickKnobSize)).Self(), skins::Knob());
+    WearRound(base, skins::StickBase());
+    WearRound(stick.Knob().SetSize(Vec2(StickKnobSize)).Self(), skins::Knob());
     AddKeyCap(base, stick.Keys.up, anchor::Top, {0, 6});
     AddKeyCap(base, stick.Keys.left, anchor::Left, {-6, 0});
     AddKeyCap(base, stick.Keys.down, anchor::Bottom, {0, -6});
@@ -48,8 +48,7 @@ TouchPad& AddLookPad(Object& parent, AxisNames axes) {
 TouchButton& AddActionButton(Object& parent, std::string name, const Face& face, const Place& place,
                              float push) {
     Object& object = AddCentered(parent, name, place, Vec2(ActionButtonSize));
-    DressAsDisc(object, face);
-    object.Add<Button>().PressedScale = 0.88f;
+    DressAsDisc(object.Add<Button>(), face);
     auto& button = object.Add<TouchButton>(std::move(name), push);
     button.OnPress.Bind(button, PlayClick, ActionClickVolume);
     return button;

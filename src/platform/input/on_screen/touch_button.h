@@ -1,5 +1,6 @@
 // Holds a named button, and pushes the axis of that name, while a finger is on its widget. It may share the
-// widget with a `Button`, which gives it a pressed look; each is switched off by itself.
+// widget with a `Button`, which gives it a pressed look; each is switched off by itself. To let touches
+// through both, add a `CanvasGroup` that does not block them.
 //
 //     jump.Add<TouchButton>("Jump");
 //     dive.Add<TouchButton>("UpDown", -1.f);

@@ -79,6 +79,7 @@ Runtime::Runtime(RuntimeConfig config) {
     settings_store::Open(config.dataFolder);
     audio_system::Open(config.audio);
     scene_loader::SetList(std::move(config.scenes));
+    if (!config.firstScene.empty()) Scenes::Load(config.firstScene);
 }
 
 Runtime::~Runtime() {

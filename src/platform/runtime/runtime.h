@@ -13,6 +13,7 @@
 
 struct RuntimeConfig {
     SceneList scenes;
+    std::string firstScene;  // loads in the first frame; none when empty
     std::filesystem::path dataFolder;
     DeviceInfo device;
     IVec2 screenSize{1280, 720};

@@ -1,0 +1,21 @@
+#include "app/game.h"
+
+#include "app/scene_list.h"
+#include "gameplay/sample/sample_hero.h"
+#include "platform/render/camera.h"
+
+RuntimeConfig ConfigureGame(const Options& options) {
+    RuntimeConfig config{.scenes = GameScenes(),
+                         .dataFolder = options.dataFolder,
+                         .screenSize = options.size,
+                         .seed = options.seed};
+    config.firstScene = options.scene.empty() ? config.scenes.front().names.front() : options.scene;
+    return config;
+}
+
+std::optional<HeroStatus> FindHero() {
+    const Ref<SampleHero> hero = SampleHero::Instance;
+    const Ref<Camera> camera = Camera::Main();
+    if (!hero || !camera) return {};
+    return HeroStatus{"Robot", hero->Position(), camera->Self().WorldEuler().y, hero->Health()};
+}

@@ -1,0 +1,18 @@
+// The game as the programs see it: how to start it, and how its hero is doing.
+#pragma once
+
+#include "app/options.h"
+#include "platform/runtime/runtime.h"
+
+// Silent, and on an ideal device; the window's program changes both.
+RuntimeConfig ConfigureGame(const Options& options);
+
+struct HeroStatus {
+    std::string form;
+    Vec3 position;
+    float cameraYaw;
+    int health;
+};
+
+// Empty in a scene without a hero.
+std::optional<HeroStatus> FindHero();

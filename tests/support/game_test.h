@@ -1,0 +1,70 @@
+// The whole game, played through the driver as a player would: by fingers and keys.
+#pragma once
+
+#include <chrono>
+
+#include "platform/scene/find.h"
+#include "platform/storage/settings.h"
+#include "playtest/driver.h"
+#include "support/logged_test.h"
+#include "support/matchers.h"
+
+using namespace std::chrono_literals;
+
+class GameTest : public LoggedTest {
+protected:
+    using Duration = std::chrono::duration<double>;
+
+    // Quits a game that is running. Every launch of one test shares a data folder.
+    void Launch(Options options = {}, AudioOutput audio = AudioOutput::Silent) {
+        if (options.dataFolder.empty()) options.dataFolder = dataFolder.Path();
+        game.emplace(options, audio).Step();
+    }
+
+    void Wait(Duration time) { game->Step(Frames(time)); }
+
+    // False when the time runs out first.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, Duration limit) {
+        for (int left = Frames(limit); left > 0 && !done(); --left) game->Step();
+        return done();
+    }
+
+    // The centre of the widget whose path ends in `name`; nothing unless a touch would reach it.
+    std::optional<Vec2> Touchable(const std::string& name) const {
+        for (const Driver::SeenWidget& widget : game->SeenWidgets()) {
+            if (widget.touchable && widget.path.ends_with("/" + name)) return widget.center;
+        }
+        return {};
+    }
+
+    void Tap(const std::string& name, int finger = 0) {
+        const Vec2 point = Press(name, finger);
+        game->Touch(finger, TouchPhase::Up, point);
+        game->Step();
+    }
+
+    // Leaves the finger down, `offset` pixels from where it landed.
+    void Drag(const std::string& name, Vec2 offset, int finger = 0) {
+        game->Touch(finger, TouchPhase::Move, Press(name, finger) + offset);
+        game->Step();
+    }
+
+    static HeroStatus Hero() { return FindHero().value(); }
+    static int Stored(std::string_view key) { return Settings::GetInt(key); }
+
+    TemporaryFolder dataFolder;
+    std::optional<Driver> game;
+
+private:
+    static int Frames(Duration time) {
+        return static_cast<int>(std::lround(time.count() * Driver::FramesPerSecond));
+    }
+
+    Vec2 Press(const std::string& name, int finger) {
+        const auto point = Touchable(name);
+        if (!point) throw std::runtime_error("\"" + name + "\" cannot be touched");
+        game->Touch(finger, TouchPhase::Down, *point);
+        game->Step();
+        return *point;
+    }
+};

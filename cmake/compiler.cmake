@@ -12,6 +12,8 @@ option(LIRRA_SANITIZE "Build with the address and undefined-behaviour sanitizers
 if(LIRRA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
+    link_libraries(sanitizer_support)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,7 +1,6 @@
 // Flat triangles drawn over all cameras, in order and alpha-blended. The widgets fill one for each picture.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "platform/math/geometry.h"
@@ -14,8 +13,7 @@ struct OverlayVertex {
 };
 
 struct OverlayBatch {
-    TexturePtr texture;        // plain colour when empty
-    std::optional<Rect> clip;  // in screen points
+    TexturePtr texture;  // plain colour when empty
     std::vector<OverlayVertex> vertices;
     std::vector<uint32_t> indices;  // in threes, either way round
 };

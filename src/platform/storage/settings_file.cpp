@@ -43,15 +43,17 @@ SettingsFile::Contents SettingsFile::Load() {
     try {
         return Read(path);
     } catch (const std::runtime_error& failure) {
-        Log::Warning("{} cannot be read, so it will be set aside: {}", path.string(), failure.what());
-        unreadable = true;
-        return {};
+        Log::Warning("{} cannot be read, so it is set aside: {}", path.string(), failure.what());
     }
+    unreadable = true;
+    SetAside();
+    return {};
 }
 
 void SettingsFile::Save(const Changes& changes) {
     try {
         if (unreadable) SetAside();
+        if (unreadable) throw std::runtime_error("the unreadable file cannot be renamed");
         if (!database) Connect();
         Commit(changes);
     } catch (const std::runtime_error&) {
@@ -62,13 +64,14 @@ void SettingsFile::Save(const Changes& changes) {
 }
 
 void SettingsFile::SetAside() {
+    std::error_code failure;
     fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || fs::exists(aside, failure); ++number) {
         aside = WithSuffix(path, ".unreadable-" + std::to_string(number));
     }
     for (const char* suffix : FileSuffixes) {
-        if (fs::exists(WithSuffix(path, suffix)))
-            fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
+        fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix), failure);
+        if (failure && failure != std::errc::no_such_file_or_directory) return;
     }
     unreadable = false;
 }

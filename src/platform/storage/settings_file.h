@@ -17,7 +17,7 @@ public:
 
     explicit SettingsFile(std::filesystem::path path) : path(std::move(path)) {}
 
-    // A file that cannot be read counts as empty, and is renamed aside before anything is saved.
+    // A file that cannot be read counts as empty, and is renamed aside. Nothing is saved until it has been.
     Contents Load();
     // All or nothing. Throws `std::runtime_error`.
     void Save(const Changes& changes);

@@ -217,7 +217,7 @@ TEST_F(OnScreen, TheSprintLockKeepsTheStickForwardAndSounding) {
     AddTouch(0, Move, OnStick - 90.f);
     Step();
     for (auto order : {&TouchStick::ForcedYInput, &TouchStick::HaltYInput, &TouchStick::customeHide}) {
-        (stick.*order)();
+        std::invoke(order, stick);
         EXPECT_THAT(Steering(), IsNear(Vec2(0.3f, 0.6f)));
     }
 

@@ -8,17 +8,15 @@ namespace {
 
 using namespace cards;
 
-constexpr Rect WholeScreen{{0, 0}, {200, 100}};
 constexpr Rect LeftHalf{{0, 0}, {100, 100}};
 
 using Pictures = CardTest;
 
-TEST_F(Pictures, TheOverlayIsBlendedInOrderClippedAndNeedsNoCamera) {
+TEST_F(Pictures, TheOverlayIsBlendedInOrderAndNeedsNoCamera) {
     camera->Background = Green;
     TakePicture();
     camera->Disable();
-    OverlayBatch veil = Panel(WholeScreen, Blue.WithAlpha(0.5f));
-    veil.clip = Rect{{50, 0}, {150, 30}};
+    const OverlayBatch veil = Panel({{50, 0}, {150, 30}}, Blue.WithAlpha(0.5f));
 
     const DrawStats stats = TakePicture({Panel(LeftHalf, Red), veil});
     EXPECT_EQ(stats.drawCalls, 2);

@@ -1,9 +1,8 @@
 // Effects are written with this: a template that lists its layers, the hindmost first.
 //
 //     void effects::Pop(Object& object) {
-//         AddEffect(object, {{.look = looks::Puff(), .burst = 8, .emitter = Emitter::Sphere(), .speed = {2,
-//         4},
-//                             .sizeOverLife = curves::Swell}});
+//         AddEffect(object, {{.look = looks::Puff(), .burst = 8, .emitter = Emitter::Sphere(),
+//                             .speed = {2, 4}, .sizeOverLife = curves::Swell}});
 //     }
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "gameplay/sample/sample_names.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/scene/spawn.h"
 
@@ -31,6 +32,8 @@ void AddSound() {
 }  // namespace
 
 void BuildSampleScene() {
+    // Higher than usual, or the houses would shade the whole street.
+    AddObject("Sky").Add<Atmosphere>().Sky.sunDirection = {-.4f, .66f, -.64f};
     AddObject("Street", BuildSampleStreet);
     for (Vec3 spot : CrateSpots) AddObject("Crate", BuildSampleCrate).SetPosition(spot);
     Object& hero = AddObject("Hero", BuildSampleHero);

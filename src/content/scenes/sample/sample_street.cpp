@@ -98,10 +98,12 @@ void LayBuildings(Surveyor& surveyor) {
         surveyor.AddBuilding(row[plot], {Frontage, 0, z}, -90);
         surveyor.AddBuilding(row[(plot + 5) % std::size(row)], {-Frontage, 0, z}, 90);
     }
-    surveyor.AddBuilding(models::Tower({.width = 20, .storeys = 7}), {0, 0, NorthEnd}, 180);
+    surveyor.AddBuilding(row[0], {-PlotWidth / 2, 0, NorthEnd}, 180);
+    surveyor.AddBuilding(row[4], {PlotWidth / 2, 0, NorthEnd}, 180);
     surveyor.AddBuilding(models::Tower({.width = 20, .storeys = 5, .walls = Coral}), {0, 0, SouthEnd}, 0);
-    surveyor.AddBuilding(models::Tower({.storeys = 15, .walls = Coral}), {22, 0, 95}, 180);
-    surveyor.AddBuilding(models::Tower({.storeys = 19, .walls = Mint}), {-26, 0, 120}, 180);
+    surveyor.AddBuilding(models::Tower({.storeys = 15, .walls = Coral}), {24, 0, 150}, 180);
+    surveyor.AddBuilding(models::Tower({.storeys = 19, .walls = Mint}), {-22, 0, 190}, 180);
+    surveyor.AddBuilding(models::Tower({.storeys = 9}), {3, 0, 175}, 180);
 }
 
 void LayFurniture(Surveyor& surveyor) {

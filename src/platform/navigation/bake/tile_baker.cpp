@@ -111,9 +111,9 @@ void BakeTiles(const NavGeometry& geometry, const Bounds& world, std::vector<Til
         for (size_t i = next++; i < tiles.size(); i = next++)
             tiles[i].failed = !BakeTile(geometry, world, tiles[i]);
     };
-    std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min<size_t>(std::thread::hardware_concurrency(), tiles.size())) {
-        helpers.emplace_back(work);
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min<size_t>(std::thread::hardware_concurrency(), tiles.size())) {
+        workers.emplace_back(work);
     }
     work();
 }

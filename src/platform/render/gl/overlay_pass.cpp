@@ -57,11 +57,9 @@ void OverlayPass::Draw(const Overlay& overlay) {
         program.Use();
         program.Set("screenSize", Vec2(Screen::Size()));
         if (batch.texture) device.Bind(batch.texture);
-        SetScissor(batch.clip);
         device.DrawIndices(geometry, first, batch.indices.size());
         first += batch.indices.size();
     }
-    SetScissor({});
 }
 
 }  // namespace gl

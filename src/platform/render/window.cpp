@@ -5,10 +5,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
+#include "platform/base/muted_standard_error.h"
 #include "platform/base/startup_error.h"
 #include "platform/render/screen.h"
 
@@ -17,24 +16,6 @@ namespace {
 constexpr int SamplesOnGraphicsCard = 4;
 constexpr IVec2 SmallestSize{320, 180};
 constexpr std::string_view NoDisplayDriver = "offscreen";
-
-// Drivers that are tried and fail complain on standard error, which would bury the one line that matters.
-class MutedErrorStream {
-public:
-    MutedErrorStream() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    MutedErrorStream(const MutedErrorStream&) = delete;
-    ~MutedErrorStream() {
-        dup2(original, STDERR_FILENO);
-        close(original);
-    }
-
-private:
-    int original = dup(STDERR_FILENO);
-};
 
 bool DrawsInSoftware() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -117,7 +98,7 @@ struct Window::Surface {
 };
 
 Window::Window(const WindowConfig& config) {
-    const MutedErrorStream muted;
+    const MutedStandardError muted;
     const bool hidden = config.mode == WindowMode::Hidden;
     video = std::make_unique<Video>(hidden);
     if (!video->Works()) throw StartupError("There is no display to open a window on.");

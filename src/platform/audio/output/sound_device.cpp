@@ -5,31 +5,12 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/base/log.h"
+#include "platform/base/muted_standard_error.h"
 
 namespace audio {
 namespace {
-
-// The drivers print a screenful while they look for a sound card that is not there.
-class MutedStandardError {
-public:
-    MutedStandardError() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    MutedStandardError(const MutedStandardError&) = delete;
-    ~MutedStandardError() {
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-
-private:
-    int saved = dup(STDERR_FILENO);
-};
 
 constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                      ALC_STEREO_SOFT,

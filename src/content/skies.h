@@ -8,6 +8,18 @@ namespace skies {
 
 inline constexpr Sky Day;
 
+// Red with smoke, for bad news.
+inline constexpr Sky Sunset{
+    .zenith = Color::Hex(0x2C2466),
+    .middle = Color::Hex(0xB8507E),
+    .horizon = Color::Hex(0xFFB868),
+    .sunlight{0.62f, 0.30f, 0.06f},
+    .lightFromAbove{0.56f, 0.50f, 0.74f},
+    .lightFromBelow{0.70f, 0.46f, 0.48f},
+    .cloudTop = Color::Hex(0x8A4A86),
+    .cloudBase = Color::Hex(0xFF9C74),
+};
+
 // Under the spaceship.
 inline constexpr Sky Alien{
     .zenith = Color::Hex(0x2A1463),

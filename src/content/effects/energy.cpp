@@ -27,6 +27,20 @@ void JetFlame(Object& object) {
     AddEffect(object, {flame, glow, sparks});
 }
 
+void Blaze(Object& object) {
+    const ParticleRecipe smoke{
+        .look = looks::Puff(), .loop = true, .rate = 4,
+        .emitter = Emitter::Cone(9, .7f).Along({.25f, 1, 0}).At({0, 1.5f, 0}),
+        .life = {5, 6.5f}, .speed = {2.6f, 3.4f}, .size = {3, 4.6f}, .angle = {0, 360}, .spin = {8, 25},
+        .sizeOverLife = {{0, .25f}, {.25f, .65f}, {.7f, 1}, {1, 0}},
+        .color = {{0, palette::Orange}, {.15f, palette::Charcoal}, {1, palette::Slate}}};
+    const ParticleRecipe flames{
+        .look = looks::Tongue(.3f), .loop = true, .rate = 14, .emitter = Emitter::Cone(12, 1.2f),
+        .life = {.7f, 1.2f}, .speed = {2, 3.6f}, .size = {1.1f, 1.9f},
+        .sizeOverLife = curves::Swell, .color = Fire};
+    AddEffect(object, {smoke, flames});
+}
+
 Template Beam(Color color, float width) {
     return [=](Object& object) { object.Add<LineRenderer>(RibbonStyle{looks::HotCore(color), width}); };
 }

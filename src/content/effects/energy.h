@@ -9,6 +9,9 @@ namespace effects {
 // throttle.
 void JetFlame(Object& object);
 
+// A fire about 3 m across, under a column of smoke that leans with the wind.
+void Blaze(Object& object);
+
 // A `LineRenderer` with a white-hot core; a rule gives it its points.
 Template Beam(Color color, float width = .4f);
 

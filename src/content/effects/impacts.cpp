@@ -38,6 +38,14 @@ ParticleRecipe Bang(float size, Color color, Vec3 at = {}) {
 
 void DustPuff(Object& object) { AddEffect(object, {Dust(18, 1)}); }
 
+void HardLanding(Object& object) {
+    const ParticleRecipe wave{
+        .look = looks::GroundRing(), .burst = 1, .emitter = Emitter().At(OffGround),
+        .life = .45f, .size = 6,
+        .sizeOverLife = curves::Spread, .color = Cyan, .opacity = curves::Fade};
+    AddEffect(object, {wave, Dust(22, 1.4f), FlyingSparks(26, 1.2f)});
+}
+
 void Sparks(Object& object) {
     AddEffect(object, {FlyingSparks(22, 1), Bang(1.1f, Orange), Bang(.75f, WhiteHot)});
 }

@@ -1,27 +1,40 @@
 #include "content/scenes/title/title_stage.h"
 
-#include "content/clips/humanoid/locomotion.h"
-#include "content/models/buildings/buildings.h"
-#include "content/models/characters/robot.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller_builder.h"
+#include "content/scenes/title/title_set.h"
+#include "content/skies.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
-#include "platform/render/model.h"
 #include "platform/scene/spawn.h"
+#include "platform/sequence/camera_rig.h"
+
+using namespace title;
+
+namespace {
+
+void BuildCamera(Object& object) {
+    auto& camera = object.Add<Camera>();
+    camera.NearClip = .8f;
+    camera.FarClip = 1800;
+    object.Add<CameraRig>();
+    object.Add<AudioListener>();
+}
+
+}  // namespace
 
 void AddTitleStage(TitleShot shot) {
     AddObject("TitleStage", [shot](Object& stage) {
-        stage.Add<Atmosphere>();
-        const Building tower = models::Tower();
-        stage.AddChild("Tower").SetLocalPosition({0, -tower.size.y, -6}).Add<Model>(tower.model);
-        Object& hero = stage.AddChild("Hero").SetLocalEuler({0, 180, 0});
-        hero.Add<Model>(models::Robot());
-        hero.Add<Animator>(Playing(clips::Idle()));
-        Object& camera = stage.AddChild("Camera");
-        camera.SetLocalPosition({shot == TitleShot::Consent ? 1.3f : -1.f, 1, -3.2f});
-        camera.Add<Camera>().FieldOfView = 45;
-        camera.Add<AudioListener>();
+        constexpr std::array Shots{BuildConsentShot, BuildSplashShot, BuildStoryShot, BuildMenuShot};
+        auto& atmosphere = stage.Add<Atmosphere>();
+        atmosphere.Sky = shot == TitleShot::Story ? skies::Sunset : skies::Day;
+        // It starts behind the camera, so that even the nearest streets stand back from the hero.
+        atmosphere.Haze = {-300, 1400};
+
+        stage.AddChild("Camera", BuildCamera);
+        stage.AddChild("City", BuildCity);
+        stage.AddChild("Coast", BuildCoast);
+        stage.AddChild("Rooftop", BuildRooftop);
+        stage.AddChild("Bustle", BuildBustle);
+        stage.AddChild("Shot", Shots[static_cast<int>(shot)]);
     });
 }

@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 bullet-float64 openal freetype2 cairo sqlite3)
+    sdl2 glesv2 bullet-float64 openal freetype2 cairo sqlite3 libcurl)
 
 # Debian ships no package description for these.
 find_library(RECAST Recast REQUIRED)
@@ -14,3 +14,4 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
+find_package(Threads REQUIRED)

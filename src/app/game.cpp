@@ -6,6 +6,7 @@
 
 RuntimeConfig ConfigureGame(const Options& options) {
     RuntimeConfig config{.scenes = GameScenes(),
+                         .web = {.remoteSettings = options.remoteConfig},
                          .dataFolder = options.dataFolder,
                          .screenSize = options.size,
                          .seed = options.seed};

@@ -27,6 +27,7 @@ void Play(const Options& options) {
     config.seed = std::random_device()();
     config.device = DeviceInfo::Probe();
     config.audio = AudioOutput::Device;
+    config.web.reachesOutside = true;
     const WindowMode mode = options.fullscreen ? WindowMode::Fullscreen : WindowMode::Resizable;
     PlayInWindow({.title = Title, .size = options.size, .mode = mode}, std::move(config));
 }

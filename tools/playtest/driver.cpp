@@ -22,7 +22,10 @@ Driver::Driver(const Options& options, AudioOutput audio) : earlierErrors(Log::C
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) runtime->RunFrame(1.0 / FramesPerSecond);
+    for (int i = 0; i < frames; ++i) {
+        downloads::AwaitQuickAnswers();
+        runtime->RunFrame(1.0 / FramesPerSecond);
+    }
 }
 
 void Driver::Touch(int finger, TouchPhase phase, Vec2 point) {

@@ -1,6 +1,7 @@
 // The names that the sample scene's rules, content and tests share.
 #pragma once
 
+#include "core/tags.h"
 #include "platform/scene/layer.h"
 
 namespace layers {
@@ -8,8 +9,6 @@ inline constexpr Layer Walls{FirstGameIndex};
 }
 
 namespace tags {
-inline constexpr const char* Player = "Player";
-inline constexpr const char* Enemy = "Enemy";
 inline constexpr const char* Crate = "Crate";
 }  // namespace tags
 

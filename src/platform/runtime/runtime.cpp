@@ -78,7 +78,9 @@ Runtime::Runtime(RuntimeConfig config) {
     device_state::Set(config.device, config.dataFolder);
     settings_store::Open(config.dataFolder);
     audio_system::Open(config.audio);
-    scene_loader::SetList(std::move(config.scenes));
+    web_state::Set(std::move(config.web));
+    resource_store::SetList(std::move(config.resources));
+    scene_loader::SetList(std::move(config.scenes), std::move(config.prelude));
     if (!config.firstScene.empty()) Scenes::Load(config.firstScene);
 }
 
@@ -91,6 +93,7 @@ Runtime::~Runtime() {
 
 void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     frame_clock::BeginFrame(realSeconds);
+    downloads::Deliver();
     scene_loader::TakeOverIfDue();
     input_queue::BeginFrame();
     widget_system::BeginFrame();

@@ -10,10 +10,15 @@
 #include "platform/device/device.h"
 #include "platform/math/vector.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/web/web.h"
+#include "platform/storage/resources.h"
 
 struct RuntimeConfig {
     SceneList scenes;
-    std::string firstScene;  // loads in the first frame; none when empty
+    std::string firstScene;         // loads in the first frame; none when empty
+    std::function<void()> prelude;  // runs just before it is built
+    ResourceList resources;
+    WebConfig web;
     std::filesystem::path dataFolder;
     DeviceInfo device;
     IVec2 screenSize{1280, 720};

@@ -16,6 +16,8 @@ struct PendingLoad {
 
 struct Loader {
     SceneList list;
+    std::function<void()> prelude;
+    Event<> loaded;
     int current = -1;
     std::optional<PendingLoad> pending;
 };
@@ -59,11 +61,16 @@ std::string CurrentName() {
 
 int CurrentIndex() { return PerRun<Loader>().current; }
 
+Event<>& OnLoaded() { return PerRun<Loader>().loaded; }
+
 }  // namespace Scenes
 
 namespace scene_loader {
 
-void SetList(SceneList list) { PerRun<Loader>().list = std::move(list); }
+void SetList(SceneList list, std::function<void()> prelude) {
+    PerRun<Loader>().list = std::move(list);
+    PerRun<Loader>().prelude = std::move(prelude);
+}
 
 void TakeOverIfDue() {
     Loader& loader = PerRun<Loader>();
@@ -71,10 +78,12 @@ void TakeOverIfDue() {
     const int index = std::exchange(loader.pending, {})->index;
     ObjectTree::Get().EndScene();
     loader.current = index;
+    if (loader.prelude) Guarded(nullptr, std::exchange(loader.prelude, {}));
     Guarded(nullptr, [&] {
         const BuildScope scope;
         loader.list[index].build();
     });
+    loader.loaded.Raise();
 }
 
 }  // namespace scene_loader

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/event.h"
+
 struct SceneEntry {
     std::vector<std::string> names;  // it goes by the first and answers to all
     std::function<void()> build;
@@ -32,10 +34,14 @@ float LoadProgress();
 std::string CurrentName();
 int CurrentIndex();
 
+// Raised when a new scene's components have been created, before any of them starts.
+Event<>& OnLoaded();
+
 }  // namespace Scenes
 
 // The runtime's side.
 namespace scene_loader {
-void SetList(SceneList list);
+// `prelude` runs once, just before the first scene is built.
+void SetList(SceneList list, std::function<void()> prelude);
 void TakeOverIfDue();
 }  // namespace scene_loader

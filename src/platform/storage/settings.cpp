@@ -1,5 +1,8 @@
 #include "platform/storage/settings.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/base/log.h"
 #include "platform/base/per_run.h"
 #include "platform/base/time.h"
@@ -52,6 +55,10 @@ bool Has(std::string_view key) { return PerRun<Store>().values.contains(key); }
 void SetInt(std::string_view key, int value) { Write(key, value); }
 void SetFloat(std::string_view key, float value) { Write(key, value); }
 void SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }
+
+void AddInt(std::string_view key, int amount) {
+    SetInt(key, static_cast<int>(std::clamp<int64_t>(int64_t{GetInt(key)} + amount, INT_MIN, INT_MAX)));
+}
 
 void Delete(std::string_view key) {
     Store& store = PerRun<Store>();

@@ -23,6 +23,8 @@ bool Has(std::string_view key);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
+// Stops at the largest or the smallest integer, rather than wrap round.
+void AddInt(std::string_view key, int amount);
 
 void Delete(std::string_view key);
 void DeleteAll();

@@ -24,6 +24,8 @@ public:
     AudioClip Clip;
     // 0..1, of the one-shots too.
     float Volume = 1;
+    // Multiplies `Volume`, up to 1 in all. Rules overwrite volumes, so content keeps its balance here.
+    float Gain = 1;
     // Also the speed. A one-shot keeps the pitch that it began with.
     float Pitch = 1;
     bool Loop = false;

@@ -53,7 +53,8 @@ std::vector<HeardSound> Soundscape::Listen() {
 
     sources.ForEach([&](const AudioSource& source) {
         if (source.Mute || !source.IsPlaying()) return;
-        const float gain = UsableVolume(source.Volume) * (source.IgnoreListenerVolume ? 1 : volume);
+        const float gain =
+            UsableVolume(source.Volume * source.Gain) * (source.IgnoreListenerVolume ? 1 : volume);
         std::optional<Place> place;
         if (source.Placed) place = Place{source.Position(), *source.Placed};
         if (source.main) hear(*source.main, gain, place);

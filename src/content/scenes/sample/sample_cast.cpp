@@ -7,6 +7,7 @@
 #include "content/models/characters/robot.h"
 #include "content/models/props/street_props.h"
 #include "content/scenes/sample/sample_scene.h"
+#include "core/audio/sound_manager.h"
 #include "gameplay/sample/sample_chaser.h"
 #include "gameplay/sample/sample_crate.h"
 #include "gameplay/sample/sample_hero.h"
@@ -47,6 +48,11 @@ void SoundOn(Event<Args...>& event, Object& object, AudioClip clip, float volume
     event.Bind(object, [&object, clip, volume] { Audio::PlayAt(clip, object.Position(), volume); });
 }
 
+template <class... Args>
+void SoundOn(Event<Args...>& event, Object& object, void (SoundManager::*play)()) {
+    event.Bind(object, [play] { std::invoke(play, *SoundManager::Instance); });
+}
+
 // The effect stays where it was made.
 template <class... Args>
 void EffectOn(Event<Args...>& event, Object& object, Template effect, Vec3 offset = {}) {
@@ -60,7 +66,6 @@ Animator& AddFighter(Object& object, const ModelData& model) {
     object.Add<CapsuleCollider>(.4f, 1.9f, Vec3(0, .95f, 0)).SetFriction(0);
     auto& animator = object.Add<Animator>(FighterController());
     animator.ApplyRootMotion = false;
-    SoundOn(animator.On(clips::FootstepEvent), object, "footstep", .5f);
     return animator;
 }
 
@@ -73,7 +78,8 @@ void BuildSampleHero(Object& object) {
     hero.Animator = AddFighter(object, models::Robot());
     hero.Animator->Ignore(clips::HitEvent);
 
-    SoundOn(hero.OnJumped, object, "jump");
+    SoundOn(hero.Animator->On(clips::FootstepEvent), object, &SoundManager::Play_Robot_RunSound);
+    SoundOn(hero.OnJumped, object, &SoundManager::PlayLirraJumbSound);
     SoundOn(hero.OnLanded, object, "land");
     EffectOn(hero.OnLanded, object, effects::DustPuff);
     SoundOn(hero.OnHurt, object, "zap");
@@ -87,6 +93,7 @@ void BuildSampleChaser(Object& object) {
     chaser.Agent->Speed = 4;
     chaser.Animator = AddFighter(object, models::EnemyRobot());
     chaser.Animator->On(clips::HitEvent).Bind(chaser, &SampleChaser::Strike);
+    SoundOn(chaser.Animator->On(clips::FootstepEvent), object, "footstep", .5f);
     SoundOn(chaser.OnWoken, object, "alert");
 }
 
@@ -97,6 +104,6 @@ void BuildSampleCrate(Object& object) {
 
     auto& crate = object.Add<SampleCrate>();
     SoundOn(crate.OnBumped, object, "crate_bump");
-    SoundOn(crate.OnPaid, object, "coin");
+    SoundOn(crate.OnPaid, object, &SoundManager::PlayPickupSound);
     EffectOn(crate.OnPaid, object, effects::CoinShower, {0, -.5f, 0});
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/sample/sample_scene.h"
 
+#include "content/services/sound.h"
 #include "gameplay/sample/sample_camera.h"
 #include "gameplay/sample/sample_chaser.h"
 #include "gameplay/sample/sample_hero.h"
@@ -25,7 +26,7 @@ void AddCamera(Object& hero) {
 }
 
 void AddSound() {
-    AddObject("Music").Add<AudioSource>("music_city").LoopWhileEnabled().Volume = .35f;
+    AddObject("SoundManager", BuildSoundManager);
     AddObject("Greeting").Add<AudioSource>("welcome").PlayOnEnable = true;
 }
 

@@ -22,7 +22,10 @@ Object& AddBar(Object& parent, std::string name, Color color, const Place& place
 Image& FillOf(const Object& bar) { return *bar.Find("Fill")->Get<Image>(); }
 
 Slider& AddGauge(Object& parent, std::string name, Color color, const Place& place) {
-    Object& bar = AddBar(parent, std::move(name), color, place);
+    return MakeGauge(AddBar(parent, std::move(name), color, place));
+}
+
+Slider& MakeGauge(Object& bar) {
     Slider& gauge = bar.Add<Slider>().SetFill(FillOf(bar).GetWidget());
     gauge.ShowsOnly = true;
     gauge.SetValue(1);

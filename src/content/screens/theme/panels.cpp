@@ -56,17 +56,22 @@ Object& AddCard(Object& parent, std::string name, const Place& place) {
     return card;
 }
 
-Dialog AddDialog(Object& parent, std::string name, const Symbol& symbol, std::string_view title,
-                 float width) {
-    Object& root = AddBackdrop(parent, std::move(name));
-    root.Hide();
-    Object& panel = AddPanel(root, "Panel", {.size = {width, HeaderHeight}});
+Dialog AddTitledPanel(Object& parent, const Symbol& symbol, std::string_view title, float width) {
+    Object& panel = AddPanel(parent, "Panel", {.size = {width, HeaderHeight}});
     panel.Add<ColumnLayout>().FitsContent = true;
     panel.Add<Entrance>();
     Object& header = AddHeader(panel, symbol, title);
     Object& body = AddColumn(panel, "Body");
     body.Get<Layout>()->Padding = Inset;
-    return {root, header, body};
+    return {panel, header, body};
+}
+
+Dialog AddDialog(Object& parent, std::string name, const Symbol& symbol, std::string_view title,
+                 float width) {
+    Object& root = AddBackdrop(parent, std::move(name));
+    root.Hide();
+    const Dialog panel = AddTitledPanel(root, symbol, title, width);
+    return {root, panel.header, panel.body};
 }
 
 Object& AddRow(Object& parent, std::string name, const Place& place, float spacing) {

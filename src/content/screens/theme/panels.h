@@ -30,6 +30,8 @@ struct Dialog {
 // A titled panel in the middle of a backdrop. It starts hidden.
 Dialog AddDialog(Object& parent, std::string name, const Symbol& symbol, std::string_view title,
                  float width = 600);
+// Only the panel, which is its `root`, and shown.
+Dialog AddTitledPanel(Object& parent, const Symbol& symbol, std::string_view title, float width);
 
 // These line their children up, gathered at the side that they are anchored to. Children that `Fill` share
 // the spare room.

@@ -1,0 +1,132 @@
+#include "content/screens/timer/timer_overlay.h"
+
+#include "content/screens/loading/loader.h"
+#include "content/screens/theme.h"
+#include "content/screens/timer/celebration.h"
+#include "core/flow/global_timer.h"
+#include "core/loading/game_scene.h"
+#include "core/utilities/event_relays.h"
+#include "platform/base/time.h"
+#include "platform/ui/canvas_group.h"
+
+using namespace theme;
+
+namespace {
+
+// Longer than the 3 s after which `Home` aims the loader.
+constexpr float LoaderSeconds = 3.5f;
+constexpr float OkButtonDelay = 0.8f;
+constexpr float MenuWidth = 540;
+constexpr Place MenuButton{.size = {Fill, 70}};
+
+constexpr Vec2 BadgeSize{172, 56};
+constexpr Vec2 InTheCorner{-20, -20};
+constexpr Vec2 UnderThePauseButton{-20, -96};
+
+constexpr std::pair<const char*, Vec2> BadgeSpots[] = {
+    {scene_names::SplashTest, InTheCorner},
+    {scene_names::Intro, InTheCorner},
+    {scene_names::MainMenu, InTheCorner},
+    {scene_names::TutorialScene, UnderThePauseButton},
+    {scene_names::GamePlayMain, UnderThePauseButton},
+};
+
+Event<>& WhenShown(Object& screen) { return screen.GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject; }
+Event<>& WhenHidden(Object& screen) {
+    return screen.GetOrAdd<OnEnableDisableGameObject>().onDisableGameObject;
+}
+
+void AddCountdown(Object& canvas, GlobalTimer& timer) {
+    for (const auto& [scene, offset] : BadgeSpots) {
+        timer.timerImageAnchors.push_back(
+            {scene, AddPlaced(canvas, "Anchor", {anchor::TopRight, offset}, BadgeSize)});
+    }
+    Object& badge = AddPlaced(canvas, "TimerImage", {anchor::TopRight, BadgeSpots[0].second}, BadgeSize);
+    Wear(badge, skins::Pill());
+    Object& disc = AddPlaced(badge, "Lock", {anchor::Left, {7, 0}}, {42, 42});
+    WearRound(disc, skins::Disc(Kind::Gold));
+    AddIcon(disc, "lock", {.size = {24, 24}}, InkOn(Kind::Gold));
+    AddText(badge, "Caption", "Secret mode", {.size = 16, .color = QuietColor},
+            {anchor::Left, {58, 13}, {104, 0}});
+    timer.TimerText = AddText(badge, "TimerText", "", {.size = 26, .color = TextColor, .bold = true},
+                              {anchor::Left, {58, -9}, {104, 0}});
+    timer.TimerImage = badge;
+}
+
+void AddRestartButton(Object& parent, GlobalTimer& timer, const Face& face) {
+    AddButton(parent, "RestartGame", face, MenuButton).OnClick.Bind(timer, &GlobalTimer::RestartGame);
+}
+
+void AddWaysOut(Object& body, GlobalTimer& timer) {
+    Object& row = AddRow(body, "WaysOut");
+    AddButton(row, "Home", {"home", "Main menu", Kind::Secondary, "H"}, MenuButton)
+        .OnClick.Bind(timer, &GlobalTimer::Home);
+    Button& toCity = AddButton(row, "LoadMainGamePlay",
+                               {"location_city", "To the city", Kind::Secondary, "C"}, MenuButton);
+    toCity.OnClick.Bind(timer, &GlobalTimer::LoadMainGamePlay);
+    // The timer shows its loader only in the open world.
+    toCity.OnClick.Bind(*timer.loadingScreen1, &Object::Show);
+}
+
+Object& AddPauseScreen(Object& canvas, GlobalTimer& timer) {
+    const Dialog dialog = AddDialog(canvas, "pauseScreen", "pause", "Paused", MenuWidth);
+    AddButton(dialog.body, "ResumeGame", {"play_arrow", "Resume", Kind::Primary, "Escape"}, MenuButton)
+        .OnClick.Bind(timer, &GlobalTimer::ResumeGame);
+    AddRestartButton(dialog.body, timer, {"replay", "Restart", Kind::Secondary, "R"});
+    AddWaysOut(dialog.body, timer);
+    // The secret mode shows this screen itself, and leaves time to it.
+    WhenShown(dialog.root).Bind(timer, [] { Time::SetScale(0); });
+    return dialog.root;
+}
+
+Object& AddFailedScreen(Object& canvas, GlobalTimer& timer) {
+    const Dialog dialog = AddDialog(canvas, "failedScreen", "heart_broken", "Knocked out!", MenuWidth);
+    IconOf(dialog.header).SetColor(palette::Red);
+    AddBody(dialog.body, "Words", "The gang still holds the street.\nGet up and take it back!");
+    AddRestartButton(dialog.body, timer, {"replay", "Try again", Kind::Primary, "Return"});
+    AddWaysOut(dialog.body, timer);
+    // The main menu may have left the overlay unseen.
+    WhenShown(dialog.root).Bind(timer, &GlobalTimer::OpacityTime, true);
+    return dialog.root;
+}
+
+// The notice waits in game time, so its button is the way out if something pauses under it.
+void AddUnlockNotice(Object& canvas, GlobalTimer& timer) {
+    Object& notice = AddCelebration(canvas, "UnlockedPopup", "lock_open", "SECRET MODE UNLOCKED!",
+                                    "Night falls, and the gang is waiting. Get ready!");
+    Button& ok = AddButton(notice, "OkButton", {"check", "OK", Kind::Primary, "Return"}, UnderCelebration);
+    ok.OnClick.Bind(notice, &Object::Hide);
+    WhenShown(notice).Bind(ok, &Component::Hide);
+    WhenShown(notice).Bind(timer, &GlobalTimer::EnableObjectWithTime, OkButtonDelay);
+    timer.UnlockedPopup = notice;
+    timer.OkButton = ok.Self();
+}
+
+// Also as a loading screen goes, because the old scene runs on under it and may show one of them.
+void CloseScreensOnLoading(GlobalTimer& timer) {
+    for (const Ref<Object>& loading : {timer.loadingScreen, timer.loadingScreen1}) {
+        for (const Ref<Object>& screen : {timer.failedScreen, timer.completePopUp1, timer.UnlockedPopup}) {
+            WhenShown(*loading).Bind(*screen, &Object::Hide);
+            WhenHidden(*loading).Bind(*screen, &Object::Hide);
+        }
+    }
+}
+
+}  // namespace
+
+void BuildTimerOverlay(Object& overlay) {
+    auto& timer = overlay.Add<GlobalTimer>();
+    timer.secretModeIndex = IndexOf(GameScene::secretMode);
+    Object& canvas = AddCanvas(overlay, "Canvas", Tier::Dialog);
+    timer._CanvasGroup = canvas.Add<CanvasGroup>();
+    timer.loadingScreen = AddLoadingCover(canvas);
+    timer.loadingScreen1 = AddLoader(canvas, "SM_Loading", LoaderSeconds);
+
+    AddCountdown(canvas, timer);
+    timer.pauseScreen = AddPauseScreen(canvas, timer);
+    timer.failedScreen = AddFailedScreen(canvas, timer);
+    timer.completePopUp1 = AddCelebration(canvas, "completePopUp1", "emoji_events", "STREET CLEARED!",
+                                          "The gang is beaten. Back to the city!");
+    AddUnlockNotice(canvas, timer);
+    CloseScreensOnLoading(timer);
+}

@@ -1,14 +1,8 @@
 #include "core/audio/sound_and_captions.h"
 
+#include "core/singletons/keep_first.h"
 #include "platform/audio/audio.h"
-#include "platform/base/per_run.h"
 #include "platform/render/camera.h"
-#include "platform/scene/spawn.h"
-
-Event<bool>& soundAndCaptionHandler::captionCanvasStateEvent() {
-    struct CaptionEvent : Event<bool> {};
-    return PerRun<CaptionEvent>();
-}
 
 void soundAndCaptionHandler::MusicONOFF() {
     musicState = !musicState;
@@ -18,7 +12,7 @@ void soundAndCaptionHandler::MusicONOFF() {
 
 void soundAndCaptionHandler::Caption_Fun() {
     captionState = !captionState;
-    captionCanvasStateEvent().Raise(captionState);
+    captionCanvasStateEvent.Raise(captionState);
     captionOffSprit->SetActive(!captionState);
 }
 
@@ -28,16 +22,12 @@ void soundAndCaptionHandler::ShowButtons(bool shown) {
     Intsance->CapstionBtn->SetActive(shown);
 }
 
-void soundAndCaptionHandler::OnCreate() {
-    if (Intsance) return Destroy(Self());
-    Intsance = this;
-    KeepAcrossScenes(Self());
-}
+void soundAndCaptionHandler::OnCreate() { KeepFirst(Intsance, *this); }
 
 void MusicCaptionOnOff::OnEnable() {
     ShowCaptions(true);
     soundAndCaptionHandler::ShowButtons(true);
-    soundAndCaptionHandler::captionCanvasStateEvent().Add(*this, &MusicCaptionOnOff::ShowCaptions);
+    soundAndCaptionHandler::captionCanvasStateEvent.Add(*this, &MusicCaptionOnOff::ShowCaptions);
     for (const Ref<Camera>& camera : VCam) {
         if (camera) camera->FarClip *= 1 - FarDecreaePercentage / 100;
     }
@@ -45,7 +35,7 @@ void MusicCaptionOnOff::OnEnable() {
 
 void MusicCaptionOnOff::OnDisable() {
     soundAndCaptionHandler::ShowButtons(false);
-    soundAndCaptionHandler::captionCanvasStateEvent().RemoveAll(*this);
+    soundAndCaptionHandler::captionCanvasStateEvent.RemoveAll(*this);
     Audio::SetVolume(1);
 }
 

@@ -13,7 +13,7 @@ class soundAndCaptionHandler : public Component {
 public:
     static inline Ref<soundAndCaptionHandler> Intsance;
     // With whether captions are to be shown.
-    static Event<bool>& captionCanvasStateEvent();
+    static inline Event<bool> captionCanvasStateEvent;
 
     Ref<Object> MusicBtn;
     Ref<Object> MusicOffSprit;

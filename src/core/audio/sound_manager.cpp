@@ -1,5 +1,6 @@
 #include "core/audio/sound_manager.h"
 
+#include "gameplay/manager/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/random.h"
 #include "platform/scene/spawn.h"
@@ -17,7 +18,9 @@ void SoundManager::OnCreate() {
 void SoundManager::PlayMaleDialog() { PlayEffect(Random::Pick(MaleDialogs)); }
 void SoundManager::PlayFemaleDialog() { PlayEffect(Random::Pick(FemaleDialogs)); }
 
-void SoundManager::PlayDieSound() { PlayEffect(DieSound); }
+void SoundManager::PlayDieSound() {
+    if (!GameManager::Instance) PlayEffect(DieSound);
+}
 
 void SoundManager::PlayCoinCounter(bool counting) {
     if (!counting) {

@@ -1,20 +1,11 @@
 #include "core/audio/title_music.h"
 
+#include "core/singletons/keep_first.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/spawn.h"
 
 void SplashBGM::OnCreate() {
-    if (!Instance) {
-        Instance = this;
-        return;
-    }
-    Instance->Show();
-    // Hidden at once, or it would be heard until the frame ends.
-    Hide();
-    Destroy(Self());
+    if (!KeepFirst(Instance, *this)) Instance->Show();
 }
-
-void SplashBGM::OnStart() { KeepAcrossScenes(Self()); }
 
 void DisableSplashBGM::OnEnable() {
     if (SplashBGM::Instance) SplashBGM::Instance->Hide();

@@ -10,7 +10,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
 };
 
 // For a scene with music of its own: silences the theme until a later scene brings a `SplashBGM`.

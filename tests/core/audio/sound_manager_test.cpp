@@ -2,6 +2,7 @@
 
 #include "content/services/sound.h"
 #include "core/audio/sfx_player.h"
+#include "gameplay/manager/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "support/platform_test.h"
 
@@ -99,6 +100,12 @@ TEST_F(SceneSound, TheCoinCounterRunsOnThoughAskedForEveryFrame) {
     for (int frame = 0; frame < 30; ++frame, Step()) manager.PlayCoinCounter(true);
     EXPECT_NEAR(manager.AudioPlayer->PlayTime(), 0.5f, 0.05f);
     manager.PlayCoinCounter(false);
+    EXPECT_FALSE(manager.AudioPlayer->IsPlaying());
+}
+
+TEST_F(SceneSound, TheDeathCryIsNotHeardInTheOpenWorld) {
+    AddObject("GameManager").Add<GameManager>();
+    manager.PlayDieSound();
     EXPECT_FALSE(manager.AudioPlayer->IsPlaying());
 }
 

@@ -7,12 +7,12 @@
 #include "core/audio/sound_and_captions.h"
 #include "core/audio/sound_manager.h"
 #include "core/audio/title_music.h"
+#include "core/loading/game_scene.h"
 
 using namespace theme;
 
 namespace {
 
-constexpr int FirstPlayedScene = 4;
 constexpr float OpeningMusicVolume = 0.07f;
 constexpr float VictorySeconds = 5.4f;
 // Feet are heard all the time, so they keep under everything else.
@@ -133,5 +133,5 @@ void BuildSoundAndCaptions(Object& object) {
 void BuildTitleMusic(Object& object) {
     object.Add<AudioSource>("music_menu").LoopWhileEnabled();
     object.Add<SplashBGM>();
-    object.Add<MusiceDonotDestroy>().whenDestroy = FirstPlayedScene;
+    object.Add<MusiceDonotDestroy>().whenDestroy = IndexOf(GameScene::TutorialScene);
 }

@@ -43,7 +43,10 @@ void HardLanding(Object& object) {
         .look = looks::GroundRing(), .burst = 1, .emitter = Emitter().At(OffGround),
         .life = .45f, .size = 6,
         .sizeOverLife = curves::Spread, .color = Cyan, .opacity = curves::Fade};
-    AddEffect(object, {wave, Dust(22, 1.4f), FlyingSparks(26, 1.2f)});
+    // Small and fast, or it would hide whoever has landed.
+    ParticleRecipe dust = Dust(26, 2);
+    dust.size = {.2f, .5f};
+    AddEffect(object, {wave, dust, FlyingSparks(26, 1.2f)});
 }
 
 void Sparks(Object& object) {

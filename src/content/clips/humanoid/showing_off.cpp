@@ -24,7 +24,7 @@ Posture FistOnHip() { return Arm(Left, {.forward = -40, .out = 10, .across = 52,
 
 Posture Proud() {
     return Astride() + Hips({.twist = 6, .tilt = 3}) + Torso({.bend = -9, .twist = 4, .tilt = -5}) +
-           Head({.bend = 6, .twist = -14}) + Tail(12, 62) + FistOnHip() +
+           Head({.bend = 6, .twist = -14}) + Tail(14, 80) + FistOnHip() +
            Arm(Right, {.forward = 22, .out = 22, .across = -32, .elbow = 112, .wrist = 8});
 }
 
@@ -85,7 +85,7 @@ ClipPtr clips::HeroLanding() {
 ClipPtr clips::HeroPose() {
     return BuiltOnce([] {
         const Posture breath = Weight({0, -.014f, 0}) + Torso({.bend = 3}) + Head({.bend = -2}) +
-                               Tail(-14, -26) + Arm(Right, {.forward = -4, .elbow = -7});
+                               Tail(-14, -16) + Arm(Right, {.forward = -4, .elbow = -7});
         const Posture watch = Torso({.twist = 7}) + Head({.bend = 3, .twist = 34}) + Weight({.02f, 0, 0});
         const Posture pump = Weight({0, -.03f, 0}) + Torso({.bend = 7, .twist = -8}) + Tail(18) +
                              Arm(Right, {.forward = 16, .across = 22, .elbow = 14});

@@ -50,12 +50,13 @@ void AddRoundTower(ModelBuilder& m, const SkyscraperPlan& plan) {
     constexpr float Radius = SkyscraperWidth / 2;
     Outline shaft{{Radius, 0}};
     for (int storey = 0; storey < plan.storeys; ++storey) {
-        shaft.push_back({Radius, (storey + .4f) * FarStoreyHeight});
+        shaft.push_back({Radius, (storey + .28f) * FarStoreyHeight});
         shaft.push_back({Radius, (storey + 1) * FarStoreyHeight});
     }
     Shape& tower = m.Lathe(shaft, plan.walls).Open();
     for (int storey = 0; storey < plan.storeys; ++storey)
         tower.Band(2 * storey + 1, GlassAt(plan.glass, storey));
+    m.Panel({.5f, shaft.back().y}, plan.walls).On(0, 0, Radius + Layer).Row(3, {3.9f, 0, 0}).Around(8);
     const Outline cap{{Radius, 0}, {Radius + 1, 2}, {7.5f, 2}, {6.4f, 6}, {3.6f, 9}, {.6f, 10}, {0, 19}};
     m.Lathe(cap, plan.walls).Band(0, White).Band(1, White).Band(5, White).Open().At(0, shaft.back().y, 0);
 }

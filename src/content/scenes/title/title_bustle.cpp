@@ -119,10 +119,10 @@ void BuildBustle(Object& bustle) {
     AddTraffic(bustle);
     AddGulls(bustle);
     bustle.AddChild("BigWheel", BuildBigWheel).SetLocalPose({Fairground, Euler(0, -12, 0)});
-    AddCircling(bustle, "Blimp", models::Blimp(), {{-40, 105, 250}, 110, -25, 3});
-    AddCircling(bustle, "Yacht", models::Yacht(Coral), {{-90, SeaLevel, 335}, 45, 160, 3});
-    AddCircling(bustle, "Yacht", models::Yacht(Gold), {{-200, SeaLevel, 430}, 60, 0, 3.5f});
-    AddCircling(bustle, "Yacht", models::Yacht(Red), {{10, SeaLevel, 480}, 70, -20, 4});
+    AddCircling(bustle, "Blimp", models::Blimp(), {{-40, 125, 230}, 110, -20, 2.5f});
+    AddCircling(bustle, "Yacht", models::Yacht(Coral), {{-125, SeaLevel, 320}, 45, 120, 3});
+    AddCircling(bustle, "Yacht", models::Yacht(Gold), {{-190, SeaLevel, 500}, 60, 0, 3.5f});
+    AddCircling(bustle, "Yacht", models::Yacht(Red), {{-30, SeaLevel, 560}, 70, -20, 4});
 }
 
 }  // namespace title

@@ -13,19 +13,19 @@ namespace title {
 namespace {
 
 // Towers, flats, cottages, parks, the fair, docks, and the hero's own block, which lies north-east of the
-// origin.
+// origin. A tower just south-west of that would put the hero in the shade.
 // clang-format off
 constexpr std::string_view Plan[] = {
     "       ff",
     "cc   ddTf",
-    "ccfWffTfT",
-    "cTfpfffTf",
+    "cTfWffTfT",
+    "cfTpfffTf",
     "fffffpffT",
     "cffffHfTf",
-    " cffTfTff",
-    "  fTTTTf ",
-    "  ffTTff ",
-    "   fTTf  ",
+    " cfffpTff",
+    "  ffTTTf ",
+    "  ffpTff ",
+    "   cTTf  ",
 };
 // clang-format on
 constexpr IVec2 HeroBlock{5, 5};
@@ -37,6 +37,7 @@ constexpr float Layer = .15f;
 constexpr Vec3 Plots[] = {{-10, 0, -10}, {10, 0, 10}, {10, 0, -10}, {-10, 0, 10}};
 
 constexpr Color Walls[] = {Cream, Coral, Mint, Sand, White, Lerp(Violet, White, .35f), Brick};
+constexpr Color TowerWalls[] = {Cream, Mint, White, Coral, Lerp(Violet, White, .5f)};
 constexpr Color Tiles[] = {Brick, Lerp(Brick, Orange, .4f), Lerp(Blue, Slate, .3f)};
 constexpr Color Leaves[] = {Lime, Green, Lerp(Lime, Green, .5f)};
 constexpr Color Cargo[] = {Coral, Gold, Green, Blue, Brick};
@@ -99,7 +100,7 @@ private:
     }
 
     ModelData AnyTower() {
-        const Color walls = random.Pick(Walls);
+        const Color walls = TowerWalls[towers % std::size(TowerWalls)];
         const int storeys = random.Range(14, 23);
         const int crown = towers++ % 4;
         if (crown == 3) return models::Tower({18, 18, storeys, walls}).model;

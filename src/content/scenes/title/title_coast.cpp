@@ -40,9 +40,8 @@ void AddWaves(ModelBuilder& m) {
 void AddIslands(ModelBuilder& m) {
     const struct {
         float bearing, distance, width, height;
-    } islands[] = {{-52, 820, 2.2f, 1.7f}, {-70, 900, 2.6f, 2.6f}, {-31, 1080, 1.8f, 1.5f},
-                   {-4, 1120, 1.1f, .8f},  {19, 1000, 2, 1.9f},    {42, 900, 2.4f, 2.4f},
-                   {85, 950, 2.4f, 2},     {150, 1000, 2, 2},      {-120, 950, 2.2f, 2}};
+    } islands[] = {{-39, 860, 2, 1.7f}, {-60, 950, 2.6f, 2.6f}, {-80, 900, 2, 1.6f}, {5, 860, 2, 1.3f},
+                   {24, 1000, 2, 2.1f}, {46, 900, 2.4f, 2.4f},  {85, 950, 2.4f, 2},  {115, 1000, 2, 1.5f}};
     for (const auto& [bearing, distance, width, height] : islands) {
         m.Include(models::Island())
             .Yaw(distance)
@@ -56,9 +55,9 @@ void SculptCoast(ModelBuilder& m) {
     AddSea(m);
     AddWaves(m);
     AddIslands(m);
-    m.Include(models::Bridge()).Yaw(-62).At(-420, 0, 360);
-    m.Include(models::Lighthouse()).At(-95, 0, 440);
-    m.Include(models::CargoShip()).Yaw(-90).At(50, 0, 322);
+    m.Include(models::Bridge()).Yaw(90).At(0, 0, 800).Yaw(-17);
+    m.Include(models::Lighthouse()).At(-265, 0, 420);
+    m.Include(models::CargoShip()).Yaw(-70).At(-75, 0, 420);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/clips/humanoid/showing_off.h"
 #include "content/effects/energy.h"
 #include "content/effects/impacts.h"
+#include "content/models/characters/humanoid.h"
 #include "content/models/characters/robot.h"
 #include "content/scenes/title/title_cameras.h"
 #include "content/scenes/title/title_set.h"
@@ -16,17 +17,18 @@
 namespace title {
 namespace {
 
-constexpr Framing ConsentView{Perch, -14, 3.5f, 1.25f, 1.02f, -.52f};
-constexpr Framing MenuView{Perch, 8, 3.9f, 1.35f, .98f, .34f};
-constexpr Framing LandingView{Perch, 0, 3.7f, .75f, .5f, .12f};
-constexpr Framing SplashView{Perch, 4, 4.5f, 1.3f, .78f, .36f};
+constexpr Framing ConsentView{Perch, -27, 3.4f, 1.2f, 1.02f, -.5f};
+constexpr Framing MenuView{Perch, 5, 3.6f, 1.25f, 1, .34f};
+constexpr Framing LandingView{Perch, -4, 3.3f, .8f, .48f, .2f};
+constexpr Framing SplashView{Perch, 0, 4.2f, 1.2f, .82f, .4f};
 
 // The splash's moments, in seconds.
 constexpr float PullUp = 5.9f;
+constexpr float Hang = 6.85f;
 constexpr float Touchdown = 7.3f;
 constexpr float Rise = 9.1f;
 constexpr float Settled = 12;
-constexpr float LandedYaw = 196;
+constexpr float LandedYaw = 192;
 
 Animator& AddHero(Object& shot, AnimatorControllerPtr controller, float yaw) {
     Object& hero = shot.AddChild("Hero").SetLocalPose({Perch, Euler(0, yaw, 0)});
@@ -63,24 +65,25 @@ auto Sampled(float seconds, KeyAt keyAt) {
     return keys;
 }
 
-// Up the avenue, up the face of the tower, over the top and down.
+// In from the sea, up the avenue with a roll, over the top of the tower and down.
 struct Flight {
-    static constexpr float Hang = 6.85f;
-
+    // It turns about its hips, not its feet.
     MoveKey Hero(float time) const {
-        const float fall = InverseLerp(Hang, Touchdown, time);
-        return {time, Lerp(place(time), Perch, fall * fall), attitude(time)};
+        const Vec3 turn = attitude(time), hips = axis::Up * humanoid::HipHeight;
+        return {time, Place(time) + hips - Euler(turn) * hips, turn};
     }
 
-    // It rides with the hero, then lets go and glides in to wait at the perch.
+    // It rides with the hero as far as the perch, and waits there for the landing.
     ShotKey Camera(float time) const {
-        const ShotKey waiting = LandingView.Key();
-        const float release = SmoothStep(InverseLerp(4.3f, Hang, time));
-        const Vec3 eye = Lerp(place(time) + escort(time), waiting.eye, release);
-        const Vec3 hero = Hero(time).position + axis::Up * .6f;
+        const Vec3 eye = course(time) + escort(time);
+        const Vec3 toHero = Euler(0, -Lead, 0) * Normalized(Place(time) + axis::Up - eye);
         const float tiltDown = SmoothStep(InverseLerp(Hang + .1f, Touchdown + .05f, time));
-        const Vec3 look = Lerp(Normalized(hero - eye), Normalized(waiting.target - eye), tiltDown);
+        const Vec3 look = Lerp(toHero, Normalized(waiting.target - eye), tiltDown);
         return {time, eye + Shake(time - Touchdown), eye + look * LandingView.distance, Ease::Linear};
+    }
+
+    Vec3 Place(float time) const {
+        return Lerp(course(time), Perch, Eased(Ease::In, InverseLerp(Hang, Touchdown, time)));
     }
 
     static Vec3 Shake(float since) {
@@ -88,28 +91,34 @@ struct Flight {
         return Vec3(std::sin(47 * since), 2 * std::sin(36 * since), 0) * .06f * std::exp(-6 * since);
     }
 
-    Way place{{{-1, {-3, 26, -235}},
-               {.6f, {2, 28, -180}},
-               {2, {-4, 24, -130}},
-               {3.4f, {4, 27, -80}},
-               {4.7f, {1, 35, -32}},
-               {5.7f, {8, 47, 2}},
-               {6.4f, Perch + Vec3(0, 4.2f, 0)},
-               {Hang, Perch + Vec3(0, 4.8f, 0)}}};
-    Way attitude{{{-1, {0, 0, -15}},
-                  {.6f, {0, 0, 20}},
-                  {2, {0, 0, -22}},
-                  {2.7f, {0, 8, -10}},
-                  {3.7f, {-5, -4, 365}},
-                  {4.7f, {-14, 6, 345}},
-                  {5.7f, {-35, 15, 360}},
-                  {6.6f, {0, LandedYaw, 360}}}};
+    // Degrees by which the camera looks ahead of the hero, which keeps it clear of the logo.
+    static constexpr float Lead = 11;
+    static constexpr Vec3 Summit = Perch + axis::Up * 3.f;
+    ShotKey waiting = LandingView.Key();
+    Way course{{{-1, {-42, 34, -410}},
+                {.4f, {-26, 36, -335}},
+                {1.9f, {-1, 40, -250}},
+                {3.1f, {4, 37, -172}},
+                {4.3f, {-4, 35, -92}},
+                {5.3f, {1, 42, -27}},
+                {6, {9, 50.4f, 4}},
+                {Hang, Summit}}};
+    Way attitude{{{-1, {0, 10, -25}},
+                  {.4f, {0, 14, -5}},
+                  {1.9f, {0, 10, 25}},
+                  {2.9f, {4, -4, 30}},
+                  {4.1f, {0, 0, -385}},
+                  {5.1f, {-14, 8, -372}},
+                  {5.9f, {-30, 20, -360}},
+                  {6.7f, {0, LandedYaw, -360}}}};
     // From the hero to the camera.
-    Way escort{{{-1, {-1.2f, .9f, 3.6f}},
-                {.8f, {-2.4f, 1, 2.6f}},
-                {2, {-3.6f, 1.5f, -1.2f}},
-                {3.2f, {-.8f, 2.1f, -5}},
-                {5, {-1, 2, -6}}}};
+    Way escort{{{-1, {-3.4f, 1.2f, -1}},
+                {.6f, {-3, 1.3f, -1.7f}},
+                {2, {-1.9f, 1.5f, -3.1f}},
+                {3.4f, {-1.1f, 1.6f, -4}},
+                {4.8f, {-1.8f, 1.5f, -4}},
+                {5.9f, {-1.4f, .2f, -5}},
+                {Hang, waiting.eye - Summit}}};
 };
 
 AnimatorControllerPtr FlierController() {
@@ -128,19 +137,20 @@ void AddJets(Object& hero, Timeline& script) {
     for (float side : {-1.f, 1.f}) {
         Object& jet = hero.Find(bones::Chest)->AddHiddenChild("Jet", effects::JetFlame);
         jet.SetLocalPose({models::RobotJet * Vec3(side, 1, 1), Euler(100, 0, 0)}).SetLocalScale(Vec3(.7f));
-        script.Show(jet, 0, Flight::Hang);
+        script.Show(jet, 0, Hang);
+        jet.AddChild("Trail", effects::MotionTrail(palette::Cyan, .16f, .12f));
     }
 }
 
 }  // namespace
 
 void BuildConsentShot(Object& shot) {
-    AddHero(shot, Playing(clips::HeroPose()), 152);
+    AddHero(shot, Playing(clips::HeroPose()), 140);
     AddDrift(shot, ConsentView);
 }
 
 void BuildMenuShot(Object& shot) {
-    AddHero(shot, Playing(clips::HeroPose()), 212);
+    AddHero(shot, Playing(clips::HeroPose()), 188);
     AddDrift(shot, MenuView);
 }
 

@@ -43,20 +43,20 @@ void AddPerch(ModelBuilder& m) {
     const Outline turret{{.3f, -3},         {R - .2f, -1.7f}, {R - .05f, -1.5f},
                          {R - .05f, -1.1f}, {R - .16f, -1},   {R - .16f, -.36f},
                          {R, -.22f},        {R, -.05f},       {R - .05f, -.01f}};
-    m.Lathe(turret, Stone).Band(4, Walls).Ends(Lerp(Steel, Silver, .3f));
+    m.Lathe(turret, Stone).Band(4, Walls).Ends(Lerp(Slate, Steel, .6f));
     m.Box({.16f, .4f, .14f}, Stone).Taper(1.2f, 1.8f).At(0, -.45f, R - .15f).Around(8);
     m.Lathe({{R - .2f, 0}, {R - .29f, 0}}, Gold).Open();
 }
 
 void AddClutter(ModelBuilder& m) {
-    m.Include(models::WaterTower()).Yaw(215).At(4.6f, 0, 9.5f);
-    m.Include(models::RadioMast()).At(7.2f, 0, 7.5f);
+    m.Include(models::WaterTower()).Yaw(215).At(4.3f, 0, 11);
+    m.Include(models::RadioMast()).At(7, 0, 11);
     m.Include(models::StairHut(Cream)).Yaw(180).At(10, 0, 10);
-    m.Include(models::Cooler()).Yaw(200).At(3.4f, 0, 4.2f);
+    m.Include(models::Cooler()).Yaw(200).At(3.6f, 0, 4.8f);
     m.Include(models::Cooler()).Yaw(180).At(8, 0, 3);
-    m.Include(models::SatelliteDish()).Yaw(240).At(5.4f, 0, 4.6f);
-    m.Include(models::VentPipe()).At(1.6f, 0, 5.6f).Row(2, {.5f, 0, .8f});
-    m.Include(models::Planter()).At(3.6f, 0, .8f).Row(2, {2.4f, 0, 0});
+    m.Include(models::SatelliteDish()).Yaw(240).At(5.6f, 0, 6);
+    m.Include(models::VentPipe()).At(2.7f, 0, 7).Row(2, {.5f, 0, .8f});
+    m.Include(models::Planter()).Scale(.8f).At(4.2f, 0, 2.4f).Row(2, {2.2f, 0, 0});
 }
 
 void SculptRooftop(ModelBuilder& m) {

@@ -38,7 +38,13 @@ void Blaze(Object& object) {
         .look = looks::Tongue(.3f), .loop = true, .rate = 14, .emitter = Emitter::Cone(12, 1.2f),
         .life = {.7f, 1.2f}, .speed = {2, 3.6f}, .size = {1.1f, 1.9f},
         .sizeOverLife = curves::Swell, .color = Fire};
-    AddEffect(object, {smoke, flames});
+    // So that it has been burning for a while when it is first seen.
+    const ParticleRecipe oldSmoke{
+        .look = looks::Puff(), .burst = 16,
+        .emitter = Emitter::Box({1.5f, 9, 1.5f}).Along({.25f, 1, 0}).At({1, 6.5f, 0}),
+        .life = {2.5f, 4.5f}, .speed = smoke.speed, .size = {2, 3.6f}, .angle = smoke.angle, .spin = smoke.spin,
+        .sizeOverLife = curves::Linger, .color = Lerp(palette::Charcoal, palette::Slate, .5f)};
+    AddEffect(object, {oldSmoke, smoke, flames});
 }
 
 Template Beam(Color color, float width) {

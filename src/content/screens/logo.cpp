@@ -157,7 +157,8 @@ void PaintHalfOfHead(Painter& painter, float side) {
 
 void PaintBacking(Painter& painter, Vec2 offset, float reach, const Brush& brush) {
     FillSwollen(painter, Placed(HeadSilhouette(), offset), reach, brush);
-    const Outline plate{{130, 29}, {150, 150}, {215, 165}, {225, 210}, {594, 210}, {601, 90}, {572, 29}};
+    const Outline plate{{130, 29},  {150, 150}, {213, 160}, {225, 210},
+                        {598, 210}, {609, 199}, {609, 72},  {574, 29}};
     FillSwollen(painter, Placed(plate, offset), reach, brush);
     for (const Word& word : Words) {
         for (const Figure& figure : word.Figures()) {

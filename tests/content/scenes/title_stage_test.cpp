@@ -34,7 +34,7 @@ TEST_F(TitleStage, EveryShotKeepsItsStarClearOfTheWidgetsAndWithinBudget) {
                     EXPECT_TRUE(seen.z > 0 && clear.Contains(Vec2(seen)))
                         << bone << testing::PrintToString(seen);
                 }
-                if (width != 1280 || second % 3 != 0) continue;
+                if (width != 1280) continue;
                 const DrawStats stats = TakePicture();
                 EXPECT_LE(stats.triangles, 60'000);
                 EXPECT_LE(stats.drawCalls, 150);

@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view Plan[] = {
     "       ff",
     "cc   ddTf",
-    "cTfWffTfT",
-    "cfTpfffTf",
+    "cTTWffTfT",
+    "cffpfffTf",
     "fffffpffT",
     "cffffHfTf",
     " cfffpTff",
@@ -42,10 +42,15 @@ constexpr Color Tiles[] = {Brick, Lerp(Brick, Orange, .4f), Lerp(Blue, Slate, .3
 constexpr Color Leaves[] = {Lime, Green, Lerp(Lime, Green, .5f)};
 constexpr Color Cargo[] = {Coral, Gold, Green, Blue, Brick};
 
-// It reaches under the whole of the streets round it, so that the coast has a road and a quay.
+// It reaches under the whole of the streets round it, so that the coast has a road and a beach.
 void SculptBlock(ModelBuilder& m, Color yard) {
     const float reach = BlockPitch + RoadWidth;
-    m.Box({reach + 5, -SeaLevel, reach + 5}, Sand).Face(Up, Cream).Without(Down).On(0, SeaLevel - Layer, 0);
+    const auto shore = [&](float height, float margin) {
+        return Slice{height, reach + margin, reach + margin};
+    };
+    const Slices beach{shore(SeaLevel + Layer, 30), shore(SeaLevel + 2 * Layer, 26), shore(-1.5f, 9),
+                       shore(-Layer, 8)};
+    m.Loft(beach, Lerp(Sand, Cream, .5f)).Band(0, White).Band(2, Silver).Ends(Lime).Chamfer(5).Without(Down);
     m.Panel(Vec2(reach), Slate).Pitch(-90);
     m.Panel(Vec2(BlockWidth), Lerp(Silver, Cream, .4f)).Pitch(-90).At(0, Layer, 0);
     m.Panel(Vec2(BlockWidth - 7), yard).Pitch(-90).At(0, 2 * Layer, 0);

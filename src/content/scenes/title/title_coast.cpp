@@ -27,9 +27,9 @@ void AddSea(ModelBuilder& m) {
 
 void AddWaves(ModelBuilder& m) {
     RandomSource random;
-    for (int wave = 0; wave < 140; ++wave) {
+    for (int wave = 0; wave < 220; ++wave) {
         const float distance = random.Range(300.f, 750.f);
-        const Vec3 place = Euler(0, random.Range(-90.f, 50.f), 0) * Vec3(0, .4f, distance);
+        const Vec3 place = Euler(0, random.Range(-90.f, 180.f), 0) * Vec3(0, .4f, distance);
         m.Decal({{-1, 0}, {0, .3f}, {1, 0}}, Glow(Lerp(Sky, White, .4f)))
             .Pitch(-90)
             .Scale(distance / 70)

@@ -18,9 +18,9 @@ namespace title {
 namespace {
 
 constexpr Framing ConsentView{Perch, -27, 3.4f, 1.2f, 1.02f, -.5f};
-constexpr Framing MenuView{Perch, 5, 3.6f, 1.25f, 1, .34f};
+constexpr Framing MenuView{Perch, 7, 3.6f, 1.25f, 1, .34f};
 constexpr Framing LandingView{Perch, -4, 3.3f, .8f, .48f, .2f};
-constexpr Framing SplashView{Perch, 0, 4.2f, 1.2f, .82f, .4f};
+constexpr Framing SplashView{Perch, 4, 4.2f, 1.2f, .82f, .4f};
 
 // The splash's moments, in seconds.
 constexpr float PullUp = 5.9f;
@@ -138,7 +138,7 @@ void AddJets(Object& hero, Timeline& script) {
         Object& jet = hero.Find(bones::Chest)->AddHiddenChild("Jet", effects::JetFlame);
         jet.SetLocalPose({models::RobotJet * Vec3(side, 1, 1), Euler(100, 0, 0)}).SetLocalScale(Vec3(.7f));
         script.Show(jet, 0, Hang);
-        jet.AddChild("Trail", effects::MotionTrail(palette::Cyan, .16f, .12f));
+        jet.AddChild("Trail", effects::MotionTrail(palette::Cyan, .08f, .1f));
     }
 }
 

@@ -49,13 +49,13 @@ void AddPerch(ModelBuilder& m) {
 }
 
 void AddClutter(ModelBuilder& m) {
-    m.Include(models::WaterTower()).Yaw(215).At(4.3f, 0, 11);
-    m.Include(models::RadioMast()).At(7, 0, 11);
-    m.Include(models::StairHut(Cream)).Yaw(180).At(10, 0, 10);
-    m.Include(models::Cooler()).Yaw(200).At(3.6f, 0, 4.8f);
+    m.Include(models::WaterTower()).Yaw(215).At(5.8f, 0, 10.5f);
+    m.Include(models::RadioMast()).At(8.2f, 0, 9.6f);
+    m.Include(models::StairHut(Cream)).Yaw(180).At(11, 0, 10);
+    m.Include(models::Cooler()).Yaw(200).At(4.2f, 0, 4.8f);
     m.Include(models::Cooler()).Yaw(180).At(8, 0, 3);
-    m.Include(models::SatelliteDish()).Yaw(240).At(5.6f, 0, 6);
-    m.Include(models::VentPipe()).At(2.7f, 0, 7).Row(2, {.5f, 0, .8f});
+    m.Include(models::SatelliteDish()).Yaw(240).At(6.3f, 0, 6);
+    m.Include(models::VentPipe()).At(3.3f, 0, 7.4f).Row(2, {.5f, 0, .8f});
     m.Include(models::Planter()).Scale(.8f).At(4.2f, 0, 2.4f).Row(2, {2.2f, 0, 0});
 }
 

@@ -13,7 +13,7 @@
 namespace title {
 namespace {
 
-constexpr Framing View{{-60, 0, 120}, -4, 135, 36, 36};
+constexpr Framing View{{-60, 0, 120}, -3, 155, 38, 36};
 
 struct Giant {
     Vec3 place;
@@ -22,7 +22,7 @@ struct Giant {
     float pace;
 };
 constexpr Giant Giants[] = {
-    {{-60, 0, 120}, 172, 42, 1}, {{-180, 0, 180}, 135, 36, .83f}, {{45, 0, 240}, 215, 40, 1.15f}};
+    {{-60, 0, 120}, 172, 42, 1}, {{-180, 0, 150}, 135, 36, .83f}, {{45, 0, 240}, 215, 40, 1.15f}};
 
 constexpr Vec3 Fires[] = {{-105, 10, 145}, {-15, 10, 165}, {-215, 8, 260}, {75, 12, 200}};
 

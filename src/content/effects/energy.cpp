@@ -33,7 +33,7 @@ void Blaze(Object& object) {
         .emitter = Emitter::Cone(9, .7f).Along({.25f, 1, 0}).At({0, 1.5f, 0}),
         .life = {5, 6.5f}, .speed = {2.6f, 3.4f}, .size = {3, 4.6f}, .angle = {0, 360}, .spin = {8, 25},
         .sizeOverLife = {{0, .25f}, {.25f, .65f}, {.7f, 1}, {1, 0}},
-        .color = {{0, palette::Orange}, {.15f, palette::Charcoal}, {1, palette::Slate}}};
+        .color = {{0, palette::Orange}, {.2f, palette::Steel}, {1, palette::Silver}}};
     const ParticleRecipe flames{
         .look = looks::Tongue(.3f), .loop = true, .rate = 14, .emitter = Emitter::Cone(12, 1.2f),
         .life = {.7f, 1.2f}, .speed = {2, 3.6f}, .size = {1.1f, 1.9f},
@@ -43,7 +43,7 @@ void Blaze(Object& object) {
         .look = looks::Puff(), .burst = 16,
         .emitter = Emitter::Box({1.5f, 9, 1.5f}).Along({.25f, 1, 0}).At({1, 6.5f, 0}),
         .life = {2.5f, 4.5f}, .speed = smoke.speed, .size = {2, 3.6f}, .angle = smoke.angle, .spin = smoke.spin,
-        .sizeOverLife = curves::Linger, .color = Lerp(palette::Charcoal, palette::Slate, .5f)};
+        .sizeOverLife = curves::Linger, .color = palette::Steel};
     AddEffect(object, {oldSmoke, smoke, flames});
 }
 

@@ -121,8 +121,8 @@ void BuildBustle(Object& bustle) {
     bustle.AddChild("BigWheel", BuildBigWheel).SetLocalPose({Fairground, Euler(0, -12, 0)});
     AddCircling(bustle, "Blimp", models::Blimp(), {{-40, 125, 230}, 110, -20, 2.5f});
     AddCircling(bustle, "Yacht", models::Yacht(Orange), {{115, SeaLevel, -305}, 35, -30, 3});
-    AddCircling(bustle, "Yacht", models::Yacht(Coral), {{-125, SeaLevel, 320}, 45, 120, 3});
-    AddCircling(bustle, "Yacht", models::Yacht(Gold), {{-190, SeaLevel, 500}, 60, 0, 3.5f});
+    AddCircling(bustle, "Yacht", models::Yacht(Coral), {{-150, SeaLevel, 345}, 40, 120, 3});
+    AddCircling(bustle, "Yacht", models::Yacht(Gold), {{-250, SeaLevel, 520}, 60, 0, 3.5f});
     AddCircling(bustle, "Yacht", models::Yacht(Red), {{-30, SeaLevel, 560}, 70, -20, 4});
 }
 

@@ -42,18 +42,17 @@ constexpr Color Tiles[] = {Brick, Lerp(Brick, Orange, .4f), Lerp(Blue, Slate, .3
 constexpr Color Leaves[] = {Lime, Green, Lerp(Lime, Green, .5f)};
 constexpr Color Cargo[] = {Coral, Gold, Green, Blue, Brick};
 
-// It reaches under the whole of the streets round it, so that the coast has a road and a beach.
+// With the whole of the streets round it and a beach round those, which its neighbours cover up. It is made
+// of rings, since ground that is painted over again is slow to draw.
 void SculptBlock(ModelBuilder& m, Color yard) {
-    const float reach = BlockPitch + RoadWidth;
-    const auto shore = [&](float height, float margin) {
-        return Slice{height, reach + margin, reach + margin};
-    };
-    const Slices beach{shore(SeaLevel + Layer, 30), shore(SeaLevel + 2 * Layer, 26), shore(-1.5f, 9),
-                       shore(-Layer, 8)};
-    m.Loft(beach, Lerp(Sand, Cream, .5f)).Band(0, White).Band(2, Silver).Ends(Lime).Chamfer(5).Without(Down);
-    m.Panel(Vec2(reach), Slate).Pitch(-90);
-    m.Panel(Vec2(BlockWidth), Lerp(Silver, Cream, .4f)).Pitch(-90).At(0, Layer, 0);
-    m.Panel(Vec2(BlockWidth - 7), yard).Pitch(-90).At(0, 2 * Layer, 0);
+    constexpr float Reach = BlockPitch + RoadWidth;
+    const auto square = [](float height, float width) { return Slice{height, width, width}; };
+    const Slices beach{square(SeaLevel + Layer, Reach + 30), square(SeaLevel + 2 * Layer, Reach + 26),
+                       square(-Layer, Reach + 8), square(-Layer, Reach - 8)};
+    m.Loft(beach, Lerp(Sand, Cream, .5f)).Band(0, White).Band(2, Lime).Chamfer(5).Open();
+    const Slices paving{square(0, Reach), square(0, BlockWidth), square(Layer, BlockWidth - 7),
+                        square(Layer, 0)};
+    m.Loft(paving, Slate).Band(1, Lerp(Silver, Cream, .4f)).Band(2, yard).Open();
 }
 
 // For the streets to the west and the south of a block.

@@ -56,7 +56,7 @@ void SculptCoast(ModelBuilder& m) {
     AddWaves(m);
     AddIslands(m);
     m.Include(models::Bridge()).Yaw(90).At(0, 0, 800).Yaw(-17);
-    m.Include(models::Lighthouse()).At(-265, 0, 420);
+    m.Include(models::Lighthouse()).At(-150, 0, 480);
     m.Include(models::CargoShip()).Yaw(-70).At(-75, 0, 420);
 }
 

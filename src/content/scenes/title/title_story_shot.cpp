@@ -24,7 +24,7 @@ struct Giant {
 constexpr Giant Giants[] = {
     {{-60, 0, 120}, 172, 42, 1}, {{-180, 0, 150}, 135, 36, .83f}, {{45, 0, 240}, 215, 40, 1.15f}};
 
-constexpr Vec3 Fires[] = {{-105, 10, 145}, {-15, 10, 165}, {-215, 8, 260}, {75, 12, 200}};
+constexpr Vec3 Fires[] = {{-105, 10, 145}, {-25, 10, 200}, {-215, 8, 260}, {75, 12, 200}};
 
 void AddGiant(Object& shot, const Giant& giant) {
     Object& robot = shot.AddChild("Giant").SetLocalPose({giant.place, Euler(0, giant.yaw, 0)});

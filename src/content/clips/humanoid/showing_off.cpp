@@ -6,15 +6,6 @@ using namespace poses;
 
 namespace {
 
-Posture Soaring(float sway) {
-    const Posture flutter =
-        Hips({.bend = 2}) + Tail(6, 16) + Leg(Right, {.knee = 6}) + Leg(Left, {.knee = -8});
-    return Hips({.bend = 72}) + Torso({.bend = -14}) + Head({.bend = -46}) + Tail(-55) +
-           Arm(Right, {.forward = 158, .out = 10, .elbow = 6}) +
-           Arm(Left, {.forward = -14, .out = 20, .elbow = 24}) + Leg(Right, {.knee = 8, .point = 55}) +
-           Leg(Left, {.forward = 32, .out = 5, .knee = 70, .point = 45}) + flutter * sway;
-}
-
 Posture Astride() {
     return Foot(Left, {.forward = .12f, .out = .19f, .toeOut = 20}) +
            Foot(Right, {.forward = -.1f, .out = .19f, .toeOut = 26}) + Weight({0, -.045f, .02f});
@@ -37,6 +28,15 @@ Posture Kneeling() {
 }
 
 }  // namespace
+
+Posture poses::Soaring(float sway) {
+    const Posture flutter =
+        Hips({.bend = 2}) + Tail(6, 16) + Leg(Right, {.knee = 6}) + Leg(Left, {.knee = -8});
+    return Hips({.bend = 72}) + Torso({.bend = -14}) + Head({.bend = -46}) + Tail(-55) +
+           Arm(Right, {.forward = 158, .out = 10, .elbow = 6}) +
+           Arm(Left, {.forward = -14, .out = 20, .elbow = 24}) + Leg(Right, {.knee = 8, .point = 55}) +
+           Leg(Left, {.forward = 32, .out = 5, .knee = 70, .point = 45}) + flutter * sway;
+}
 
 ClipPtr clips::Soar() {
     return BuiltOnce(

@@ -1,7 +1,13 @@
 // How humanoids play to the camera. All stay on the spot.
 #pragma once
 
+#include "content/clips/kit/posture.h"
 #include "platform/animation/clip.h"
+
+namespace poses {
+// A moment of `clips::Soar`, which sways between -1 and 1.
+Posture Soaring(float sway = 0);
+}  // namespace poses
 
 namespace clips {
 

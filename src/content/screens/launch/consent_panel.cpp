@@ -23,9 +23,9 @@ struct Promise {
 
 constexpr Promise Promises[] = {
     {"campaign", palette::Gold,
-     "<b>This game shows adverts</b>, and asks for your consent. For now they are only game tips."},
-    {"lock", palette::Cyan, "<b>Your progress and play statistics</b> stay on this machine."},
-    {"sports_esports", palette::Lime, "<b>Either answer lets you play.</b>"},
+     "<b>This game shows adverts.</b> Do you consent?\nFor now they are only tips about the game."},
+    {"lock", palette::Cyan, "<b>Your progress and play statistics</b>\nstay on this machine."},
+    {"sports_esports", palette::Lime, "<b>Either answer lets you play</b>\nthe whole game."},
 };
 
 void AddPromise(Object& panel, const Promise& promise) {

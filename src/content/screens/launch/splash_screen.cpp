@@ -22,7 +22,7 @@ Look LogoEntrance(float seconds) {
 
 void AddSplashScreen(LoadTestScene& scene) {
     Object& canvas = AddCanvas("SplashScreen", Tier::Screen);
-    AddLogo(canvas, {anchor::TopLeft, {32, -24}, {440, 0}}).Add<Flourish>(LogoEntrance);
+    AddLogo(canvas, LogoCorner).Add<Flourish>(LogoEntrance);
 
     const ProgressStrip strip = AddProgressStrip(canvas, "LOADING THE CITY");
     scene.slider = strip.AddGauge();

@@ -1,9 +1,11 @@
 #include "content/screens/loading/flying_hero.h"
 
 #include "content/clips/humanoid/poses.h"
+#include "content/clips/humanoid/showing_off.h"
 #include "content/models/characters/humanoid.h"
 #include "content/models/characters/robot.h"
 #include "content/screens/theme/flourish.h"
+#include "platform/math/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/render/portrait.h"
@@ -13,19 +15,19 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 Size{600, 450};
-constexpr float PixelsPerUnit = 1.6f;
-constexpr Vec2 FlameSize{300, 56};
+constexpr Vec2 Size{720, 480};
+constexpr float PixelsPerUnit = 1.5f;
+constexpr Vec2 FlameSize{470, 74};
+// In the chest's space: down, and out from the back, or the body would hide the flames.
+constexpr Vec3 JetLine{0, -1, -0.3f};
 
 void BuildFlier(Object& hero) {
     using namespace poses;
     hero.Add<Model>(models::Robot());
-    const Posture flight = Hips({.bend = 62}) + Torso({.bend = -12, .twist = 14}) +
-                           Head({.bend = -34, .twist = 14}) + Tail(-20) +
-                           Arm(Left, {.forward = 158, .out = 8, .elbow = 8}) +
-                           Arm(Right, {.forward = -22, .out = 22, .elbow = 70}) +
-                           Leg(Left, {.forward = -8, .knee = 10, .point = 50}) +
-                           Leg(Right, {.forward = 42, .out = 6, .knee = 84, .point = 40});
+    // Climbing, with the far arm ahead, which leaves the face clear and turned to the camera.
+    const Posture flight = Soaring().Mirrored() + Hips({.bend = -6}) + Head({.bend = 6, .twist = 16}) +
+                           Tail(18) + Leg(Right, {.forward = -38, .knee = -56}) +
+                           Leg(Left, {.forward = 52, .knee = 72});
     for (const auto& [bone, turn] : flight.turns) hero.Find(bone)->SetLocalEuler(turn);
 }
 
@@ -41,9 +43,9 @@ void PaintFlame(Painter& painter) {
         }
         painter.Polygon(outline, Brush::Linear({}, {length * FlameSize.x, 0}, root, tip));
     };
-    tongue(1, 0.95f, palette::Teal.WithAlpha(0.9f), palette::Cyan.WithAlpha(0));
-    tongue(0.7f, 0.7f, palette::Cyan, palette::Cyan.WithAlpha(0.4f));
-    tongue(0.42f, 0.42f, colors::White, colors::White.WithAlpha(0.7f));
+    tongue(1, 0.95f, Lerp(palette::Teal, palette::Cyan, 0.5f), palette::Cyan.WithAlpha(0.15f));
+    tongue(0.7f, 0.7f, palette::Cyan, palette::Cyan.WithAlpha(0.7f));
+    tongue(0.42f, 0.42f, colors::White, colors::White);
 }
 
 // Where the portrait shows the mouth of that jet, and along its line.
@@ -54,7 +56,7 @@ void AddFlame(Object& flier, const Object& studio, float side) {
         return Vec2(studio.GetInTree<Camera>()->WorldToViewport(point)) * Size;
     };
     const Vec2 mouth = seen(models::RobotJet);
-    const Vec2 line = seen(models::RobotJet - axis::Up) - mouth;
+    const Vec2 line = seen(models::RobotJet + JetLine) - mouth;
 
     Object& object = AddPlaced(flier, "Flame", {anchor::BottomLeft, mouth}, FlameSize);
     Widget::Of(object).SetPivot(anchor::Left);
@@ -64,7 +66,27 @@ void AddFlame(Object& flier, const Object& studio, float side) {
     });
 }
 
-Look Soaring(float seconds) {
+void AddWind(Object& flier) {
+    constexpr int Streaks = 7;
+    constexpr float Climb = 13, Travel = 1300;
+    Object& wind = AddWidget(flier, "Wind").Self().SetLocalEuler({0, 0, Climb});
+    static const Sprite line = Sprite::Paint({120, 6}, [](Painter& painter) {
+        const Brush fading = Brush::Linear({}, {120, 0}, palette::White, palette::White.WithAlpha(0));
+        painter.Box(Margins(1).Inside(painter.Area()), fading, 2);
+    });
+    RandomSource chance(5);
+    for (int i = 0; i < Streaks; ++i) {
+        const Place lane{{0.5f, Lerp(0.15f, 0.85f, i / (Streaks - 1.f))}};
+        Object& streak = AddPlaced(wind, "Streak", lane, {chance.Range(120.f, 240.f), 6});
+        streak.Add<Image>(line);
+        streak.Add<Flourish>([lead = chance.Value(), period = chance.Range(0.8f, 1.4f)](float seconds) {
+            const float way = Repeat(lead + seconds / period, 1);
+            return Look{.shift{(0.4f - way) * Travel, 0}, .alpha = 0.7f * std::sin(way * Pi)};
+        });
+    }
+}
+
+Look Bobbing(float seconds) {
     return {.shift{14 * Wave(seconds, 4.3f), 12 * Wave(seconds, 2.4f)},
             .turn = 2 * Wave(seconds + 0.6f, 2.4f)};
 }
@@ -73,10 +95,11 @@ Look Soaring(float seconds) {
 
 void AddFlyingHero(Object& parent, const Place& place) {
     Object& flier = AddPlaced(parent, "Hero", place, Size);
-    flier.Add<Flourish>(Soaring, Flourish::Since::Launch);
+    flier.Add<Flourish>(Bobbing, Flourish::Since::Launch);
+    AddWind(flier);
     Object& studio = flier.AddChild("Studio");
     const TexturePtr portrait =
-        AddPortrait(studio, BuildFlier, {.size = IVec2(Size * PixelsPerUnit), .yaw = 62, .elevation = 8});
+        AddPortrait(studio, BuildFlier, {.size = IVec2(Size * PixelsPerUnit), .yaw = 68, .elevation = 8});
     for (float side : {-1.f, 1.f}) AddFlame(flier, studio, side);
     AddWidget(flier, "Picture").Add<Image>(portrait);
 }

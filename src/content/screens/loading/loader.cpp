@@ -25,8 +25,8 @@ LoadingScreen AddLoadingScreen(Object& parent, std::string name) {
     root.Hide();
     Object& panel = AddWidget(root, "Panel").Self();
     AddSunsetCity(panel).BlocksTouches = true;
-    AddFlyingHero(panel, {anchor::Center, {190, 50}});
-    AddLogo(panel, {anchor::TopLeft, {32, -24}, {440, 0}});
+    AddFlyingHero(panel, {anchor::Center, {170, 80}});
+    AddLogo(panel, LogoCorner);
     return {root, panel, AddProgressStrip(panel, "LOADING")};
 }
 

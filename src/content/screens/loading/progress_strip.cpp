@@ -8,7 +8,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float ShadeHeight = 190;
+constexpr float ShadeHeight = 200;
 constexpr float Width = 620;
 
 // A texture of its own, because it is stretched too far to have neighbours in the atlas.
@@ -16,7 +16,7 @@ Sprite PaintShade() {
     Painter painter({1, ShadeHeight});
     for (float y = 0; y < ShadeHeight; ++y)
         painter.Box({{0, y}, {1, y + 1}},
-                    palette::Ink.WithAlpha(0.88f * SmoothStep(1.4f * (1 - y / ShadeHeight))));
+                    palette::Ink.WithAlpha(0.86f * SmoothStep(1.75f * (1 - y / ShadeHeight))));
     return std::make_shared<Texture>(painter.Finish());
 }
 

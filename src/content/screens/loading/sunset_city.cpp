@@ -13,7 +13,8 @@ namespace {
 // A band repeats after this width, and enough copies lie side by side for the widest screen.
 constexpr float BandWidth = 1100;
 constexpr int BandCopies = 4;
-constexpr float BandDensity = 1.5f;
+// Pixels to a unit. What is far off may be soft, and is quicker to paint so.
+constexpr float Soft = 1, Sharp = 1.5f;
 
 constexpr Color Dusk = Lerp(Violet, Ink, 0.3f);
 constexpr Color Haze = Lerp(Coral, Gold, 0.45f);
@@ -25,13 +26,14 @@ struct BuildingRow {
     Color foot;
     float windowGlow;
     float speed;
+    float density;
 };
 
 // From the back to the front.
 constexpr std::array Rows{
-    BuildingRow{400, 52, Lerp(Coral, Violet, 0.3f), Haze, 0, 14},
-    BuildingRow{340, 74, Lerp(Coral, Dusk, 0.72f), Lerp(Coral, Violet, 0.25f), 0.5f, 42},
-    BuildingRow{270, 104, Lerp(Violet, Ink, 0.72f), Lerp(Violet, Ink, 0.55f), 0.95f, 110},
+    BuildingRow{410, 52, Lerp(Coral, Violet, 0.3f), Haze, 0, 14, Soft},
+    BuildingRow{340, 74, Lerp(Coral, Dusk, 0.72f), Lerp(Coral, Violet, 0.25f), 0.5f, 42, Soft},
+    BuildingRow{280, 104, Lerp(Violet, Ink, 0.72f), Lerp(Violet, Ink, 0.55f), 0.95f, 110, Sharp},
 };
 
 Sprite PaintSky() {
@@ -76,31 +78,39 @@ void PaintClouds(Painter& painter) {
     }
 }
 
-void PaintRoof(Painter& painter, Rect walls, const Brush& brush, RandomSource& chance) {
+enum class Roof { Mast, Slope, Aerials, Ledge };
+
+void PaintRoof(Painter& painter, Rect walls, const Brush& brush, Roof roof) {
     const Vec2 top = PointOf(walls, anchor::Top);
     const float width = walls.Size().x;
     const auto block = [&](float across, float wide, float high) {
         painter.Box(Rect::Around(top + Vec2(across * width, high / 2 - 1), {wide, high + 2}), brush);
     };
-    switch (chance.Range(0, 4)) {
-        case 0:  // steps up to a mast
-            block(0, width * 0.7f, 12), block(0, width * 0.36f, 24), block(0, 3, 52);
+    switch (roof) {
+        case Roof::Mast:
+            block(0, width * 0.7f, 12);
+            block(0, width * 0.36f, 24);
+            block(0, 3, 52);
             break;
-        case 1:  // a slope
+        case Roof::Slope:
             painter.Polygon({{walls.min.x, top.y - 1}, {walls.max.x, top.y + 22}, walls.max - Vec2(0, 1)},
                             brush);
             break;
-        case 2:  // a lift house and aerials
-            block(-0.18f, width * 0.36f, 12), block(0.22f, 2, 28), block(0.32f, 2, 18);
+        case Roof::Aerials:
+            block(-0.18f, width * 0.36f, 12);
+            block(0.22f, 2, 28);
+            block(0.32f, 2, 18);
             break;
-        default: block(0, width * 0.84f, 6);
+        case Roof::Ledge: block(0, width * 0.84f, 6);
     }
 }
 
 void PaintWindows(Painter& painter, Rect walls, const BuildingRow& row, RandomSource& chance) {
+    // Lower ones would shine through the words over the bar.
+    constexpr float LowestWindow = 128;
     const Vec2 cell = Vec2(0.17f, 0.2f) * row.usualWidth;
     const int columns = static_cast<int>(walls.Size().x / cell.x) - 1;
-    for (float y = walls.max.y - cell.y; y > 0; y -= cell.y) {
+    for (float y = walls.max.y - cell.y; y > LowestWindow; y -= cell.y) {
         for (int column = 0; column < columns; ++column) {
             const Vec2 at{walls.Center().x + (column - (columns - 1) / 2.f) * cell.x, y};
             const Color pane =
@@ -111,34 +121,41 @@ void PaintWindows(Painter& painter, Rect walls, const BuildingRow& row, RandomSo
 }
 
 void PaintRow(Painter& painter, const BuildingRow& row) {
+    using enum Roof;
+    constexpr std::array Roofs{Mast, Ledge, Aerials, Slope, Ledge, Mast, Aerials};
     constexpr float RoofRoom = 56;
     RandomSource chance(static_cast<uint64_t>(row.height));
     const Brush brush = Brush::Linear({0, row.height * 0.2f}, {0, row.height * 0.75f}, row.foot, row.top);
     const int count = static_cast<int>(BandWidth / row.usualWidth);
     const float plot = BandWidth / count;
-    painter.Box({{}, {BandWidth, row.height * 0.4f}}, brush);
+    painter.Box({{}, {BandWidth, row.height * 0.45f}}, brush);
     for (int i = 0; i < count; ++i) {
         const float height =
-            (row.height - RoofRoom) * (i % 2 ? chance.Range(0.55f, 0.8f) : chance.Range(0.7f, 1.f));
+            (row.height - RoofRoom) * (i % 2 ? chance.Range(0.65f, 0.8f) : chance.Range(0.8f, 1.f));
         const Rect walls{{plot * i, 0}, {plot * (i + chance.Range(0.8f, 0.97f)), height}};
         painter.Box(walls, brush);
-        PaintRoof(painter, walls, brush, chance);
+        PaintRoof(painter, walls, brush, Roofs[i % Roofs.size()]);
         if (row.windowGlow > 0) PaintWindows(painter, walls, row, chance);
     }
 }
 
-Sprite PaintBand(float height, const std::function<void(Painter&)>& paint) {
-    Painter painter({BandWidth, height}, BandDensity);
+struct Band {
+    Sprite sprite;
+    float height = 0;
+};
+
+Band PaintBand(float height, float density, const std::function<void(Painter&)>& paint) {
+    Painter painter({BandWidth, height}, density);
     paint(painter);
     // Short of the top and the bottom, which would wrap round into each other.
     const float edge = 1 / height;
-    return {std::make_shared<Texture>(painter.Finish(), Sampling{.repeat = true}),
-            {{0, edge}, {BandCopies, 1 - edge}}};
+    const auto texture = std::make_shared<Texture>(painter.Finish(), Sampling{.repeat = true});
+    return {Sprite(texture, {{0, edge}, {BandCopies, 1 - edge}}), height};
 }
 
-void AddBand(Object& sky, const Sprite& band, Vec2 point, float speed) {
-    Object& object = AddPlaced(sky, "Band", {point}, band.Size() / BandDensity);
-    object.Add<Image>(band);
+void AddBand(Object& sky, const Band& band, Vec2 point, float speed) {
+    Object& object = AddPlaced(sky, "Band", {point}, {BandCopies * BandWidth, band.height});
+    object.Add<Image>(band.sprite);
     object.Add<Flourish>(
         [speed](float seconds) {
             return Look{.shift{-Repeat(seconds * speed, BandWidth), 0}};
@@ -150,17 +167,18 @@ void AddBand(Object& sky, const Sprite& band, Vec2 point, float speed) {
 
 Image& AddSunsetCity(Object& parent) {
     static const Sprite tones = PaintSky();
-    static const Sprite sun = Sprite::Paint({380, 380}, PaintSun);
-    static const Sprite clouds = PaintBand(260, PaintClouds);
+    static const Sprite sun = Sprite::Paint({250, 250}, PaintSun);
+    static const Band clouds = PaintBand(260, Soft, PaintClouds);
     static const auto rows = [] {
-        std::array<Sprite, Rows.size()> bands;
+        std::array<Band, Rows.size()> bands;
         for (size_t i = 0; i < Rows.size(); ++i)
-            bands[i] = PaintBand(Rows[i].height, [&](Painter& painter) { PaintRow(painter, Rows[i]); });
+            bands[i] = PaintBand(Rows[i].height, Rows[i].density,
+                                 [&](Painter& painter) { PaintRow(painter, Rows[i]); });
         return bands;
     }();
 
     Object& sky = AddWidget(parent, "Sky").Self();
-    AddPlaced(sky, "Sun", {anchor::Bottom, {230, 10}}, {760, 760}).Add<Image>(sun);
+    AddPlaced(sky, "Sun", {anchor::Bottom, {250, 0}}, {860, 860}).Add<Image>(sun);
     AddBand(sky, clouds, {0, 0.76f}, 7);
     for (size_t i = 0; i < Rows.size(); ++i) AddBand(sky, rows[i], anchor::BottomLeft, Rows[i].speed);
     return sky.Add<Image>(tones);

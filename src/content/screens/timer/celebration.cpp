@@ -2,6 +2,8 @@
 
 #include "content/screens/theme/flourish.h"
 #include "content/screens/theme/panels.h"
+#include "core/utilities/event_relays.h"
+#include "platform/audio/audio.h"
 #include "platform/math/random.h"
 
 using namespace palette;
@@ -70,14 +72,14 @@ Object& AddCentred(Object& screen, std::string name, Vec2 offset, Vec2 size, flo
 }
 
 void AddMedal(Object& screen, const Symbol& symbol) {
-    static const Sprite rays = Sprite::Paint({360, 360}, PaintRays);
+    static const Sprite rays = Sprite::Paint({260, 260}, PaintRays);
     Object& light = AddCentred(screen, "Rays", MedalSpot, Vec2(760), 0);
     light.Add<Image>(rays);
     light.Add<Flourish>([](float seconds) { return Look{.turn = -14 * seconds}; });
 
     for (float side : {-1.f, 1.f}) {
         for (float rank : {0.f, 1.f}) {
-            const Vec2 spot = MedalSpot + Vec2(side * (144 + 78 * rank), -22 - 26 * rank);
+            const Vec2 spot = MedalSpot + Vec2(side * (142 + 82 * rank), -26 - 24 * rank);
             Object& star = AddCentred(screen, "Star", spot, Vec2(96 - 30 * rank), 0.25f + 0.12f * rank);
             star.SetLocalEuler({0, 0, -side * (14 + 12 * rank)}).Add<Image>(Sprite::Icon("star"), Gold);
         }
@@ -96,13 +98,16 @@ Object& AddCelebration(Object& parent, std::string name, const Symbol& symbol, s
     static const Sprite cloth = Sprite::Paint(RibbonSize, PaintRibbon);
     Object& screen = AddBackdrop(parent, std::move(name));
     screen.Hide();
+    // Darker than under a dialog, since there is no panel to read against.
+    screen.Get<Image>()->SetColor(Lerp(Ink, Violet, 0.1f).Shaded(0.8f).WithAlpha(0.84f));
+    screen.Add<OnEnableDisableGameObject>().onEnableGameObject.Bind(screen, [] { Audio::Play("fanfare"); });
     AddConfetti(screen);
     AddMedal(screen, symbol);
 
     Object& ribbon = AddCentred(screen, "Ribbon", {0, -50}, RibbonSize, 0.1f);
     ribbon.Add<Image>(cloth);
     AddCallout(ribbon, "Headline", headline, {anchor::Center, {0, 10}, {510, 52}});
-    const TextStyle style{.size = 26, .color = TextColor, .edge = TextEdge::Outline, .edgeColor = Ink};
+    const TextStyle style{.size = 26, .color = TextColor, .edge = TextEdge::Shadow};
     PopIn(AddText(screen, "Words", words, style, {anchor::Center, {0, -138}, {RibbonSize.x, 0}}).Self(),
           0.25f);
     return screen;

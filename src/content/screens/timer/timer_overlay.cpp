@@ -53,8 +53,15 @@ void AddCountdown(Object& canvas, GlobalTimer& timer) {
     timer.TimerImage = badge;
 }
 
-void AddRestartButton(Object& parent, GlobalTimer& timer, const Face& face) {
-    AddButton(parent, "RestartGame", face, MenuButton).OnClick.Bind(timer, &GlobalTimer::RestartGame);
+// Across the whole menu, with its label in the very middle, in line with the words above it.
+Button& AddWideButton(Object& body, std::string name, const Face& face) {
+    Button& button = AddButton(body, std::move(name), face, MenuButton);
+    LabelOf(button.Self()).GetWidget().Stretch({0, 4, 0, 0});
+    return button;
+}
+
+void AddRestartButton(Object& body, GlobalTimer& timer, const Face& face) {
+    AddWideButton(body, "RestartGame", face).OnClick.Bind(timer, &GlobalTimer::RestartGame);
 }
 
 void AddWaysOut(Object& body, GlobalTimer& timer) {
@@ -70,7 +77,7 @@ void AddWaysOut(Object& body, GlobalTimer& timer) {
 
 Object& AddPauseScreen(Object& canvas, GlobalTimer& timer) {
     const Dialog dialog = AddDialog(canvas, "pauseScreen", "pause", "Paused", MenuWidth);
-    AddButton(dialog.body, "ResumeGame", {"play_arrow", "Resume", Kind::Primary, "Escape"}, MenuButton)
+    AddWideButton(dialog.body, "ResumeGame", {"play_arrow", "Resume", Kind::Primary, "Escape"})
         .OnClick.Bind(timer, &GlobalTimer::ResumeGame);
     AddRestartButton(dialog.body, timer, {"replay", "Restart", Kind::Secondary, "R"});
     AddWaysOut(dialog.body, timer);

@@ -53,6 +53,10 @@ void Animator::SetLayerWeight(int layer, float weight) {
     workings->layers.at(layer).weight = Clamp01(weight);
 }
 
+bool Animator::HasEvent(NameId event) const {
+    return workings->controller->eventNames.Find(event).has_value();
+}
+
 Event<const EventArgument&>& Animator::On(NameId event) {
     if (const auto index = workings->controller->eventNames.Find(event))
         return workings->audience.Claim(*index);

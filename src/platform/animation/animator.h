@@ -82,6 +82,8 @@ public:
 
     // Wiring. By the first step, each clip event must be bound or ignored, and each driven value bound.
 
+    // Whether any clip of its controller raises it.
+    bool HasEvent(NameId event) const;
     Event<const EventArgument&>& On(NameId event);
     void Ignore(NameId event) { On(event); }
     // For a model that is only on show.

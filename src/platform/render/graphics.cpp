@@ -14,6 +14,17 @@ bool CoversScreen(const Camera* camera) {
     return !camera->Target() && camera->Behind != Backdrop::None && camera->Viewport == Rect{{0, 0}, {1, 1}};
 }
 
+Bitmap ReadBoundTarget(IVec2 size) {
+    Bitmap picture(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+    // GL counts rows from the bottom, and a window is opaque whatever its alpha says.
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
+    }
+    for (Rgba8& pixel : std::span(picture.Data(), picture.Pixels().size())) pixel[3] = 255;
+    return picture;
+}
+
 }  // namespace
 
 struct Graphics::Parts {
@@ -51,7 +62,7 @@ struct Graphics::Parts {
     gl::OverlayPass overlayPass{device};
 };
 
-Graphics::Graphics(Window& window) : window(window), parts(std::make_unique<Parts>()) {}
+Graphics::Graphics(Window& window) : window(window), parts(std::make_unique<Parts>()) { Instance = this; }
 
 Graphics::~Graphics() = default;
 
@@ -67,16 +78,16 @@ DrawStats Graphics::Draw(const Overlay& overlay) {
     return parts->device.Stats();
 }
 
-Bitmap Graphics::Capture() const {
-    const IVec2 size = window.Size();
-    Bitmap picture(size);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
-    // GL counts rows from the bottom, and a window is opaque whatever its alpha says.
-    for (int y = 0; y < size.y / 2; ++y) {
-        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
-    }
-    for (Rgba8& pixel : std::span(picture.Data(), picture.Pixels().size())) pixel[3] = 255;
-    return picture;
+Bitmap Graphics::Capture() const { return ReadBoundTarget(window.Size()); }
+
+Bitmap Graphics::Photograph(const Camera& camera) {
+    const IVec2 size = camera.PixelRect().Size();
+    const gl::Target plain(size, 0);
+    const gl::Target smooth(size, SamplesInStills);
+    parts->cameraPass.Draw(camera);
+    smooth.ResolveInto(plain);
+    plain.Bind();
+    return ReadBoundTarget(size);
 }
 
 void Graphics::Finish() const { glFinish(); }

@@ -7,8 +7,10 @@
 
 #include <memory>
 
+#include "platform/base/ref.h"
 #include "platform/render/overlay.h"
 
+class Camera;
 class Window;
 
 struct DrawStats {
@@ -16,16 +18,22 @@ struct DrawStats {
     int drawCalls = 0;
 };
 
-class Graphics {
+class Graphics : public Tracked {
 public:
+    // Empty in a run that draws nothing.
+    static inline Ref<Graphics> Instance;
+
     // The window must outlast it.
     explicit Graphics(Window& window);
-    ~Graphics();
+    ~Graphics() override;
 
     // Every enabled camera, then the overlay. Where no camera draws, the screen is black.
     DrawStats Draw(const Overlay& overlay = {});
     // What `Draw` drew; ask before the window presents it.
     Bitmap Capture() const;
+    // What a camera sees at this moment, opaque. Its `Viewport` must be whole; it need not be enabled.
+    // This waits for the graphics card, so it is for tools.
+    Bitmap Photograph(const Camera& camera);
     // Waits until the picture is complete, for timing it.
     void Finish() const;
 

@@ -56,6 +56,11 @@ Widget& Widget::SetSize(Vec2 size) {
     return *this;
 }
 
+Widget& Widget::SetSizeKeepingAnchors(Vec2 size) {
+    fixedSize = size - SpannedIn(SlotOf(Self()).size);
+    return *this;
+}
+
 Widget& Widget::SetPivot(Vec2 fractions) {
     pivot = fractions;
     return *this;
@@ -118,8 +123,10 @@ WidgetFrame Widget::FrameIn(const WidgetFrame& slot, const Object& object, const
     return {position - axes * pivotPoint, axes[0], axes[1], size};
 }
 
+Vec2 Widget::SpannedIn(Vec2 slotSize) const { return (slotSize - margins.Total()) * anchors.Size(); }
+
 Vec2 Widget::SizeIn(Vec2 slotSize) const {
-    const Vec2 size = glm::max((slotSize - margins.Total()) * anchors.Size() + fixedSize, 0.f);
+    const Vec2 size = glm::max(SpannedIn(slotSize) + fixedSize, 0.f);
     return layout && layout->IsEnabled() ? layout->Fitted(size) : size;
 }
 

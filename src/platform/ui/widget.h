@@ -47,6 +47,8 @@ public:
     Vec2 Size() const;
     // From now on it has this size, and no longer stretches. The pivot stays where it is.
     Widget& SetSize(Vec2 size);
+    // The same, but where it stretches it goes on growing and shrinking with its parent.
+    Widget& SetSizeKeepingAnchors(Vec2 size);
     // The point of its own, as fractions, that it is placed by and that it turns and scales about.
     Vec2 Pivot() const { return pivot; }
     Widget& SetPivot(Vec2 fractions);
@@ -75,6 +77,7 @@ private:
     // `slot` is the room that the parent gives: all of itself, or a cell of its layout.
     static WidgetFrame SlotOf(const Object& object);
     static WidgetFrame FrameIn(const WidgetFrame& slot, const Object& object, const Widget* widget);
+    Vec2 SpannedIn(Vec2 slotSize) const;
     Vec2 SizeIn(Vec2 slotSize) const;
     Vec2 AnchorIn(Vec2 slotSize) const;
 

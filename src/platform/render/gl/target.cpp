@@ -22,8 +22,10 @@ Target::Target(IVec2 size, int samples) : size(size) {
     Clear(colors::Clear);
 }
 
-void Target::ResolveInto(const TextureName& texture) const {
-    const Target plain(texture, size);
+void Target::ResolveInto(const TextureName& texture) const { ResolveInto(Target(texture, size)); }
+
+void Target::ResolveInto(const Target& plain) const {
+    plain.Bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

@@ -18,6 +18,7 @@ public:
 
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, frame); }
     void ResolveInto(const TextureName& texture) const;
+    void ResolveInto(const Target& plain) const;
 
 private:
     void Attach(GLenum slot, const RenderbufferName& buffer, GLenum format, int samples) const;

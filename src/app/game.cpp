@@ -9,7 +9,8 @@ RuntimeConfig ConfigureGame(const Options& options) {
                          .web = {.remoteSettings = options.remoteConfig},
                          .dataFolder = options.dataFolder,
                          .screenSize = options.size,
-                         .seed = options.seed};
+                         .seed = options.seed,
+                         .adverts = options.adverts};
     config.firstScene = options.scene.empty() ? config.scenes.front().names.front() : options.scene;
     return config;
 }

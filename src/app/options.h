@@ -8,8 +8,7 @@
 #include <string>
 
 #include "platform/math/vector.h"
-
-enum class AdvertProvider { House, None };
+#include "platform/services/adverts/advert_provider.h"
 
 struct Options {
     std::filesystem::path dataFolder;  // each program has its own default

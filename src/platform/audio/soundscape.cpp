@@ -26,8 +26,9 @@ void Soundscape::PlayLoose(AudioClip clip, float loudness, float pitch, std::opt
 }
 
 void Soundscape::Update() {
-    if (!paused) Advance();
-    if (mixer) mixer->Follow(paused || minimised ? std::vector<HeardSound>() : Listen(), Time::RealDelta());
+    const bool still = paused || Time::IsHeld();
+    if (!still) Advance();
+    if (mixer) mixer->Follow(still || minimised ? std::vector<HeardSound>() : Listen(), Time::RealDelta());
 }
 
 void Soundscape::Advance() {

@@ -23,6 +23,7 @@ struct Clock {
     double delta = 0;
     double realDelta = 0;
     double owedToPhysics = 0;
+    bool held = false;
     bool inPhysicsStep = false;
 };
 
@@ -48,6 +49,9 @@ void SetScale(float scale) {
     TheClock().scale = scale;
 }
 
+bool IsHeld() { return TheClock().held; }
+bool IsStopped() { return IsHeld() || Scale() == 0; }
+
 bool InPhysicsStep() { return TheClock().inPhysicsStep; }
 
 int64_t Frame() { return TheClock().frame; }
@@ -63,9 +67,11 @@ void BeginFrame(double realSeconds) {
     clock.realNow += clock.realDelta;
 }
 
+void SetHeld(bool held) { TheClock().held = held; }
+
 void AdvanceGameTime() {
     Clock& clock = TheClock();
-    clock.delta = clock.realDelta * clock.scale;
+    clock.delta = clock.held ? 0 : clock.realDelta * clock.scale;
     clock.now += clock.delta;
     clock.owedToPhysics += std::min(clock.delta, LongestFrame);
     // Under a whole step more than five, so that a pause in mid-frame cannot bank a sixth.
@@ -74,7 +80,7 @@ void AdvanceGameTime() {
 
 bool BeginPhysicsStep() {
     Clock& clock = TheClock();
-    if (clock.scale == 0 || clock.owedToPhysics + Tolerance < StepSeconds) return false;
+    if (Time::IsStopped() || clock.owedToPhysics + Tolerance < StepSeconds) return false;
     clock.owedToPhysics -= StepSeconds;
     clock.inPhysicsStep = true;
     return true;

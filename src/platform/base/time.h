@@ -28,6 +28,11 @@ bool Reached(double moment, Base base = Base::Game);
 // 0 pauses: no physics step runs, and per-frame steps run with a `Delta` of 0.
 float Scale();
 void SetScale(float scale);
+// A full-screen advert holds the game: as at scale 0, whatever the rules make the scale meanwhile, and
+// silent.
+bool IsHeld();
+// Held, or at scale 0.
+bool IsStopped();
 
 bool InPhysicsStep();
 
@@ -40,6 +45,7 @@ int64_t Frame();
 namespace frame_clock {
 
 void BeginFrame(double realSeconds);
+void SetHeld(bool held);
 // Follows input, so that a tap on "pause" stops this very frame.
 void AdvanceGameTime();
 // True while another physics step is owed in this frame; each true is followed by `EndPhysicsStep`.

@@ -107,7 +107,7 @@ void PublishFrame() {
     for (auto& [name, button] : TheRegistry().buttons) {
         button.inFrames.Advance(button.IsHeld());
         // A press made during a pause must not act when the pause ends.
-        if (Time::Scale() == 0) button.inSteps.pressedSince = false;
+        if (Time::IsStopped()) button.inSteps.pressedSince = false;
     }
 }
 

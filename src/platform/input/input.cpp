@@ -134,4 +134,11 @@ void BeginFrame() {
     for (const auto& apply : std::exchange(state.queue, {})) apply();
 }
 
+void SwallowPresses() {
+    Happenings& frame = State().frame;
+    std::erase_if(frame.touchEvents, [](const TouchEvent& event) { return event.phase == TouchPhase::Down; });
+    frame.keysDown.clear();
+    frame.pointerDown = false;
+}
+
 }  // namespace input_queue

@@ -71,5 +71,7 @@ void AddReleaseOfAll();
 
 // For the runtime.
 void BeginFrame();
+// Once the widgets have had them: keeps this frame's presses from the rules. Releases still show.
+void SwallowPresses();
 
 }  // namespace input_queue

@@ -19,10 +19,21 @@
 #include "platform/sequence/camera_rig.h"
 #include "platform/sequence/timeline/timeline_director.h"
 #include "platform/sequence/tween_runner.h"
+#include "platform/services/adverts/adverts.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/widgets.h"
 
 namespace {
+
+void ReadInput() {
+    // Asked first, so that the press that closes an advert is the advert's too.
+    const bool underAdvert = Time::IsHeld();
+    input_queue::BeginFrame();
+    widget_system::BeginFrame();
+    hotkeys::RouteKeys();
+    if (underAdvert) input_queue::SwallowPresses();
+    control_registry::PublishFrame();
+}
 
 void RunPhysicsSteps() {
     LifeCycle& components = LifeCycle::Get();
@@ -81,6 +92,7 @@ Runtime::Runtime(RuntimeConfig config) {
     web_state::Set(std::move(config.web));
     resource_store::SetList(std::move(config.resources));
     scene_loader::SetList(std::move(config.scenes), std::move(config.prelude));
+    advert_system::Open(config.adverts);
     if (!config.firstScene.empty()) Scenes::Load(config.firstScene);
 }
 
@@ -94,11 +106,9 @@ Runtime::~Runtime() {
 void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     frame_clock::BeginFrame(realSeconds);
     downloads::Deliver();
+    advert_system::DeliverAnswers();
     scene_loader::TakeOverIfDue();
-    input_queue::BeginFrame();
-    widget_system::BeginFrame();
-    hotkeys::RouteKeys();
-    control_registry::PublishFrame();
+    ReadInput();
     CameraRig::HandBackAll();
     frame_clock::AdvanceGameTime();
     RunPhysicsSteps();

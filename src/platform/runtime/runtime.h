@@ -10,6 +10,7 @@
 #include "platform/device/device.h"
 #include "platform/math/vector.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/adverts/advert_provider.h"
 #include "platform/services/web/web.h"
 #include "platform/storage/resources.h"
 
@@ -24,6 +25,7 @@ struct RuntimeConfig {
     IVec2 screenSize{1280, 720};
     uint64_t seed = 0;
     AudioOutput audio = AudioOutput::Silent;
+    AdvertProvider adverts = AdvertProvider::House;
 };
 
 class Runtime {

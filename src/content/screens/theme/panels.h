@@ -8,7 +8,7 @@
 namespace theme {
 
 // What is drawn over what, from the bottom up.
-enum class Tier { Controls, Hud, Screen, Dialog, Guide, Loading };
+enum class Tier { Controls, Hud, Screen, Banner, Dialog, SideBanner, Guide, Loading, Advert };
 
 // A root object, or a child that is hidden with its owner.
 Object& AddCanvas(std::string name, Tier tier);

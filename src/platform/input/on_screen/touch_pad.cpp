@@ -30,7 +30,7 @@ void TouchPad::OnPointerUp(const Pointer& pointer) {
 void TouchPad::OnInputRead() {
     ofFrame = std::exchange(dragged, {}) + KeyDirection() * KeySpeed * Time::RealDelta();
     // A swipe made during a pause must not turn the camera when the pause ends.
-    owedToSteps = Time::Scale() > 0 ? owedToSteps + ofFrame : Vec2(0);
+    owedToSteps = Time::IsStopped() ? Vec2(0) : owedToSteps + ofFrame;
 }
 
 // A step leaves the motion of the part of the frame that lies after it. If it took all that there is, a

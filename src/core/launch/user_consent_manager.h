@@ -9,6 +9,9 @@
 
 class UserConsentManager : public Component {
 public:
+    // From accepting until the splash starts to load.
+    static constexpr float SplashDelay = 5;
+
     Ref<Object> TermsPanel;
     // A loader.
     Ref<Object> loading;

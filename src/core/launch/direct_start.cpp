@@ -1,0 +1,12 @@
+#include "core/launch/direct_start.h"
+
+#include "core/analytics/fb_analytics.h"
+#include "core/remote/morvane_data_manager.h"
+#include "frontend/adverts/ads_manager_wrapper.h"
+
+void DirectStart::OnCreate() {
+    Instance = this;
+    FbAnalytics::Instance().GetReady();
+    MorvaneDataManager::Instance->FetchAtOnce();
+    AdsManagerWrapper::Instance->initialize(true);
+}

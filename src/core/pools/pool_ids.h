@@ -1,0 +1,8 @@
+// The pools that rules take from. Each has a row in the registry.
+#pragma once
+
+namespace pool_ids {
+
+inline constexpr const char* CoinShower = "CoinShower";
+
+}  // namespace pool_ids

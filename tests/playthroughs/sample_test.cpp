@@ -9,10 +9,12 @@ constexpr Vec2 Forwards{0, -100};
 
 class Sample : public GameTest {
 protected:
+    void Play() { Launch({.scene = "Sample"}); }
+
     // Where everything is after a run that jumps through the crates and meets the chaser.
     std::vector<Vec3> PlayARound(uint64_t seed, bool drawnAndHeard) {
         const TemporaryFolder data;
-        Launch({.dataFolder = data.Path(), .size = {640, 360}, .seed = seed},
+        Launch({.dataFolder = data.Path(), .size = {640, 360}, .scene = "Sample", .seed = seed},
                drawnAndHeard ? AudioOutput::Loopback : AudioOutput::Silent);
         Drag("Horizontal", {-6, -50});
         std::vector<Vec3> places;
@@ -30,20 +32,20 @@ protected:
 };
 
 TEST_F(Sample, TheStickRunsTheRobotIntoACrateWhichPaysAndTheCoinsAreKept) {
-    Launch();
+    Play();
     const Ref<Object> crate = FindWithTag(tags::Crate);
     const Vec3 stood = crate->Position();
     Drag("Horizontal", Forwards);
     Wait(2s);
 
     EXPECT_GT(Distance(crate->Position(), stood), 2);
-    EXPECT_THAT(game->TakeEvents(), testing::ElementsAre("CrateBumped"));
-    Launch();
+    EXPECT_THAT(game->TakeEvents(), testing::ElementsAre("login", "SplashScreen", "CrateBumped"));
+    Play();
     EXPECT_EQ(Stored(keys::SampleCoins), SampleCrate::Reward);
 }
 
 TEST_F(Sample, OneThumbJumpsWhileTheOtherRunsAndNoWallGivesWay) {
-    Launch();
+    Play();
     Drag("Horizontal", {100, 0});
     Tap("Jump", 1);
     Wait(0.5s);
@@ -54,7 +56,7 @@ TEST_F(Sample, OneThumbJumpsWhileTheOtherRunsAndNoWallGivesWay) {
 }
 
 TEST_F(Sample, TheChaserFindsItsWayAndBeatsARobotThatStandsStill) {
-    Launch();
+    Play();
     ASSERT_TRUE(WaitUntil([&] { return Touchable("Restart").has_value(); }, 40s));
     EXPECT_EQ(Hero().health, 0);
     EXPECT_FALSE(Touchable("Jump"));
@@ -66,7 +68,7 @@ TEST_F(Sample, TheChaserFindsItsWayAndBeatsARobotThatStandsStill) {
 }
 
 TEST_F(Sample, APauseStopsTheRobotUntilItIsResumed) {
-    Launch();
+    Play();
     game->Key("W", true);
     Wait(0.5s);
     Tap("Pause");
@@ -78,6 +80,14 @@ TEST_F(Sample, APauseStopsTheRobotUntilItIsResumed) {
     EXPECT_GT(Hero().position.z, pausedAt.z);
 }
 
+TEST_F(Sample, ThePauseLeadsHomeToTheMenu) {
+    Play();
+    Tap("Pause");
+    Tap("Home");
+    Wait(3.5s);
+    EXPECT_TRUE(Touchable("Play"));
+}
+
 TEST_F(Sample, TwoRunsWithOneSeedAgreeWhetherDrawnAndHeardOrNot) {
     const auto first = PlayARound(7, false);
     EXPECT_TRUE(first == PlayARound(7, true));
@@ -85,7 +95,7 @@ TEST_F(Sample, TwoRunsWithOneSeedAgreeWhetherDrawnAndHeardOrNot) {
 }
 
 TEST_F(Sample, ItIsHeardAndNothingClips) {
-    Launch({}, AudioOutput::Loopback);
+    Launch({.scene = "Sample"}, AudioOutput::Loopback);
     Drag("Horizontal", Forwards);
     Wait(8s);
     float peak = 0;

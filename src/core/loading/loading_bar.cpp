@@ -11,4 +11,6 @@ void LoadingBar::FillBar() {
     slider->SetValue(IsFull() ? 1 : currentLoadingTime / LoadingTime);
 }
 
+bool LoadingBar::IsFull() const { return currentLoadingTime + Time::Tolerance >= LoadingTime; }
+
 std::string Percentage(float percent) { return fmt::format("{}%", std::lround(percent)); }

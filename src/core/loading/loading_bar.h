@@ -18,7 +18,7 @@ public:
 protected:
     // Once a frame, in game time. The percentage is a frame behind the bar.
     void FillBar();
-    bool IsFull() const { return currentLoadingTime >= LoadingTime; }
+    bool IsFull() const;
 };
 
 // "42%"

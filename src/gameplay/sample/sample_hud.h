@@ -7,15 +7,21 @@ class Text;
 
 class SampleHud : public Component {
 public:
+    static constexpr int AdvertReward = 100;
+
     Ref<Text> CoinsText;
+    Ref<Object> NoAdvertNotice;
 
     // The game stands still while a dialog is open.
     void Open(Ref<Object> dialog);
     void Resume();
     void Restart();
+    void WatchAdvert();
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
+    void PayForAdvert();
 
     Ref<Object> openDialog;
 };

@@ -10,7 +10,7 @@ using Json = nlohmann::json;
 
 class PlaytestCommands : public GameTest {
 protected:
-    PlaytestCommands() { game.emplace(Options{.size = {960, 540}}); }
+    PlaytestCommands() { game.emplace(Options{.size = {960, 540}, .scene = "Sample"}); }
 
     Json Ask(const std::string& line) { return Json::parse(Answer(*game, line)); }
 
@@ -56,7 +56,7 @@ TEST_F(PlaytestCommands, KeysPlayAndTheRunCanBeWatched) {
     const Json state = Ask("step 120");
     EXPECT_GT(state["hero"][2], 5);
     EXPECT_EQ(Ask("find Player")["objects"], Json::array({{{"path", "Hero"}, {"position", state["hero"]}}}));
-    EXPECT_EQ(Ask("events")["events"], Json::array({"CrateBumped"}));
+    EXPECT_EQ(Ask("events")["events"], Json::array({"login", "SplashScreen", "CrateBumped"}));
     EXPECT_EQ(Ask("events")["events"], Json::array());
 
     const auto file = dataFolder.Path() / "a shot.png";

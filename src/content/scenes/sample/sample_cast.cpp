@@ -2,7 +2,6 @@
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/locomotion.h"
 #include "content/effects/impacts.h"
-#include "content/effects/rewards.h"
 #include "content/models/characters/enemy_robot.h"
 #include "content/models/characters/robot.h"
 #include "content/models/props/street_props.h"
@@ -105,5 +104,4 @@ void BuildSampleCrate(Object& object) {
     auto& crate = object.Add<SampleCrate>();
     SoundOn(crate.OnBumped, object, "crate_bump");
     SoundOn(crate.OnPaid, object, &SoundManager::PlayPickupSound);
-    EffectOn(crate.OnPaid, object, effects::CoinShower, {0, -.5f, 0});
 }

@@ -1,6 +1,8 @@
 // The sample scene's controls, heads-up display and dialogs.
 #include "content/scenes/sample/sample_scene.h"
+#include "content/screens/loading/loader.h"
 #include "content/screens/theme.h"
+#include "core/loading/loading_manager.h"
 #include "gameplay/sample/sample_chaser.h"
 #include "gameplay/sample/sample_hero.h"
 #include "gameplay/sample/sample_hud.h"
@@ -39,6 +41,9 @@ void AddDialogs(Object& hudCanvas, SampleHud& hud, SampleHero& hero) {
     const Dialog paused = AddDialog(canvas, "Paused", "pause", "Paused");
     Object& answers =
         FillDialog(paused, "Your coins are saved.", hud, {"replay", "Restart", Kind::Secondary, "R"});
+    Object& loader = AddLoader(canvas, "Loading_Home");
+    loadingManager::In(loader).AimAt(GameScene::MainMenu);
+    AddButton(answers, "Home", {"home", "Menu", Kind::Secondary, "H"}).OnClick.Bind(loader, &Object::Show);
     AddButton(answers, "Resume", {"play_arrow", "Resume", Kind::Primary, "Return"})
         .OnClick.Bind(hud, &SampleHud::Resume);
     AddRoundButton(hudCanvas, "Pause", {.icon = "pause", .key = "Escape"}, {anchor::TopRight, {-20, -20}})
@@ -62,6 +67,12 @@ void AddSampleScreens(SampleHero& hero, SampleChaser& chaser) {
     AddBadge(health, "favorite");
     hero.OnHurt.Bind(FillOf(health), &Image::SetFillAmount);
     AddGoal(canvas);
+    AddButton(canvas, "WatchAdvert",
+              {"smart_display", fmt::format("+{} coins", SampleHud::AdvertReward), Kind::Gold, "V"},
+              {anchor::TopLeft, {22, -200}})
+        .OnClick.Bind(hud, &SampleHud::WatchAdvert);
+    hud.NoAdvertNotice =
+        AddToast(canvas, "NoAdvert", "videocam_off", "There is no advert to watch just now.");
 
     const AudioClip warning = "agent_warning";
     Object& toast = AddToast(canvas, "Warning", "warning", warning.Caption(), 3, {anchor::Bottom, {0, 24}});

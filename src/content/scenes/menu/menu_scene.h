@@ -1,0 +1,4 @@
+// The main menu, which leads to play.
+#pragma once
+
+void BuildMenuScene();

@@ -1,0 +1,17 @@
+#include "content/services/resource_list.h"
+
+#include "content/effects/rewards.h"
+#include "core/pools/object_pooler.h"
+#include "core/pools/pool_ids.h"
+
+namespace {
+
+std::unique_ptr<Tracked> MakePools() {
+    return std::make_unique<Zorvik::ObjectPooler>(std::vector<Zorvik::Pool>{
+        {pool_ids::CoinShower, effects::CoinShower, 4},
+    });
+}
+
+}  // namespace
+
+ResourceList GameResources() { return {{Zorvik::ObjectPooler::ResourceName, MakePools}}; }

@@ -1,0 +1,97 @@
+#include "content/services/lasting_services.h"
+#include "core/flow/global_timer.h"
+#include "core/remote/morvane_data_manager.h"
+#include "frontend/adverts/ads_manager_wrapper.h"
+#include "frontend/adverts/banner_ad.h"
+#include "gameplay/manager/game_manager.h"
+#include "platform/services/analytics.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/text.h"
+#include "support/platform_test.h"
+
+namespace {
+
+class Countdown : public PlatformTest {
+protected:
+    void Begin(const char* scene) {
+        const auto city = [] {
+            AddObject("Manager").Add<GameManager>().MasterUserInterface = AddObject("Hud");
+        };
+        const auto services = [] {
+            StartServicesDirectly();
+            MorvaneDataManager::Instance->_ServerGameData.SecretModeTimer = 10;
+        };
+        Restart({.scenes = {{{"MainMenu"}, [] {}}, {{"GamePlayMain"}, city}, {{"secretMode"}, [] {}}},
+                 .firstScene = scene,
+                 .prelude = services});
+        Step();
+    }
+
+    static GlobalTimer& Timer() { return *GlobalTimer::Instance; }
+};
+
+TEST_F(Countdown, BetweenQuestsItsEndUnlocksAndLoadsTheSecretModeOnce) {
+    Begin("GamePlayMain");
+    std::vector<std::string> events;
+    Analytics::OnSent().Add(Timer(), [&](const std::string& name) { events.push_back(name); });
+    GameManager::Instance->CallScreenTimeActive = true;
+    Time::SetScale(0);
+    Wait(20s);
+    EXPECT_EQ(Timer().TimerText->GetText(), "00:09");
+
+    Time::SetScale(1);
+    Wait(10.1s);
+    EXPECT_TRUE(Timer().UnlockedPopup->IsActive());
+    EXPECT_EQ(Settings::GetInt(keys::SecretModeTimerDone), 1);
+    Wait(3.2s);
+    EXPECT_EQ(Scenes::CurrentName(), "secretMode");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Timer().loadingScreen->IsActive());
+    EXPECT_THAT(events, testing::ElementsAre("SM_TC", "GP_TO_SM"));
+
+    Begin("GamePlayMain");
+    GameManager::Instance->CallScreenTimeActive = true;
+    EXPECT_FALSE(Timer().TimerImage->IsActive());
+    Wait(20s);
+    EXPECT_EQ(Scenes::CurrentName(), "GamePlayMain");
+}
+
+TEST_F(Countdown, InAQuestOrInTheMenuItOnlyStops) {
+    for (const char* scene : {"GamePlayMain", "MainMenu"}) {
+        Begin(scene);
+        Wait(15s);
+        EXPECT_TRUE(Timer().IsTimerStop);
+        EXPECT_FALSE(Timer().TimerImage->IsActive());
+        EXPECT_FALSE(Settings::Has(keys::SecretModeUnlock));
+    }
+}
+
+TEST_F(Countdown, TheBadgeMovesASecondIntoASceneThatHasAPlaceForIt) {
+    Begin("MainMenu");
+    const auto placeIn = [&](const char* scene) {
+        Scenes::Load(scene);
+        Wait(1.1s);
+        return Timer().TimerImage->LocalPosition();
+    };
+    const Vec3 inMenu = placeIn("MainMenu");
+    EXPECT_NE(placeIn("GamePlayMain"), inMenu);
+    EXPECT_EQ(placeIn("MainMenu"), inMenu);
+}
+
+TEST_F(Countdown, APauseShowsTheBannersThatTheRecordAsksFor) {
+    Begin("MainMenu");
+    Wait(1s);
+    ServerGameData& record = MorvaneDataManager::Instance->_ServerGameData;
+    const AdsManagerWrapper& adverts = *AdsManagerWrapper::Instance;
+    for (const auto& [top, rectangle] : {std::pair(1, 0), {2, 1}, {1, 1}, {0, 0}}) {
+        record.TopMediumReactBanner = top;
+        record.React_OnOFF = rectangle;
+        Timer().PauseGame();
+        Step(5);
+        EXPECT_EQ(adverts._banner->AdLoading, top == 1);
+        EXPECT_EQ(adverts._rectBanner->AdLoading, rectangle == 1);
+        Timer().ResumeGame();
+    }
+}
+
+}  // namespace

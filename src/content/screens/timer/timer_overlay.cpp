@@ -69,7 +69,7 @@ void AddWaysOut(Object& body, GlobalTimer& timer) {
     AddButton(row, "Home", {"home", "Main menu", Kind::Secondary, "H"}, MenuButton)
         .OnClick.Bind(timer, &GlobalTimer::Home);
     Button& toCity = AddButton(row, "LoadMainGamePlay",
-                               {"location_city", "To the city", Kind::Secondary, "C"}, MenuButton);
+                               {"location_city", "To the city", Kind::Secondary, "T"}, MenuButton);
     toCity.OnClick.Bind(timer, &GlobalTimer::LoadMainGamePlay);
     // The timer shows its loader only in the open world.
     toCity.OnClick.Bind(*timer.loadingScreen1, &Object::Show);

@@ -11,6 +11,6 @@ SceneList GameScenes() {
     return {
         {{UserConsent}, BuildConsentScene},           {{SplashTest, Splash}, BuildSplashScene},
         {{Intro, Cutscene}, BuildIntroScene},         {{MainMenu}, BuildMenuScene},
-        {{"Sample", GamePlayMain}, BuildSampleScene},
+        {{GamePlayMain, "Sample"}, BuildSampleScene},
     };
 }

@@ -21,7 +21,7 @@ protected:
             StartServicesDirectly();
             MorvaneDataManager::Instance->_ServerGameData.SecretModeTimer = 10;
         };
-        Restart({.scenes = {{{"MainMenu"}, [] {}}, {{"GamePlayMain"}, city}, {{"secretMode"}, [] {}}},
+        Restart({.scenes = {{{"Splash_test"}, [] {}}, {{"GamePlayMain"}, city}, {{"secretMode"}, [] {}}},
                  .firstScene = scene,
                  .prelude = services});
         Step();
@@ -56,8 +56,8 @@ TEST_F(Countdown, BetweenQuestsItsEndUnlocksAndLoadsTheSecretModeOnce) {
     EXPECT_EQ(Scenes::CurrentName(), "GamePlayMain");
 }
 
-TEST_F(Countdown, InAQuestOrInTheMenuItOnlyStops) {
-    for (const char* scene : {"GamePlayMain", "MainMenu"}) {
+TEST_F(Countdown, InAQuestOrOutsideTheCityItOnlyStops) {
+    for (const char* scene : {"GamePlayMain", "Splash_test"}) {
         Begin(scene);
         Wait(15s);
         EXPECT_TRUE(Timer().IsTimerStop);
@@ -67,19 +67,20 @@ TEST_F(Countdown, InAQuestOrInTheMenuItOnlyStops) {
 }
 
 TEST_F(Countdown, TheBadgeMovesASecondIntoASceneThatHasAPlaceForIt) {
-    Begin("MainMenu");
+    Begin("Splash_test");
     const auto placeIn = [&](const char* scene) {
         Scenes::Load(scene);
         Wait(1.1s);
         return Timer().TimerImage->LocalPosition();
     };
-    const Vec3 inMenu = placeIn("MainMenu");
-    EXPECT_NE(placeIn("GamePlayMain"), inMenu);
-    EXPECT_EQ(placeIn("MainMenu"), inMenu);
+    const Vec3 inSplash = placeIn("Splash_test");
+    const Vec3 inCity = placeIn("GamePlayMain");
+    EXPECT_NE(inCity, inSplash);
+    EXPECT_EQ(placeIn("secretMode"), inCity);
 }
 
 TEST_F(Countdown, APauseShowsTheBannersThatTheRecordAsksFor) {
-    Begin("MainMenu");
+    Begin("Splash_test");
     Wait(1s);
     ServerGameData& record = MorvaneDataManager::Instance->_ServerGameData;
     const AdsManagerWrapper& adverts = *AdsManagerWrapper::Instance;

@@ -70,7 +70,7 @@ TEST_F(Launching, AcceptingLeadsByTheSplashToTheIntroAndOnToPlay) {
     Tap("Continue");
     Reach("MainMenu");
     Tap("Play");
-    Reach("Sample");
+    Reach("GamePlayMain");
     EXPECT_TRUE(Touchable("Jump"));
     ExpectOneOfEachService();
 }

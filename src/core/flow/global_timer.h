@@ -47,6 +47,8 @@ public:
     std::string RemainingText() const;
     // Shows the overlay, or makes it unseen and lets touches through.
     void OpacityTime(bool visible);
+    // At this scene's anchor, if it has one.
+    void PlaceBadge();
 
     // Unlocks the secret mode, says so, and then loads it.
     void LoadSM();
@@ -72,7 +74,6 @@ private:
     void OnUpdate() override;
 
     void EnterScene();
-    void PlaceBadge();
     void LeavePauseFor(Object& screen);
     void ReloadSecretMode();
     void LoadMainMenu();

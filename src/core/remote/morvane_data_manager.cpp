@@ -1,16 +1,12 @@
 #include "core/remote/morvane_data_manager.h"
 
 #include "core/analytics/fb_analytics.h"
+#include "core/quality/device_memory.h"
 #include "platform/base/log.h"
-#include "platform/device/device.h"
 #include "platform/services/web/web.h"
 #include "platform/storage/settings.h"
 
-namespace {
-constexpr int LowMemoryMb = 2048;
-}
-
-MorvaneDataManager::MorvaneDataManager() : isLowQualityMobile(Device::Info().systemMemoryMb <= LowMemoryMb) {}
+MorvaneDataManager::MorvaneDataManager() : isLowQualityMobile(device_memory::IsShortOfSystemMemory()) {}
 
 void MorvaneDataManager::FetchAtOnce() {
     BeginFetch();

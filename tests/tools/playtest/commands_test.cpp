@@ -29,7 +29,7 @@ TEST_F(PlaytestCommands, WhatIsSetBeforeTheFirstStepIsThereWhenTheSceneLoads) {
     Ask("set SampleCoins 1200");
 
     const Json state = Ask("step 3");
-    EXPECT_EQ(state["scene"], "Sample");
+    EXPECT_EQ(state["scene"], "GamePlayMain");
     EXPECT_EQ(state["frame"], 3);
     EXPECT_EQ(state["form"], "Robot");
     EXPECT_EQ(Ask("get SampleCoins")["value"], 1200);

@@ -17,8 +17,8 @@ void BuildIntroScene() {
     Object& canvas = AddCanvas("Intro", Tier::Screen);
     Object& caption = AddPanel(canvas, "Caption", {anchor::BottomLeft, {Inset, Inset}, {940, 112}});
     AddBody(caption, "Words",
-            "A gang is arming itself with stolen robots, and the city is next. One robot can still stop "
-            "them: <b>Lirra</b>.",
+            "A gang is arming itself with stolen robots, and the city is next.\n"
+            "One robot can still stop them: <b>Lirra</b>.",
             {.size = {880, 88}});
     canvas.Add<MusicCaptionOnOff>().CutscenCanvas = caption;
 

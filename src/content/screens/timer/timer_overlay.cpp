@@ -26,7 +26,8 @@ constexpr Vec2 UnderThePauseButton{-20, -96};
 constexpr std::pair<const char*, Vec2> BadgeSpots[] = {
     {scene_names::SplashTest, InTheCorner},
     {scene_names::Intro, InTheCorner},
-    {scene_names::MainMenu, InTheCorner},
+    // The badge moves a second into a scene, so the menu has it out of the pause button's way already.
+    {scene_names::MainMenu, UnderThePauseButton},
     {scene_names::TutorialScene, UnderThePauseButton},
     {scene_names::GamePlayMain, UnderThePauseButton},
 };

@@ -48,6 +48,14 @@ TEST_F(Loaders, APanelUnpausesFillsAndLoads) {
     ExpectSecretModeAfter(1.5s);
 }
 
+TEST_F(Loaders, ThePercentageCatchesUpWithAFullBarHoweverLongTheFrames) {
+    Object& loader = AddLoader(AddObject("Scene"), "Leaving", 1.05f);
+    loadingManager::In(loader).AimAt(GameScene::secretMode);
+    loader.Show();
+    for (int frame = 0; frame < 15; ++frame) runtime->RunFrame(0.1);
+    EXPECT_EQ(loadingManager::In(loader).PercentageText->GetText(), "100%");
+}
+
 TEST_F(Loaders, WithoutASceneItClosesAndASecondTimeItStartsAfreshButSendsNothing) {
     Object& loader = AddLoader(AddObject("Scene"), "Leaving");
     loadingManager& panel = loadingManager::In(loader);

@@ -5,9 +5,10 @@
 #include "platform/ui/text.h"
 
 void LoadingBar::FillBar() {
+    // Also once it is full, or the splash would stand at "99%".
+    PercentageText->SetText(Percentage(slider->Value() * 100));
     if (currentLoadingTime > LoadingTime) return;
     currentLoadingTime += Time::Delta();
-    PercentageText->SetText(Percentage(slider->Value() * 100));
     slider->SetValue(IsFull() ? 1 : currentLoadingTime / LoadingTime);
 }
 

@@ -1,6 +1,7 @@
 #include "content/clips/kit/posture.h"
 
 #include "content/models/kit/paired_bones.h"
+#include "platform/scene/object.h"
 
 namespace {
 constexpr Vec3 MirrorOffset{-1, 1, 1};
@@ -31,6 +32,10 @@ Posture Posture::Mirrored() const {
         mirrored.footholds[OppositeBone(bone)] = {hold.offset, hold.turn * MirrorTurn};
     }
     return mirrored;
+}
+
+void Posture::TurnBonesOf(Object& model) const {
+    for (const auto& [bone, turn] : turns) model.Find(bone)->SetLocalEuler(turn);
 }
 
 Posture poses::OnSide(Side side, const Posture& right) {

@@ -10,6 +10,8 @@
 
 #include "platform/math/vector.h"
 
+class Object;
+
 struct Posture {
     // Where a foot (or a paw) is, whatever the body above it does. Its leg is bent to reach.
     struct Foothold {
@@ -30,6 +32,8 @@ struct Posture {
     Posture operator*(float amount) const;
     // Left for right.
     Posture Mirrored() const;
+    // Turns the bones of a model that has no animator, for a portrait.
+    void TurnBonesOf(Object& model) const;
 
     // By bone.
     std::map<std::string, Vec3> turns;

@@ -5,8 +5,8 @@
 #include "content/models/characters/enemy_robot.h"
 #include "content/models/characters/robot.h"
 #include "content/models/vehicles/car.h"
+#include "content/screens/theme/sunburst.h"
 #include "platform/render/model.h"
-#include "platform/sequence/tweens.h"
 #include "platform/ui/image.h"
 
 using namespace poses;
@@ -15,36 +15,13 @@ namespace {
 
 // In widths of the subject.
 constexpr float SunburstSize = 3.2f;
-constexpr float SecondsPerTurn = 90;
 // Pixels to a canvas unit: enough for a large screen.
 constexpr float PortraitDensity = 1.5f;
-
-const Sprite& Sunburst() {
-    static const Sprite sprite = Sprite::Paint({512, 512}, [](Painter& painter) {
-        constexpr int Rays = 14;
-        const Vec2 center = painter.Area().Center();
-        const float radius = center.x;
-        const auto rim = [&](float ray) {
-            const float angle = 2 * Pi * ray / Rays;
-            return center + Vec2(std::sin(angle), std::cos(angle)) * radius;
-        };
-        const auto fading = [&](float reach, float alpha) {
-            return Brush::Radial(center, reach, colors::White.WithAlpha(alpha), colors::White.WithAlpha(0));
-        };
-        painter.Circle(center, radius, fading(0.7f * radius, 0.85f));
-        for (int ray = 0; ray < Rays; ++ray) {
-            painter.Polygon({center, rim(ray), rim(ray + 0.5f)}, fading(0.97f * radius, 0.5f));
-        }
-    });
-    return sprite;
-}
 
 Template Still(ModelData model, Posture posture = {}) {
     return [=](Object& subject) {
         subject.Add<Model>(model);
-        for (const auto& [bone, degrees] : posture.turns) {
-            if (const Ref<Object> joint = subject.Find(bone)) joint->Turn(degrees);
-        }
+        posture.TurnBonesOf(subject);
     };
 }
 
@@ -54,17 +31,18 @@ Artwork artworks::Brute() {
     const Posture looming = Torso({.bend = 10}) + Head({.bend = -8}) +
                             Arm(Both, {.forward = 25, .out = 32, .elbow = 75}) +
                             Leg(Both, {.forward = 18, .out = 12, .knee = 30, .point = -12});
-    return {Lerp(palette::Violet, palette::Ink, 0.55f), palette::Coral, Still(models::EnemyRobot(), looming),
-            -22};
+    return {Lerp(palette::Violet * palette::Violet, palette::Ink, 0.25f),
+            Lerp(palette::Violet, palette::White, 0.35f), Still(models::EnemyRobot(), looming), -22};
 }
 
 Artwork artworks::Leap() {
-    const Posture leaping = Torso({.bend = -4, .twist = -12}) + Head({.bend = -6}) + Tail(25, -40) +
+    const Posture leaping = Torso({.bend = -4, .twist = -12}) + Head({.bend = -6}) + Tail(25, 10) +
                             Arm(Right, {.forward = 20, .out = 140, .elbow = 20}) +
                             Arm(Left, {.forward = -20, .out = 30, .elbow = 95}) +
-                            Leg(Left, {.forward = 75, .out = 8, .knee = 105, .point = 20}) +
-                            Leg(Right, {.forward = -12, .out = 8, .knee = 20, .point = 35});
-    return {Lerp(palette::Orange, palette::Brick, 0.6f), palette::Gold, Still(models::Robot(), leaping), -25};
+                            Leg(Right, {.forward = 75, .out = 14, .knee = 105, .point = 20}) +
+                            Leg(Left, {.forward = -14, .out = 12, .knee = 20, .point = 35});
+    return {Lerp(palette::Orange, palette::Brick, 0.6f), palette::Gold,
+            Still(models::Robot(), leaping.Mirrored()), 36};
 }
 
 Artwork artworks::Cruise() {
@@ -76,7 +54,8 @@ Artwork artworks::Greeting() {
     const Posture waving = Head({.tilt = 7}) + Tail(-5, 50) + Leg(Both, {.out = 7}) +
                            Arm(Left, {.forward = 80, .across = -75, .elbow = 85}) +
                            Arm(Right, {.forward = -10, .out = 20, .elbow = 35});
-    return {Lerp(palette::Teal, palette::Ink, 0.45f), palette::Cream, Still(models::Robot(), waving), 18};
+    return {Lerp(palette::Teal, palette::Ink, 0.45f), Lerp(palette::Cyan, palette::Teal, 0.25f),
+            Still(models::Robot(), waving), 18};
 }
 
 Artwork artworks::Storefront() { return {palette::Blue, palette::Sky, Still(models::Shop().model), 28, 14}; }
@@ -85,9 +64,7 @@ void AddArtwork(Object& parent, const Artwork& artwork, const theme::Place& plac
     AddWidget(parent, "Ground").Add<Image>(artwork.ground).BlocksTouches = true;
     Object& stage = theme::AddPlaced(parent, "Stage", place);
 
-    Object& sunburst = theme::AddPlaced(stage, "Sunburst", {.size = Vec2(place.size.x * SunburstSize)});
-    sunburst.Add<Image>(Sunburst(), artwork.glow);
-    Tweens::Turn(sunburst, {0, 0, -360}, SecondsPerTurn).With(Ease::Linear).InRealTime().Loop();
+    theme::AddSunburst(stage, artwork.glow, {.size = Vec2(place.size.x * SunburstSize)});
 
     const PortraitOptions options{place.size * PortraitDensity, artwork.yaw, artwork.elevation};
     AddWidget(stage, "Subject").Add<Image>(Sprite(AddPortrait(stage, artwork.subject, options)));

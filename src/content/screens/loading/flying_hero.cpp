@@ -28,7 +28,7 @@ void BuildFlier(Object& hero) {
     const Posture flight = Soaring().Mirrored() + Hips({.bend = -6}) + Head({.bend = 6, .twist = 16}) +
                            Tail(18) + Leg(Right, {.forward = -38, .knee = -56}) +
                            Leg(Left, {.forward = 52, .knee = 72});
-    for (const auto& [bone, turn] : flight.turns) hero.Find(bone)->SetLocalEuler(turn);
+    flight.TurnBonesOf(hero);
 }
 
 // It points right, from its root at the left.

@@ -2,6 +2,7 @@
 
 #include "content/screens/theme/flourish.h"
 #include "content/screens/theme/panels.h"
+#include "content/screens/theme/sunburst.h"
 #include "core/utilities/event_relays.h"
 #include "platform/audio/audio.h"
 #include "platform/math/random.h"
@@ -13,18 +14,6 @@ namespace {
 
 constexpr Vec2 MedalSpot{0, 110};
 constexpr Vec2 RibbonSize{640, 104};
-
-void PaintRays(Painter& painter) {
-    constexpr int Count = 14;
-    const Vec2 center = painter.Area().Center();
-    const auto rim = [&](float ray) {
-        return center + Vec2(std::cos(2 * Pi * ray / Count), std::sin(2 * Pi * ray / Count)) * center.x;
-    };
-    const Brush light = Brush::Radial(center, center.x * 0.98f, Gold.WithAlpha(0.75f), Orange.WithAlpha(0));
-    for (float ray = 0; ray < Count; ++ray) painter.Polygon({center, rim(ray), rim(ray + 0.5f)}, light);
-    painter.Circle(center, center.x,
-                   Brush::Radial(center, center.x * 0.6f, Cream.WithAlpha(0.7f), Gold.WithAlpha(0)));
-}
 
 void PaintRibbon(Painter& painter) {
     constexpr float Tail = 44, Fold = 30, Drop = 20;
@@ -72,10 +61,7 @@ Object& AddCentred(Object& screen, std::string name, Vec2 offset, Vec2 size, flo
 }
 
 void AddMedal(Object& screen, const Symbol& symbol) {
-    static const Sprite rays = Sprite::Paint({260, 260}, PaintRays);
-    Object& light = AddCentred(screen, "Rays", MedalSpot, Vec2(760), 0);
-    light.Add<Image>(rays);
-    light.Add<Flourish>([](float seconds) { return Look{.turn = -14 * seconds}; });
+    PopIn(AddSunburst(screen, Gold, {anchor::Center, MedalSpot, Vec2(760)}));
 
     for (float side : {-1.f, 1.f}) {
         for (float rank : {0.f, 1.f}) {

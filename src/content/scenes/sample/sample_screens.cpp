@@ -38,7 +38,7 @@ Object& FillDialog(const Dialog& dialog, std::string_view words, SampleHud& hud,
 void AddDialogs(Object& hudCanvas, SampleHud& hud, SampleHero& hero) {
     Object& canvas = AddCanvas("Dialogs", Tier::Dialog);
 
-    const Dialog paused = AddDialog(canvas, "Paused", "pause", "Paused");
+    const Dialog paused = AddDialog(canvas, "Paused", "pause", "Paused", 640);
     Object& answers =
         FillDialog(paused, "Your coins are saved.", hud, {"replay", "Restart", Kind::Secondary, "R"});
     Object& loader = AddLoader(canvas, "Loading_Home");

@@ -25,6 +25,8 @@ public:
     void AnalyticsGroupJoin() const { LogEvent("group_join", "group", 1); }
     void AnalyticsLevelUp() const { LogEvent("level_up", "level", 2); }
     void ResetAnalyticsData() const { Analytics::ResetData(); }
+    // Silent: the analytics file is its log.
+    void DebugLog(const std::string& /*line*/) const {}
 
 private:
     void OnStart() override { StartRoutine(GetReadySoon()); }

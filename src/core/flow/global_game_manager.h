@@ -31,6 +31,16 @@ public:
     bool isFirstOpen = false;
     std::string currentEquippedWeaponID;
 
+    // Carried for content to set; no rule depends on them.
+    std::string selectedLevel = "0-0";
+    int maxScore = 0;
+    int numberOfAi = 0;
+    bool checkLowEndDevice = false;
+    bool canShowAdOnGpStart = false;
+    bool skipTutorial = true;
+    bool testing = true;
+    bool uiOpenGaragePanelAutoMatically = false;
+
     CurrentMode GetCurrentMode() const { return currentGameMode; }
     float GetRobotSpeedMultiplier() const { return m_JsonData.robotSpeedMultiplier; }
     // Text that is not a JSON object changes nothing, and is a warning.
@@ -39,6 +49,8 @@ public:
     void SetEquippedWeapon(std::string shopId) { currentEquippedWeaponID = std::move(shopId); }
     int getCurrentCoins() const;
     void addToCoins(int amount);
+    // Adds nothing: coins that are counted up on the screen go through the heads-up display.
+    void addToCoins(int /*amount*/, bool /*withCounter*/) {}
     void tutorialCompleted();
 
 private:

@@ -1,12 +1,12 @@
 #include "platform/services/web/http.h"
 
-#include <regex>
-
 #include <curl/curl.h>
+#include <strings.h>
 
 namespace http {
 namespace {
 
+constexpr std::string_view Schemes[] = {"http://", "https://"};
 constexpr long TimeOutSeconds = 10;
 constexpr long MostRedirects = 3;
 constexpr int StopCheckMs = 20;
@@ -65,10 +65,12 @@ Download Fetch(const std::string& address, size_t mostBytes, std::stop_token sto
 }  // namespace
 
 bool IsAddress(std::string_view text) {
-    static const std::regex start("https?://[^/?#]", std::regex::icase);
-    const auto isBlank = [](unsigned char letter) { return letter <= ' '; };
-    return std::regex_search(text.begin(), text.end(), start, std::regex_constants::match_continuous) &&
-           std::ranges::none_of(text, isBlank);
+    if (std::ranges::any_of(text, [](unsigned char letter) { return letter <= ' '; })) return false;
+    return std::ranges::any_of(Schemes, [&](std::string_view scheme) {
+        const bool hasHost =
+            text.size() > scheme.size() && text.find_first_of("/?#", scheme.size()) != scheme.size();
+        return hasHost && strncasecmp(text.data(), scheme.data(), scheme.size()) == 0;
+    });
 }
 
 DownloadPtr Get(std::string address, size_t mostBytes) {

@@ -5,5 +5,18 @@ namespace tags {
 
 inline constexpr const char* Player = "Player";
 inline constexpr const char* Enemy = "Enemy";
+inline constexpr const char* BossEnemy = "BossEnemy";
+inline constexpr const char* Dragon = "Dragon";
+inline constexpr const char* FlyingEnemy = "FlyingEnemy";
+inline constexpr const char* NPC = "NPC";
+inline constexpr const char* TrafficCar = "TrafficCar";
+inline constexpr const char* DummyCar = "DummyCar";
+inline constexpr const char* Police = "Police";
+inline constexpr const char* BotsAI = "BotsAI";
+inline constexpr const char* CarAI = "CarAI";
+// What the rope pulls the hero to and lets it climb.
+inline constexpr const char* Buildings = "Buildings";
+// Ground that the quest start counts as standing on.
+inline constexpr const char* Env = "Env";
 
 }  // namespace tags

@@ -1,0 +1,21 @@
+// One thing that a district puts on a block: its model, where its foot stands, and its solid part. The city
+// turns a list of these into batched drawing, colliders and holes in the navigation mesh.
+#pragma once
+
+#include "core/layers.h"
+#include "platform/render/model_data.h"
+
+namespace city {
+
+struct Placement {
+    ModelData model;
+    Vec3 foot{0};
+    float yaw = 0;
+    // A box from the foot up, before the yaw. Zero is not solid.
+    Vec3 solid{0};
+    Layer layer = layers::Props;
+    // Tagged "Buildings": the rope clings to it, and its roof can be stood on.
+    bool climbable = false;
+};
+
+}  // namespace city

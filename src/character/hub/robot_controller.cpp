@@ -14,11 +14,13 @@ namespace Zorvik {
 
 namespace {
 
-// Copies the list first: an ability may change it from inside a step.
+// Copies the list first: an ability may change it from inside a step. One that is gone is passed over.
 template <class Step>
 void ForEachAbility(const std::vector<Ref<CharacterAbility>>& abilities, Step step) {
     const auto snapshot = abilities;
-    for (const Ref<CharacterAbility>& ability : snapshot) step(*ability);
+    for (const Ref<CharacterAbility>& ability : snapshot) {
+        if (ability) step(*ability);
+    }
 }
 
 }  // namespace

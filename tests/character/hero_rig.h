@@ -10,6 +10,12 @@
 #include "character/hub/character_ability.h"
 #include "character/hub/robot_controller.h"
 #include "character/input/character_input.h"
+#include "character/movement/airborne_ability.h"
+#include "character/movement/check_grounded.h"
+#include "character/movement/flying_ability.h"
+#include "character/movement/free_movement_ability.h"
+#include "character/movement/jump_ability.h"
+#include "character/movement/strafe_movement_ability.h"
 #include "core/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller_builder.h"
@@ -127,6 +133,18 @@ protected:
         T& ability = rig.Add<T>();
         list.emplace_back(ability);
         return ability;
+    }
+
+    // The moves of the robot form, in the order that content lists them.
+    static void AllMoves(Object& rig, std::vector<Ref<Zorvik::CharacterAbility>>& list) {
+        Listed<Zorvik::CheckGrounded>(rig, list).groundedLayerMask = layers::Walkable;
+        Listed<Zorvik::FreeMovementAbility>(rig, list);
+        Listed<Zorvik::StrafeMovementAbility>(rig, list);
+        Listed<Zorvik::JumpAbility>(rig, list);
+        Listed<Zorvik::AirborneAbility>(rig, list).groundCheckLayerMask = layers::Walkable;
+        auto& flight = Listed<Zorvik::FlyingAbility>(rig, list);
+        flight.flyingMovementSpeed = 8;
+        flight.upDownSpeed = 15;
     }
 
     // A press and its release inside the next frame.

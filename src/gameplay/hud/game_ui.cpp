@@ -40,6 +40,8 @@ void GameUI::OnCreate() {
         instPlayerIcon = icon;
         playerOutline = icon.Child(0);
     }
+    // The outline belongs to the big map alone.
+    Switch(playerOutline, IsBigMapOpen());
 }
 
 void GameUI::OnStart() {

@@ -173,6 +173,7 @@ TEST_F(FormSwitch, TheGenericSequencePlaysItsEffectsInTurn) {
 }
 
 TEST_F(FormSwitch, TheFormButtonComesBackFiveSecondsAfterAChange) {
+    Step();  // the play manager starts the scene in the robot form
     switcher->CurrentAcivePlayer = Players::Car;
     switcher->Tramsformation_fun(Players::Eagel);
     Wait(4.9s);

@@ -60,6 +60,7 @@ protected:
         eagle = AddRig(Players::Eagel, "Eagle", AddHiddenObject("Eagle"));
         for (const Rig& rig : {car, eagle}) rig.controls->Hide(), rig.camera->Hide();
         robot.model->SetPosition({10, 0, 20}).SetWorldEuler({0, 90, 0});
+        Step();  // the play manager starts the scene, in the robot form and with the map shown
     }
 
     Rig AddRig(Players form, const std::string& name, Object& model) {
@@ -173,7 +174,6 @@ TEST_F(FormSwitch, TheGenericSequencePlaysItsEffectsInTurn) {
 }
 
 TEST_F(FormSwitch, TheFormButtonComesBackFiveSecondsAfterAChange) {
-    Step();  // the play manager starts the scene in the robot form
     switcher->CurrentAcivePlayer = Players::Car;
     switcher->Tramsformation_fun(Players::Eagel);
     Wait(4.9s);

@@ -24,8 +24,10 @@ protected:
         Screen::SetSize({1280, 720});
         const auto start = std::chrono::steady_clock::now();
         AddObject("City", city::BuildCity);
+        buildSeconds = Since(start);
+        // The navigation mesh bakes as the city wakes.
         Step();
-        buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wakeSeconds = Since(start) - buildSeconds;
         auto& camera = AddObject("Camera").Add<Camera>();
         camera.FarClip = FarPlane;
         camera.FieldOfView = 55;
@@ -40,7 +42,12 @@ protected:
         return stats;
     }
 
+    static double Since(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
     double buildSeconds = 0;
+    double wakeSeconds = 0;
 };
 
 Vec3 StreetCorner(int column, int row) {
@@ -49,8 +56,8 @@ Vec3 StreetCorner(int column, int row) {
 }
 
 TEST_F(CityViews, EachDistrictIsDrawnWithinBudgetFromTheStreetAndFromAbove) {
-    std::cout << "city and navigation built in " << buildSeconds << " s\n";
-    EXPECT_LT(buildSeconds, 4.0);
+    std::cout << "city built in " << buildSeconds << " s, awake and baked in " << wakeSeconds << " s\n";
+    EXPECT_LT(buildSeconds + wakeSeconds, 2.0);
     const struct {
         const char* name;
         Vec3 from, at;

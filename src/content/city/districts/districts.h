@@ -30,7 +30,9 @@ public:
     Vec2 Half() const { return Size() / 2.f; }
 
     // Flat on the ground, and not solid.
-    void Ground(const ModelData& model, Vec2 at = {0, 0}, float yaw = 0) { Put(model, at, yaw, Vec3(0)); }
+    city::Placement& Ground(const ModelData& model, Vec2 at = {0, 0}, float yaw = 0) {
+        return Put(model, at, yaw, Vec3(0));
+    }
     // Small and solid: the rope lets go of it.
     city::Placement& Prop(const ModelData& model, Vec2 at, float yaw, Vec3 solid) {
         return Put(model, at, yaw, solid);
@@ -72,3 +74,6 @@ private:
 
 std::vector<city::Placement> LayPark(const city::BlockSpot& block);
 std::vector<city::Placement> LayHarbour(const city::BlockSpot& block);
+// A cargo ship tied up off some of the harbour's quays, in the sea beyond the ring road: nothing for an
+// inland block. It floats with its water line at `seaLevel`, and is not solid.
+std::vector<city::Placement> LayMoorings(const city::BlockSpot& block, float seaLevel);

@@ -4,6 +4,7 @@
 #include "content/city/districts/districts.h"
 #include "content/models/harbour/harbour_props.h"
 #include "content/models/props/landmarks.h"
+#include "content/models/vehicles/far_traffic.h"
 #include "content/palette.h"
 #include "platform/math/random.h"
 
@@ -22,6 +23,8 @@ constexpr float CraneFromEdge = 2.5f + models::QuayRailSpan / 2;
 constexpr Vec3 CraneSolid{11.5f, 25, 11.5f};
 constexpr Vec3 BollardSolid{.6f, .7f, .6f};
 constexpr int MostInStack = 3;
+// From the sea wall to a moored ship's middle: half its beam and a fender's width.
+constexpr float MooringOffWall = 9;
 constexpr float StackGap = .4f;
 
 // South on the first row, else west in the first column; inland there is none.
@@ -116,5 +119,16 @@ std::vector<city::Placement> LayHarbour(const city::BlockSpot& block) {
     } else {
         LayYard(lot, random);
     }
+    return std::move(lot).Things();
+}
+
+std::vector<city::Placement> LayMoorings(const city::BlockSpot& block, float seaLevel) {
+    // Every other shore block, so that ships longer than a block never meet.
+    if (!OnTheShore(block) || (block.column + block.row) % 2 == 0) return {};
+    Lot lot(block, SeaYaw(block));
+    const Vec3 middle = block.Centre();
+    const float wallFromMiddle = city::ShoreLine + (block.row == 0 ? middle.z : middle.x);
+    city::Placement& ship = lot.Ground(models::CargoShip(), {0, wallFromMiddle + MooringOffWall}, 90);
+    ship.foot.y = seaLevel;
     return std::move(lot).Things();
 }

@@ -60,10 +60,14 @@ void AddPathSides(Lot& lot) {
 }
 
 void AddGrove(Lot& lot, Vec2 middle, RandomSource& random) {
+    constexpr float Apart = 4;
     const Vec2 reach = lot.Half() / 2.f - TreeClearance;
-    for (int tree = 0; tree < 4; ++tree) {
+    std::vector<Vec2> planted;
+    for (int tree = 0; tree < 5; ++tree) {
         const Vec2 at = middle + Vec2(random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y));
         if (Length(at) < models::PlazaRadius + TreeClearance) continue;
+        if (std::ranges::any_of(planted, [&](Vec2 other) { return Distance(at, other) < Apart; })) continue;
+        planted.push_back(at);
         lot.Prop(models::Tree(), at, random.Range(0.f, 360.f), TrunkSolid);
     }
 }

@@ -19,8 +19,10 @@ using namespace palette;
 using city::District;
 
 // Roads round every block, pavements round the two, and the sea off the south-west shore.
+constexpr float SeaLevel = -1.2f;
+
 void SculptSurroundings(ModelBuilder& m, std::vector<city::BlockSpot> blocks) {
-    constexpr float Sea = -1.2f;
+    constexpr float Sea = SeaLevel;
     m.Panel(Vec2(2 * city::ShoreLine), Slate).Pitch(-90).At(0, -.01f, 0);
     for (const city::BlockSpot& block : blocks) {
         const Vec3 inner = block.area.Size(), outer = inner + 2 * city::PavementWidth;
@@ -46,12 +48,17 @@ protected:
             StaticBatch batch;
             for (const city::BlockSpot& block : blocks) {
                 const auto things = block.district == District::Park ? LayPark(block) : LayHarbour(block);
-                for (const city::Placement& thing : things)
-                    batch.Add(thing.model, thing.foot, Euler(0, thing.yaw, 0));
+                for (const city::Placement& thing : things) Add(batch, thing);
+                if (block.district != District::Harbour) continue;
+                for (const city::Placement& ship : LayMoorings(block, SeaLevel)) Add(batch, ship);
             }
             batch.Build(stage);
         });
         AddObject("Camera", [](Object& object) { object.Add<Camera>().FarClip = 900; });
+    }
+
+    static void Add(StaticBatch& batch, const city::Placement& thing) {
+        batch.Add(thing.model, thing.foot, Euler(0, thing.yaw, 0));
     }
 
     static MeshPtr BuiltSurroundings(const std::vector<city::BlockSpot>& blocks) {
@@ -77,6 +84,7 @@ TEST_F(DistrictPictures, TheParkWithTheRingReadsFromTheStreetAndFromAbove) {
     const Vec3 middle = ring.Centre();
     Shoot(middle + Vec3(-20, 1.7f, -34), middle + Vec3(0, 1.5f, 0), "park_street");
     Shoot(middle + Vec3(-60, 70, -70), middle + Vec3(10, 0, 0), "park_above");
+    Shoot(middle + Vec3(-9, 2.5f, -12), middle + Vec3(0, 1.5f, 0), "park_ring");
 }
 
 TEST_F(DistrictPictures, TheHarbourReadsFromTheStreetAndFromAbove) {
@@ -87,6 +95,7 @@ TEST_F(DistrictPictures, TheHarbourReadsFromTheStreetAndFromAbove) {
     const Vec3 middle = corner.Centre();
     Shoot(middle + Vec3(38, 1.7f, -20), middle + Vec3(0, 6, -10), "harbour_street");
     Shoot(middle + Vec3(70, 80, -90), middle + Vec3(25, 0, 15), "harbour_above");
+    Shoot(middle + Vec3(120, 30, -60), middle + Vec3(60, 0, -40), "harbour_ship");
 }
 
 }  // namespace

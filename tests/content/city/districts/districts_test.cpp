@@ -98,6 +98,31 @@ TEST_F(DistrictBlocks, TallThingsCanBeClimbedAndSmallOnesAreProps) {
     }
 }
 
+TEST_F(DistrictBlocks, ShipsAreMooredInTheSeaOffTheQuaysAlone) {
+    constexpr float SeaLevel = -1.5f;
+    int ships = 0;
+    for (const city::BlockSpot& block : Examples()) {
+        if (block.district != District::Harbour) continue;
+        SCOPED_TRACE(Describe(block));
+        for (const Placement& ship : LayMoorings(block, SeaLevel)) {
+            ++ships;
+            EXPECT_TRUE(block.row == 0 || block.column == 0);
+            EXPECT_EQ(ship.foot.y, SeaLevel);
+            EXPECT_EQ(ship.solid, Vec3(0));
+            Bounds hull;
+            for (const Vertex& vertex : ship.model.mesh->vertices) {
+                hull.Include(TransformPoint(PlaceOf(ship), vertex.position));
+            }
+            // Off the sea wall, alongside it.
+            const float offWall =
+                block.row == 0 ? -city::ShoreLine - hull.max.z : -city::ShoreLine - hull.max.x;
+            EXPECT_GT(offWall, 0);
+            EXPECT_LT(offWall, 3);
+        }
+    }
+    EXPECT_GE(ships, 3);
+}
+
 TEST_F(DistrictBlocks, OneParkBlockHoldsTheRing) {
     int rings = 0;
     for (int column = 0; column < city::Blocks; ++column) {

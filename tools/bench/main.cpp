@@ -1,14 +1,14 @@
 // Times the open world: loads the city, moves the hero along a fixed route at 60 frames a second, and prints
 // the load time, what simulating and drawing a frame cost, what was drawn and the peak memory. Budgets are
 // read from here, never asserted in a timed test.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 
+#include <sys/resource.h>
+
 #include "app/game.h"
-#include "bench/tour.h"
 #include "bench/timings.h"
+#include "bench/tour.h"
 #include "core/loading/game_scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/graphics.h"
@@ -52,8 +52,10 @@ void Print(const Results& results) {
                 results.simulation.Percentile(99));
     std::printf("drawing       median %5.2f ms   99th %5.2f ms\n", results.drawing.Median(),
                 results.drawing.Percentile(99));
-    std::printf("triangles     median %7.0f    max %7.0f\n", results.triangles.Median(), results.triangles.Max());
-    std::printf("draw calls    median %7.0f    max %7.0f\n", results.drawCalls.Median(), results.drawCalls.Max());
+    std::printf("triangles     median %7.0f    max %7.0f\n", results.triangles.Median(),
+                results.triangles.Max());
+    std::printf("draw calls    median %7.0f    max %7.0f\n", results.drawCalls.Median(),
+                results.drawCalls.Max());
     std::printf("peak memory   %.0f MB\n", PeakMegabytes());
 }
 
@@ -96,5 +98,6 @@ void Bench(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunProgram({"lirra-bench", "Times Lirra Robot's open world along a fixed route", true}, argc, argv, Bench);
+    return RunProgram({"lirra-bench", "Times Lirra Robot's open world along a fixed route", true}, argc, argv,
+                      Bench);
 }

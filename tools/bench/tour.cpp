@@ -38,7 +38,8 @@ void Tour::Add(Vec3 to, float speed) {
 }
 
 const Tour::Leg& Tour::LegAt(float seconds) const {
-    const auto leg = std::find_if(legs.begin(), legs.end(), [&](const Leg& each) { return each.end >= seconds; });
+    const auto leg =
+        std::find_if(legs.begin(), legs.end(), [&](const Leg& each) { return each.end >= seconds; });
     return leg == legs.end() ? legs.back() : *leg;
 }
 

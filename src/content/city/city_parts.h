@@ -15,7 +15,9 @@ inline constexpr float RingEdge = HalfSize + RoadWidth / 2;
 void LayStreets(Surveyor& surveyor);
 // The outer pavement, the sea wall, the water and the hills beyond, and the rim that keeps everyone in.
 void LayShore(Surveyor& surveyor);
-// Every block's buildings, from its district's layout.
+// What stands on one block, from its district's layout.
+std::vector<Placement> LayBlock(const BlockSpot& block);
+// Every block's buildings, and the ships moored off the harbour.
 void LayDistricts(Surveyor& surveyor);
 // Lamps, trees, benches and hydrants along the pavements.
 void LayStreetFurniture(Surveyor& surveyor);

@@ -2,13 +2,8 @@
 // building's footprint from the same layouts that raise them.
 #include "content/city/city.h"
 #include "content/city/city_parts.h"
-#include "content/city/districts/town.h"
 #include "content/palette.h"
 #include "platform/render/painter.h"
-#if __has_include("content/city/districts/districts.h")
-#include "content/city/districts/districts.h"
-#define CITY_MAP_HAS_PARK_AND_HARBOUR 1
-#endif
 
 using namespace palette;
 
@@ -47,21 +42,6 @@ Color RoofOf(District district) {
     return Steel;
 }
 
-std::vector<Placement> ThingsOn(const BlockSpot& block) {
-    switch (block.district) {
-        case District::Towers: return LayTowers(block);
-        case District::Shops: return LayShops(block);
-        case District::Houses: return LayHouses(block);
-#ifdef CITY_MAP_HAS_PARK_AND_HARBOUR
-        case District::Park: return LayPark(block);
-        case District::Harbour: return LayHarbour(block);
-#else
-        default: break;
-#endif
-    }
-    return {};
-}
-
 class MapPainter {
 public:
     MapPainter() : painter({Side, Side}, Pixels / Side) {}
@@ -87,7 +67,7 @@ private:
         const Vec2 middle{block.Centre().x, block.Centre().z};
         Square(middle, BlockPitch - RoadWidth, Paving);
         painter.Box({ToMap(block.area.min), ToMap(block.area.max)}, GroundOf(block.district), 2);
-        for (const Placement& thing : ThingsOn(block)) {
+        for (const Placement& thing : LayBlock(block)) {
             if (thing.solid.x * thing.solid.z < 4 || thing.foot.y > 2) continue;
             PaintFootprint(thing, RoofOf(block.district));
         }

@@ -26,7 +26,8 @@ constexpr float PullDamage = 100;
 }  // namespace
 
 void RopeClimbingAbility::ShootRope() {
-    shootDelay -= playerController->delta;
+    // The step's own time: the frame's would make the wait depend on the frame rate.
+    shootDelay -= Time::Delta();
     if (shootDelay > 0) return;
 
     const Ray aim = AimLockController::instance->GetRayFromPlayerCamera();

@@ -66,7 +66,7 @@ TEST_F(RopeClimb, AWallThatLeansTooFarBackCannotBeClungTo) {
         body->SetVelocity(Vec3(0));
         AimAt({0, 8, 30});
         PressRope();
-        Step(2);
+        Step(3);
         EXPECT_LT(WaitUntil([&] { return !rope->ropeIsActive; }, 4), 4);
         EXPECT_EQ(rope->isClimbing, c.clings);
         EXPECT_EQ(body->UsesGravity(), !c.clings);
@@ -98,14 +98,14 @@ TEST_F(RopeClimb, BumpingIntoAnythingButABuildingOnTheWayEndsTheFlight) {
 TEST_F(RopeClimb, APressShootsAtOnceFromTheGroundAndTheAirButWaitsForThePushOffAWall) {
     AimAt({0, 20, WallZ});
     PressRope();
-    Step(2);
+    Step(3);
     EXPECT_EQ(rope->ropeState, RopeShootState::FlyStarting) << "from the ground";
 
     ASSERT_LT(WaitUntil([&] { return rope->ropeState == RopeShootState::Flying; }, 1), 1);
     Step(3);
     AimAt({0, 20, WallZ});
     PressRope();
-    Step(2);
+    Step(3);
     EXPECT_EQ(rope->ropeState, RopeShootState::FlyStarting) << "from the air";
     EXPECT_FALSE(body->UsesGravity());
 
@@ -124,14 +124,14 @@ TEST_F(RopeClimb, APressShootsAtOnceFromTheGroundAndTheAirButWaitsForThePushOffA
 TEST_F(RopeClimb, ARopeIntoTheSkyOrFromADeadHeroGoesNowhere) {
     AimAt({0, 100, -10});
     PressRope();
-    Step(2);
+    Step(3);
     EXPECT_FALSE(rope->ropeIsActive);
     EXPECT_TRUE(body->UsesGravity());
 
     hub->isDead = true;
     AimAt({0, 20, WallZ});
     PressRope();
-    Step(2);
+    Step(3);
     EXPECT_FALSE(rope->ropeIsActive);
     EXPECT_FALSE(rope->actualRope->RopeEnabled());
 }

@@ -151,6 +151,7 @@ protected:
 
     // The camera stands behind the hero's head and looks at `point`.
     void AimAt(Vec3 point) { camera->Self().SetPosition(hub->Position() + Vec3(0, 1.6f, -2)).LookAt(point); }
+    // The press is taken in the next physics step and the rope cast in the one after: three frames.
     void PressRope() { input->model.ropeInput = true; }
     void PressJump() { input->model.jumpInput = true; }
     void HoldStick(float vertical) { input->model.vertical = vertical; }

@@ -9,6 +9,9 @@ namespace city {
 
 struct Placement {
     ModelData model;
+    // What is drawn in its place beyond a block or so: a simpler version, a little smaller so that the near
+    // one hides it. Without one, `model` is drawn at every distance.
+    ModelData far;
     Vec3 foot{0};
     float yaw = 0;
     // A box from the foot up, before the yaw. Zero is not solid.

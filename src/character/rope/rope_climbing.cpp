@@ -1,0 +1,73 @@
+// Clinging to a wall: climbing with the stick, losing the wall, jumping off and climbing over the top.
+#include "character/hub/robot_controller.h"
+#include "character/rope/climbing_sensors.h"
+#include "character/rope/rope_climbing_ability.h"
+#include "character/rope/tweener.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/physics/rigidbody.h"
+
+namespace Zorvik {
+
+namespace {
+// Sprinting plays the climbing clips faster.
+constexpr float SprintClimbBoost = 0.5f;
+constexpr float WallCastRadius = 0.6f;
+constexpr float WallCastHeight = 1.5f;
+constexpr float WallCastReach = 3;
+constexpr float JumpFromWallFade = 0.02f;
+constexpr float TurnAwaySeconds = 0.3f;
+constexpr float ClimbOverSeconds = 0.2f;
+// Metres beyond the top sensor, along the rig's forward, where the climb over ends: well onto the roof.
+constexpr float ClimbOverReach = 10;
+}  // namespace
+
+void RopeClimbingAbility::ClimbStep() {
+    if (sprintInput) vertical += SprintClimbBoost;
+
+    const Ray cast{Rig().Position() + axis::Up * WallCastHeight, Rig().Forward()};
+    if (auto hit = Physics::SphereCast(cast, WallCastRadius, WallCastReach, {.mask = ropeLayerMask})) {
+        if (climbingDelay > 0) {
+            Log::Debug("Here ");
+            Rig().SetPosition(target.point);
+        }
+        Rig().SetRotation(LookRotation(-hit->normal));
+    }
+
+    if (!hasWall && climbingDelay < 0) {
+        LetGoOfWall();
+        Log::Debug("Has Not wall");
+        return;
+    }
+    if (jumpInput) JumpOffWall();
+}
+
+void RopeClimbingAbility::LetGoOfWall() {
+    isClimbing = false;
+    Body().SetGravity(true);
+    playerController->mAnimator->CrossFade("JumpFromWall", JumpFromWallFade);
+    Body().AddForce(-Rig().Forward() * ropeStartForce);
+}
+
+void RopeClimbingAbility::JumpOffWall() {
+    Body().AddForce(-Rig().Forward() * ropeStartForce);
+    Tweener::Instance()->RotateTo(Rig(), LookRotation(-Rig().Forward()), TurnAwaySeconds);
+    Body().SetGravity(true);
+    playerController->mAnimator->CrossFade("JumpFromWall", JumpFromWallFade);
+    isClimbing = false;
+    ShowHideWeapon(true);
+}
+
+void RopeClimbingAbility::ClimbOverTop() {
+    isClimbing = false;
+    playerController->mAnimator->SetTrigger(sprintInput ? "climbUpSprint" : "climbUpNormal");
+    Body().SetGravity(true);
+    Body().SetVelocity(Vec3(0));
+    const Vec3 over =
+        Self().PointToWorld(climbingSensor->TopPoint->LocalPosition() + axis::Forward * ClimbOverReach);
+    Tweener::Instance()->MoveTo(Rig(), over, ClimbOverSeconds, [self = Ref<RopeClimbingAbility>(this)] {
+        if (self) self->ShowHideWeapon(true);
+    });
+}
+
+}  // namespace Zorvik

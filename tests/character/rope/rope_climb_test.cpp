@@ -1,0 +1,139 @@
+#include <cmath>
+
+#include "rope_rig.h"
+
+namespace {
+
+using Zorvik::RopeShootState;
+
+class RopeClimb : public RopeRig {};
+
+TEST_F(RopeClimb, ARopeAtATowerPullsTheHeroToItsWallWhereItClimbsOverOntoTheRoof) {
+    AimAt({0, 20, WallZ});
+    PressRope();
+    const float flight = WaitUntil([&] { return rope->isClimbing; }, 4);
+    EXPECT_NEAR(flight, 2, 0.4f);
+    EXPECT_NEAR(Hero().Position().z, WallZ, 1.f);
+    EXPECT_FALSE(body->UsesGravity());
+    EXPECT_TRUE(hub->isClimbing);
+    EXPECT_FALSE(rope->actualRope->RopeEnabled());
+
+    HoldStick(1);
+    const float climb = WaitUntil([&] { return !rope->isClimbing; }, 30);
+    ASSERT_LT(climb, 30);
+    Wait(1s);
+    EXPECT_GT(Hero().Position().y, RoofY - 0.1f) << "on the roof";
+    EXPECT_GT(Hero().Position().z, WallZ + 1) << "over the edge";
+    EXPECT_TRUE(body->UsesGravity());
+    EXPECT_EQ(weaponShows, (std::vector<bool>{false, true}));
+}
+
+TEST_F(RopeClimb, JumpPushesTheHeroOffTheWallAndTurnsItAway) {
+    AimAt({0, 20, WallZ});
+    PressRope();
+    ASSERT_LT(WaitUntil([&] { return rope->isClimbing; }, 4), 4);
+    Wait(0.5s);
+    const Vec3 onWall = Hero().Position();
+
+    PressJump();
+    Wait(0.5s);
+    EXPECT_FALSE(rope->isClimbing);
+    EXPECT_TRUE(body->UsesGravity());
+    EXPECT_LT(Hero().Position().z, onWall.z - 1) << "pushed away from the wall";
+    EXPECT_LT(Hero().Position().y, onWall.y) << "falling";
+    EXPECT_LT(Hero().Forward().z, -0.99f) << "facing away";
+    EXPECT_EQ(weaponShows.back(), true);
+}
+
+TEST_F(RopeClimb, AWallThatLeansTooFarBackCannotBeClungTo) {
+    struct Case {
+        float normalUp;
+        bool clings;
+    };
+    for (const Case& c : {Case{0.45f, true}, Case{0.55f, false}}) {
+        SCOPED_TRACE(c.normalUp);
+        // A slab tilted back, its face towards the hero.
+        const float tilt = Degrees(std::asin(c.normalUp));
+        Object& slab = AddObject("Slab", [tilt](Object& slab) {
+            slab.SetTag(tags::Buildings)
+                .SetLayer(layers::Buildings)
+                .SetPosition({0, 10, 30})
+                .SetLocalEuler({tilt, 0, 0});
+            slab.Add<BoxCollider>(Vec3(20, 40, 2));
+        });
+        ASSERT_NEAR(Dot(slab.Rotation() * -axis::Forward, axis::Up), c.normalUp, 1e-3f);
+        Hero().SetPosition({0, 0, 0});
+        body->SetVelocity(Vec3(0));
+        AimAt({0, 8, 30});
+        PressRope();
+        Step(3);
+        EXPECT_LT(WaitUntil([&] { return !rope->ropeIsActive; }, 4), 4);
+        EXPECT_EQ(rope->isClimbing, c.clings);
+        EXPECT_EQ(body->UsesGravity(), !c.clings);
+        EXPECT_FALSE(rope->isFlying);
+        EXPECT_FALSE(rope->actualRope->RopeEnabled());
+        Destroy(slab);
+        rope->isClimbing = false;
+        body->SetGravity(true);
+        Step();
+    }
+}
+
+TEST_F(RopeClimb, BumpingIntoAnythingButABuildingOnTheWayEndsTheFlight) {
+    AimAt({0, 20, WallZ});
+    PressRope();
+    ASSERT_LT(WaitUntil([&] { return rope->ropeState == RopeShootState::Flying; }, 1), 1);
+    // A lamp post's arm at the hero's knees, under the look ahead for the wall.
+    const Vec3 ahead = Hero().Position() + Normalized(Vec3(0, 20, WallZ) - Hero().Position()) * 3.f;
+    AddObject("Lamp", [ahead](Object& lamp) {
+        lamp.SetLayer(layers::Props).SetPosition(ahead + Vec3(0, 0.2f, 0));
+        lamp.Add<BoxCollider>(Vec3(4, 0.4f, 0.4f));
+    });
+    EXPECT_LT(WaitUntil([&] { return !rope->ropeIsActive; }, 1), 0.5f);
+    EXPECT_FALSE(rope->isClimbing);
+    EXPECT_TRUE(body->UsesGravity());
+    EXPECT_EQ(weaponShows, (std::vector<bool>{false, true}));
+}
+
+TEST_F(RopeClimb, APressShootsAtOnceFromTheGroundAndTheAirButWaitsForThePushOffAWall) {
+    AimAt({0, 20, WallZ});
+    PressRope();
+    Step(3);
+    EXPECT_EQ(rope->ropeState, RopeShootState::FlyStarting) << "from the ground";
+
+    ASSERT_LT(WaitUntil([&] { return rope->ropeState == RopeShootState::Flying; }, 1), 1);
+    Step(3);
+    AimAt({0, 20, WallZ});
+    PressRope();
+    Step(3);
+    EXPECT_EQ(rope->ropeState, RopeShootState::FlyStarting) << "from the air";
+    EXPECT_FALSE(body->UsesGravity());
+
+    ASSERT_LT(WaitUntil([&] { return rope->isClimbing; }, 4), 4);
+    Step();
+    PressRope();
+    Wait(0.7s);
+    EXPECT_FALSE(rope->isClimbing);
+    EXPECT_TRUE(rope->ropeIsActive);
+    EXPECT_EQ(rope->ropeState, RopeShootState::Default) << "still pushing off";
+    AimAt({0, 20, WallZ});
+    Wait(0.2s);
+    EXPECT_EQ(rope->ropeState, RopeShootState::FlyStarting) << "from the wall";
+}
+
+TEST_F(RopeClimb, ARopeIntoTheSkyOrFromADeadHeroGoesNowhere) {
+    AimAt({0, 100, -10});
+    PressRope();
+    Step(3);
+    EXPECT_FALSE(rope->ropeIsActive);
+    EXPECT_TRUE(body->UsesGravity());
+
+    hub->isDead = true;
+    AimAt({0, 20, WallZ});
+    PressRope();
+    Step(3);
+    EXPECT_FALSE(rope->ropeIsActive);
+    EXPECT_FALSE(rope->actualRope->RopeEnabled());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "character/camera/robot_camera_controller.h"
 #include "character/hub/robot_controller.h"
 #include "character/input/input_handler.h"
 #include "platform/scene/object.h"
@@ -90,8 +91,7 @@ void CharacterInput::OnPhysicsStep() {
     inputModel.Attraction_AttackBool = RunAttractionAttackInput;
     if (playerController) playerController->Input(inputModel);
 
-    if (kavrinCamera && rotateCamera)
-        rotateCamera(*kavrinCamera, lookX, lookY, horizontal, vertical, rightLeft);
+    if (kavrinCamera) kavrinCamera->RotateCamera(lookX, lookY, horizontal, vertical, rightLeft);
     ResetInputs();
 }
 

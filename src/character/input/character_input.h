@@ -5,8 +5,6 @@
 // Holding "Sprint" without "Fire1" pushes the stick all the way forward.
 #pragma once
 
-#include <functional>
-
 #include "character/input/input_model.h"
 #include "platform/scene/component.h"
 
@@ -53,11 +51,8 @@ public:
     Vec3 freeMovementDirection{0};
     Vec3 strafeMovementDirection{0};
 
+    // Turned after each hand-over; nothing turns while it is unset.
     Ref<RobotCameraController> kavrinCamera;
-    // Turns `kavrinCamera` after each hand-over with the look pad's x and y, then horizontal, vertical and
-    // rightLeft: content sets it to `&RobotCameraController::RotateCamera`. Nothing turns while either is
-    // unset.
-    std::function<void(RobotCameraController&, float, float, float, float, float)> rotateCamera;
 
     // Forgets every latched press.
     void ResetInputs();

@@ -1,9 +1,11 @@
+#include "character/camera/robot_camera_controller.h"
 #include "character/hero_rig.h"
 #include "character/input/input_handler.h"
 #include "character/movement/airborne_ability.h"
 #include "character/movement/check_grounded.h"
 #include "character/movement/jump_ability.h"
 #include "core/events/event_manager.h"
+#include "platform/render/camera.h"
 #include "support/probe.h"
 
 namespace {
@@ -103,25 +105,20 @@ TEST_F(CharacterInput, HowHardTheStickIsPushed) {
     EXPECT_FLOAT_EQ((InputModel{.horizontal = 0.2f, .vertical = 0.3f}).MoveAmount(), 0.5f);
 }
 
-TEST_F(CharacterInput, ItTurnsTheCameraAfterTheHubHasMovedAndBeforeTheLatchesClear) {
-    struct Camera : Component {};
-    Camera& camera = AddObject("RobotCamera").Add<Camera>();
-    hero.input.kavrinCamera = Ref<Zorvik::RobotCameraController>(
-        reinterpret_cast<Zorvik::RobotCameraController*>(&camera), camera.Life());
-    Diary heard;
-    hero.input.rotateCamera = [&](Zorvik::RobotCameraController&, float, float, float horizontal,
-                                  float vertical, float) {
-        heard.push_back(fmt::format("turn {} {} after {} steps, jump {}", horizontal, vertical,
-                                    counter->steps, hero.input.jumpInput));
-    };
-    Hold("Left Shift");
-    Tap("Space");
-    Frame(0.001);
-    heard.clear();
-    Frame(0.02);
-    EXPECT_THAT(heard,
-                testing::ElementsAre(fmt::format("turn 0 1 after {} steps, jump true", counter->steps)));
-    EXPECT_FALSE(hero.input.jumpInput);
+TEST_F(CharacterInput, TheLookPadTurnsTheCameraOnceItIsGiven) {
+    AddWidget(hud, "Look").Add<TouchButton>("Mouse X").Self().Add<Hotkey>("Right");
+    camera.Add<Camera>();
+    auto& turner = camera.Add<Zorvik::RobotCameraController>();
+    turner.target = hero.rig;
+    turner.kavrin = hero.hub;
+    turner.cameraValues = Zorvik::HeroCameraValues();
+    Hold("Right");
+    Wait(0.5s);
+    EXPECT_EQ(turner.mouseX, 0) << "no camera of its own yet";
+
+    hero.input.kavrinCamera = turner;
+    Wait(1s);
+    EXPECT_NEAR(turner.mouseX, 150 * 0.9f, 10) << "a screen height a second, less the smoothing";
 }
 
 TEST_F(CharacterInput, ResetInputsForgetsEveryLatch) {

@@ -234,6 +234,30 @@ TEST_F(OnScreen, TheSprintLockKeepsTheStickForwardAndSounding) {
     EXPECT_FALSE(sound.IsPlaying());
 }
 
+TEST_F(OnScreen, AStickSoundsWhileTouchedUntilReleasedOrHiddenUnlessItSnaps) {
+    const AudioSource& sound = stick.Self().Add<AudioSource>("click");
+    stick.Get<AudioSource>()->Loop = true;
+    AddTouch(0, Down, OnStick);
+    Step();
+    EXPECT_TRUE(sound.IsPlaying());
+    AddTouch(0, Up, OnStick);
+    Step();
+    EXPECT_FALSE(sound.IsPlaying());
+
+    AddTouch(0, Down, OnStick);
+    Step();
+    stick.Self().Hide();
+    EXPECT_FALSE(sound.IsPlaying());
+    stick.Self().Show();
+    stick.SnapsToFinger = true;
+    AddTouch(1, Down, OnStick + Vec2(20, 0));
+    Step();
+    AddTouch(1, Move, OnStick + Vec2(60, 0));
+    Step();
+    EXPECT_GT(Steering().x, 0);
+    EXPECT_FALSE(sound.IsPlaying());
+}
+
 TEST_F(OnScreen, ForcedForwardInputReachesPhysicsStepsAndLeavesSteeringFree) {
     Vec2 inStep;
     probe.onPhysicsStep = [&] { inStep = Steering(); };

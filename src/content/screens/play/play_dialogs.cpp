@@ -1,0 +1,70 @@
+#include "content/screens/play/play_dialogs.h"
+
+#include "content/screens/loading/loader.h"
+#include "content/screens/theme.h"
+#include "content/screens/theme/flourish.h"
+#include "gameplay/manager/game_manager.h"
+#include "platform/ui/canvas_group.h"
+
+using namespace theme;
+
+namespace {
+
+constexpr float DialogWidth = 680;
+
+// Home, Restart, then whatever the screen adds.
+Object& AddWayOut(Object& body, GameManager& manager, const Face& restart) {
+    Object& answers = AddRow(body, "Answers");
+    AddButton(answers, "Home", {"home", "Menu", Kind::Secondary, "H"})
+        .OnClick.Bind(manager, &GameManager::Home);
+    AddButton(answers, "Restart", restart).OnClick.Bind(manager, &GameManager::Restart);
+    return answers;
+}
+
+void AddPause(Object& dialogs, GameManager& manager) {
+    const Dialog paused = AddDialog(dialogs, "PauseScreen", "pause", "Paused", DialogWidth);
+    Object& wallet = AddRow(paused.body, "Wallet");
+    manager.CoinsText = LabelOf(AddChip(wallet, "Coins", skins::Coin(), "0"));
+    manager.XpText = LabelOf(AddChip(wallet, "XP", "star", "0"));
+    AddCaption(paused.body, "Words", "The city waits for you. Your coins are saved.");
+    Object& answers = AddWayOut(paused.body, manager, {"replay", "Restart", Kind::Secondary, "R"});
+    AddButton(answers, "Resume", {"play_arrow", "Resume", Kind::Primary, "Escape"})
+        .OnClick.Bind(manager, &GameManager::Resume);
+    manager.PauseScreen = paused.root;
+}
+
+// Red and slow, over the fallen hero, while the failed screen is still on its way.
+void AddDeath(Object& screens, GameManager& manager) {
+    Object& death = AddWidget(screens, "DeathScreen").Self();
+    death.Hide();
+    death.Add<CanvasGroup>().BlocksTouches = false;
+    Object& shade = AddWidget(death, "Shade").CoverCanvas().Self();
+    shade.Add<Image>(palette::Red.Shaded(0.35f).WithAlpha(0.45f));
+    Object& words = AddWidget(death, "Words").Self();
+    AddCallout(words, "Title", "Knocked out", {anchor::Center, {0, 40}, {900, 0}});
+    AddBody(words, "Subtitle", "The robot is down.", {anchor::Center, {0, -16}, {900, 0}});
+    words.Add<Flourish>([](float seconds) {
+        const float arrived = Clamp01(seconds / 0.8f);
+        return Look{.scale = Vec2(Lerp(1.25f, 1, arrived)), .alpha = arrived};
+    });
+    manager.DeathScreen = death;
+}
+
+void AddFailed(Object& dialogs, GameManager& manager) {
+    const Dialog failed = AddDialog(dialogs, "FailedScreen", "heart_broken", "Mission failed", DialogWidth);
+    AddBody(failed.body, "Words",
+            "The robot has fallen. Start again from the city's edge, or go back to the menu.");
+    // Restarting is what most players want, so it is the one that stands out.
+    AddWayOut(failed.body, manager, {"replay", "Try again", Kind::Primary, "Return"});
+    manager.FailedScreen = failed.root;
+}
+
+}  // namespace
+
+void AddPlayDialogs(Object& screens, Object& dialogs, GameManager& manager) {
+    AddDeath(screens, manager);
+    AddPause(dialogs, manager);
+    AddFailed(dialogs, manager);
+    manager.DumyLoading = AddLoadingCover(dialogs);
+    manager.Loader = AddLoader(dialogs, "Loading_GamePlay");
+}

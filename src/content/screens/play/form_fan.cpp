@@ -6,7 +6,7 @@ using namespace theme;
 
 namespace {
 
-constexpr Place SwitcherPlace{anchor::BottomRight, {-116, 414}, {80, 80}};
+constexpr Place SwitcherPlace{anchor::BottomRight, {-112, 430}, {80, 80}};
 constexpr float FanButtonSize = 76;
 // The fan opens towards the middle of the screen, away from the thumb's other buttons.
 constexpr float FirstAngle = 95;

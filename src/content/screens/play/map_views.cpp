@@ -116,8 +116,11 @@ Object& AddMiniMap(Object& mapCanvas, Camera& view, GameUI& map) {
     Button& open = frame.Add<Clicking<Button>>();
     open.PressedScale = 0.96f;
     open.OnClick.Bind(map, &GameUI::ShowBigMap, true);
-    GiveKey(frame, "M", anchor::Bottom, {0, 4});
-    AddCaption(frame, "Label", "Map", {anchor::Bottom, {0, -26}, {MiniMapSize, 0}});
+    // A finger needs telling that the map opens.
+    Object& badge = AddPlaced(frame, "Badge", {anchor::BottomRight, {4, -4}, {60, 60}});
+    WearRound(badge, skins::Disc(Kind::Primary));
+    AddIcon(badge, "map", {.size = {32, 32}});
+    GiveKey(badge, "M", anchor::Top, {0, 2});
     return frame;
 }
 
@@ -143,7 +146,9 @@ Object& AddBigMap(Object& screens, Camera& view, GameUI& map) {
         .OnClick.Bind(map, &GameUI::MapSize, BigMapZoomStep);
     AddRoundButton(zoom, "ZoomOut", {"remove", "", Kind::Secondary, "-"})
         .OnClick.Bind(map, &GameUI::MapSize, -BigMapZoomStep);
-    AddCaption(panel, "Hint", "Zoom with + and -", {anchor::BottomLeft, {Inset, Inset}, {260, 0}});
+    Object& legend = AddRow(panel, "Legend", {anchor::BottomLeft, {Inset, Inset}, {260, 40}});
+    AddIcon(legend, "navigation", {.size = {32, 32}}, palette::Orange);
+    AddCaption(legend, "You", "You are here", {.size = {200, 0}});
     return root;
 }
 

@@ -11,6 +11,9 @@ using namespace theme;
 namespace {
 
 constexpr float DialogWidth = 680;
+// Seconds after death, which the failed screen follows at 5.
+constexpr float WordsArrive = 0.6f;
+constexpr float WordsLeave = 4.4f;
 
 // Home, Restart, then whatever the screen adds.
 Object& AddWayOut(Object& body, GameManager& manager, const Face& restart) {
@@ -41,11 +44,13 @@ void AddDeath(Object& screens, GameManager& manager) {
     Object& shade = AddWidget(death, "Shade").CoverCanvas().Self();
     shade.Add<Image>(palette::Red.Shaded(0.35f).WithAlpha(0.45f));
     Object& words = AddWidget(death, "Words").Self();
-    AddCallout(words, "Title", "Knocked out", {anchor::Center, {0, 40}, {900, 0}});
-    AddBody(words, "Subtitle", "The robot is down.", {anchor::Center, {0, -16}, {900, 0}});
+    AddCallout(words, "Title", "Knocked out", {anchor::Center, {0, 60}, {900, 0}});
+    AddBody(words, "Subtitle", "The robot is down.", {anchor::Center, {0, 4}, {900, 0}});
+    // Gone before the failed screen comes up over the same place.
     words.Add<Flourish>([](float seconds) {
-        const float arrived = Clamp01(seconds / 0.8f);
-        return Look{.scale = Vec2(Lerp(1.25f, 1, arrived)), .alpha = arrived};
+        const float arrived = Clamp01(seconds / WordsArrive);
+        return Look{.scale = Vec2(Lerp(1.25f, 1, arrived)),
+                    .alpha = std::min(arrived, Clamp01((WordsLeave - seconds) / WordsArrive))};
     });
     manager.DeathScreen = death;
 }

@@ -8,13 +8,14 @@ namespace {
 
 // Centres from the bottom right corner, fanned round the jump button so that the thumb rolls between them.
 constexpr Place JumpPlace{anchor::BottomRight, {-124, 124}, {124, 124}};
-constexpr Place FirePlace{anchor::BottomRight, {-282, 96}, {104, 104}};
-constexpr Place RopePlace{anchor::BottomRight, {-262, 236}, {88, 88}};
-constexpr Place SprintPlace{anchor::BottomRight, {-116, 282}, {88, 88}};
-constexpr Place FlyPlace{anchor::BottomRight, {-404, 70}, {76, 76}};
-// Up and down share the jump button's column, which is empty while flying.
-constexpr Place UpPlace{anchor::BottomRight, {-124, 172}, {84, 84}};
-constexpr Place DownPlace{anchor::BottomRight, {-124, 70}, {84, 84}};
+constexpr Place FirePlace{anchor::BottomRight, {-284, 92}, {104, 104}};
+constexpr Place RopePlace{anchor::BottomRight, {-262, 240}, {88, 88}};
+constexpr Place SprintPlace{anchor::BottomRight, {-112, 300}, {88, 88}};
+constexpr Place FlyPlace{anchor::BottomRight, {-410, 66}, {76, 76}};
+// Up and down share the jump button's column, which is empty while flying. Their arrows say enough, and
+// labels would run into each other's key caps.
+constexpr Place UpPlace{anchor::BottomRight, {-124, 180}, {84, 84}};
+constexpr Place DownPlace{anchor::BottomRight, {-124, 64}, {84, 84}};
 
 void BindSprintLock(TouchButton& sprint, TouchStick& stick) {
     sprint.OnPress.Bind(stick, &TouchStick::PressSprint, true);
@@ -37,9 +38,9 @@ RobotControls AddRobotControls(Object& parent) {
     TouchButton& fly =
         AddActionButton(root, "FlyingInput", {"flight", "Fly", Kind::Secondary, "Q"}, FlyPlace);
     TouchButton& up =
-        AddActionButton(root, "UpDown", {"arrow_upward", "Up", Kind::Primary, "Space"}, UpPlace, 1);
+        AddActionButton(root, "UpDown", {"arrow_upward", "", Kind::Primary, "Space"}, UpPlace, 1);
     TouchButton& down =
-        AddActionButton(root, "UpDown", {"arrow_downward", "Down", Kind::Primary, "C"}, DownPlace, -1);
+        AddActionButton(root, "UpDown", {"arrow_downward", "", Kind::Primary, "C"}, DownPlace, -1);
     up.Self().SetName("Up");
     down.Self().SetName("Down");
     up.Self().Hide();

@@ -119,14 +119,15 @@ void AddCrossHairs(Object& hud, PlayScreens& result) {
 }
 
 void AddFlashes(Object& hud, GameManager& manager) {
-    const Place flashPlace{anchor::TopLeft, {252, -118}, {300, 52}};
+    // Beside the health bar, clear of the hint under it.
+    const Place flashPlace{anchor::TopLeft, {590, -22}, {250, 52}};
     Object& health = AddToast(hud, "HealthUpTextFlash", "favorite", "Health up", FlashSeconds, flashPlace);
     Object& energy = AddToast(hud, "EnergyUpTextFlash", "bolt", "Energy full", FlashSeconds, flashPlace);
     manager.HealthUpTextFlash = health;
     manager.EnergyUpTextFlash = energy;
 
     Object& hint = AddToast(hud, "InteractableTutorialWindow", "lightbulb", "", HintSeconds,
-                            {anchor::Top, {0, -104}, {720, 84}});
+                            {anchor::Top, {0, -124}, {720, 84}});
     manager.InteractableTutorialWindow = hint;
     manager.InteractableTutorialText = LabelOf(hint);
 }
@@ -143,7 +144,8 @@ void AddHurtScreen(Object& hud, GameManager& manager) {
 
 void AddStatusHud(Object& hud, Object& screens, GameManager& manager, PlayScreens& result) {
     AddHurtScreen(hud, manager);
-    AddCrossHairs(*manager.PlayerInterface, result);
+    // They belong to the form, and go with its controls: in a cut scene, at death, under the big map.
+    AddCrossHairs(*result.robot.root, result);
     AddHealth(hud, manager);
     AddStamina(hud, screens, result);
     AddCoins(hud, manager);

@@ -8,20 +8,16 @@ namespace {
 
 constexpr Place SwitcherPlace{anchor::BottomRight, {-112, 430}, {80, 80}};
 constexpr float FanButtonSize = 76;
-// The fan opens towards the middle of the screen, away from the thumb's other buttons.
-constexpr float FirstAngle = 95;
-constexpr float LastAngle = 205;
-constexpr int ButtonsPerRing = 5;
-constexpr float FirstRadius = 128;
-constexpr float RingSpacing = 96;
+// The fan opens to the left of the switcher, in rows that keep clear of the crosshair above the thumb's
+// other buttons, and of the reward flashes over it.
+constexpr int ButtonsPerRow = 4;
+constexpr float FirstStep = 100;
+constexpr float Spacing = 94;
 
-Vec2 FanOffset(int index, int count) {
-    const int ring = index / ButtonsPerRing;
-    const int onRing = std::min(count - ring * ButtonsPerRing, ButtonsPerRing);
-    const int place = index % ButtonsPerRing;
-    const float share = onRing == 1 ? 0.5f : float(place) / float(onRing - 1);
-    const float angle = Radians(Lerp(FirstAngle, LastAngle, share));
-    return Vec2(std::cos(angle), std::sin(angle)) * (FirstRadius + ring * RingSpacing);
+Vec2 FanOffset(int index) {
+    const int row = index / ButtonsPerRow;
+    const int column = index % ButtonsPerRow;
+    return {-FirstStep - column * Spacing, -row * Spacing};
 }
 
 KeyCode DigitKey(int index) { return index < 9 ? KeyCode(std::to_string(index + 1).c_str()) : KeyCode(); }
@@ -42,7 +38,7 @@ void AddFormFan(Object& parent, const std::vector<FormChoice>& forms, PlayScreen
 
     for (int i = 0; i < int(forms.size()); ++i) {
         const FormChoice& choice = forms[i];
-        const Place place{anchor::Center, FanOffset(i, int(forms.size())), Vec2(FanButtonSize)};
+        const Place place{anchor::Center, FanOffset(i), Vec2(FanButtonSize)};
         Button& button = AddRoundButton(fan, choice.label,
                                         {choice.icon, choice.label, Kind::Secondary, DigitKey(i)}, place);
         button.OnClick.Bind(fan, &Object::Hide);

@@ -64,12 +64,25 @@ void AddFailed(Object& dialogs, GameManager& manager) {
     manager.FailedScreen = failed.root;
 }
 
+// A message that the story fills in. Its button only closes it; the story may add more to it and clear
+// what it added.
+void AddPopUp(Object& dialogs, GameManager& manager) {
+    const Dialog popUp = AddDialog(dialogs, "PopUpScreen", "info", "Message", DialogWidth);
+    manager.PopUpScreenText = AddBody(popUp.body, "Words", "", {.size = {Fill, 96}});
+    Object& answers = AddRow(popUp.body, "Answers");
+    Button& ok = AddButton(answers, "PopUpScreenButton", {"check", "Got it", Kind::Primary, "Return"});
+    ok.OnClick.Bind(popUp.root, &Object::Hide);
+    manager.PopUpScreenButton = ok;
+    manager.PopUpScreen = popUp.root;
+}
+
 }  // namespace
 
 void AddPlayDialogs(Object& screens, Object& dialogs, GameManager& manager) {
     AddDeath(screens, manager);
     AddPause(dialogs, manager);
     AddFailed(dialogs, manager);
+    AddPopUp(dialogs, manager);
     manager.DumyLoading = AddLoadingCover(dialogs);
     manager.Loader = AddLoader(dialogs, "Loading_GamePlay");
 }

@@ -126,6 +126,15 @@ void AddFlashes(Object& hud, GameManager& manager) {
     manager.HealthUpTextFlash = health;
     manager.EnergyUpTextFlash = energy;
 
+    // Under the coins, each on its own line, since a kill can bring all three at once.
+    const auto reward = [&](std::string name, const Symbol& symbol, std::string_view words, float line) {
+        return Ref<Object>(AddToast(hud, std::move(name), symbol, words, FlashSeconds,
+                                    {anchor::TopRight, {-24, -88 - line * 54}, {230, 48}}));
+    };
+    manager.CoinsFlashText = reward("CoinsFlashText", skins::Coin(), "Cash earned", 0);
+    manager.XPFlashText = reward("XPFlashText", "star", "XP earned", 1);
+    manager.RespectFlashText = reward("RespectFlashText", "military_tech", "Respect earned", 2);
+
     Object& hint = AddToast(hud, "InteractableTutorialWindow", "lightbulb", "", HintSeconds,
                             {anchor::Top, {0, -124}, {720, 84}});
     manager.InteractableTutorialWindow = hint;

@@ -19,6 +19,11 @@ RuntimeConfig ConfigureGame(const Options& options) {
     return config;
 }
 
+Ref<Object> FindHeroModel() {
+    if (SampleHero::Instance) return SampleHero::Instance->Self();
+    return {};
+}
+
 std::optional<HeroStatus> FindHero() {
     const Ref<SampleHero> hero = SampleHero::Instance;
     const Ref<Camera> camera = Camera::Main();

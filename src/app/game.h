@@ -4,6 +4,8 @@
 #include "app/options.h"
 #include "platform/runtime/runtime.h"
 
+class Object;
+
 // Silent, and on an ideal device; the window's program changes both.
 RuntimeConfig ConfigureGame(const Options& options);
 
@@ -16,3 +18,5 @@ struct HeroStatus {
 
 // Empty in a scene without a hero.
 std::optional<HeroStatus> FindHero();
+// The active form's rig; empty in a scene without a hero.
+Ref<Object> FindHeroModel();

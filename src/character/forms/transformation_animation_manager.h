@@ -21,7 +21,8 @@ public:
         return Instance->PlayerData[static_cast<int>(Instance->CurrentAcivePlayer)];
     }
 
-    // Changes form, bound to the form buttons.
+    // Changes form, bound to the form buttons. From a form without `isPlayTransformation` at once; from one
+    // with it, after its transition.
     void Tramsformation_fun(Players transformTo);
     // Hides every form button, and shows the active form's again 5 s later.
     void Transformation_fun_Manager();
@@ -33,4 +34,16 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void ShowActiveTransformationBtn();
+
+    PlayersData& Record(Players form) { return PlayerData[static_cast<int>(form)]; }
+    void Immediate(Players to);
+    void Animated(Players cur, Players to);
+    Routine EndSequence(Players cur, Players to, Ref<Object> transition, float wait);
+    Routine GenericSequence(Players cur, Players to);
+    // The end of an animated change: `to`'s rig, controls and camera come on, and it becomes the active form.
+    void Arrive(Players cur, Players to);
+    void HandAimAssist(Players to);
+    // What reads the active form once when it changes, rather than every frame. Runs once the new form is
+    // the active one, so that nothing follows a rig that is about to hide.
+    void FollowNewForm();
 };

@@ -13,6 +13,14 @@ class CanvasGroup;
 
 class GameUI : public Component {
 public:
+    // The big map's zoom, as (negative) orthographic sizes: -800 shows the most.
+    static constexpr float FarthestZoom = -800, NearestZoom = -200;
+    // The mini map waits for the forms to be placed.
+    static constexpr float MiniMapDelay = 1;
+    // The player's icon floats above the map's plane, under the camera.
+    static constexpr float IconHeight = 5;
+    static constexpr float Downward = 90, HalfTurn = 180;
+
     struct Panels {
         Ref<Object> miniMap;
         Ref<Object> bigMap;
@@ -58,4 +66,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+
+    bool IsBigMapOpen() const;
 };

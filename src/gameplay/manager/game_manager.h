@@ -1,12 +1,19 @@
 // The hub of the open world. It owns the play state that more than one system reads (health, energy, the call
 // timers and their stop flags), holds the heads-up display's canvases and panels, and offers the operations
 // through which enemies, pick-ups, abilities and screens act on that state. It ends with its scene, so
-// whoever lasts longer asks whether there is one. One source file per flow: vitals, exits, and so on.
+// whoever lasts longer asks whether there is one. One source file per flow: start-up and the frame, vitals,
+// pause and the ways out, the controls, the city's traffic, the rewards and hints, the screens.
+//
+//     if (GameManager::Instance) GameManager::Instance->PlayerDamage(10);
+//
+// Any scene reference may be missing; an operation then leaves that one thing alone.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/base/event.h"
+#include "platform/render/sky.h"
 #include "platform/scene/component.h"
 
 class Button;
@@ -18,6 +25,27 @@ class TouchButton;
 
 class GameManager : public Component {
 public:
+    // Frames that the hurt overlay stays after each hit.
+    static constexpr int HurtFrames = 90;
+    static constexpr int MaximumEnergy = 1000;
+    // Phones with no more memory than this get no traffic: it would not fit beside the city.
+    static constexpr int TrafficMemoryMb = 2048;
+    // The failed screen follows death after this long, so that the fall is seen.
+    static constexpr float FailedScreenDelay = 5;
+    // The cover hides the wait before the loader, which shows the restart button has been heard.
+    static constexpr float ExitDelay = 3;
+    // The pause advert waits for the pause screen to be seen first; real seconds.
+    static constexpr float PauseAdvertDelay = 0.5f;
+    // The city's traffic comes in three stages, so that one frame does not carry the whole crowd.
+    static constexpr float TrafficFirstWait = 5, TrafficStageWait = 3;
+    // Music is turned down while the first-run tour may talk over it.
+    static constexpr float TourMusicVolume = 0.04f;
+    static constexpr float RotateAtStartDelay = 0.4f;
+    // Play time is reported every minute.
+    static constexpr float AnalyticsPeriod = 60;
+    static constexpr int GunAtStart = 4;
+    static constexpr int EnergyHint = 4;
+
     // Set at creation with no duplicate check: the newest wins.
     static inline Ref<GameManager> Instance;
     // Raised by `DisbaleButtonsInput`: the special attacks drop their held input.
@@ -32,10 +60,11 @@ public:
     Ref<Image> HealthFiller;
     bool Dead = false;
     bool PlayerInvincible = false;
-    int Energy = 1000;
+    int Energy = MaximumEnergy;
     float EnergyUnit = 0.001f;
     Ref<Object> EnergyShield;
     Ref<Button> EnergyLightningButton;
+    // Carries the jump control's `Image`; `JumpButton` carries its `TouchButton`.
     Ref<Object> JumpButtonSprite;
     Ref<Object> JumpButton;
     Ref<Object> HealthUpTextFlash, EnergyUpTextFlash;
@@ -61,6 +90,8 @@ public:
     Ref<GameUI> MapUI;
     bool MapNavigationActive = false;
     Ref<Object> BigMap;
+    // When set, the city's hints show on every use instead of once.
+    bool DeveloperTutorialWindowOverride = false;
 
     // The call countdowns and what holds them.
     Ref<Object> CallScreen, FirstCallBox;
@@ -74,6 +105,11 @@ public:
     // Holds both countdowns, nothing else.
     bool IsTimeStop = false;
 
+    // What the hero faces when the camera is reset on a quest: the first of these that is active.
+    bool OnQuest = false;
+    bool isCutScenePlaying = false;
+    Ref<Object> QuestObject, QuestStarterObject, QuestDeliveryObject;
+
     // World links.
     Ref<Object> TrafficSystem;
     Ref<Object> PlayerTornado;
@@ -81,6 +117,25 @@ public:
     bool isTransforming = false;
     Ref<Object> skyCloude;
     int CurrentGun = 0;
+    // Read by the gang spawner: whether a mob may be shown.
+    bool MobActive = false;
+    // The flying enemies alive, kept by their spawner.
+    std::vector<Ref<Object>> EnvirmentFlyObject;
+    // Wreck effects, used in turn; the oldest is taken again when all are out.
+    std::vector<Ref<Object>> EffectOnDestroyTrafficCars;
+    int currentkillingEffect = 0;
+    // Holds a car form in place while it is frozen.
+    Ref<Object> CarStopCollider;
+    // What the hero turns to face just after the scene starts.
+    Ref<Object> plzRotate;
+    // The play sky, put back after a cut scene has changed it.
+    Sky SkyboxMaterial;
+    int WantedLevelPoints = 0;
+
+    // Play-time reports.
+    float AnalyticsTime = AnalyticsPeriod;
+    int CurrentAnalyticMinutes = 0;
+    bool AnalyticsTimeFreeze = false;
 
     // Vitals.
     void PlayerDamage(int Damage);
@@ -94,11 +149,16 @@ public:
     void ActivateHurtScreen();
     void ToggleEnergyFunctions(bool State);
 
-    // Coins and labels.
+    // Coins, kills, pick-ups and hints.
     void addcoins(int amount);
     void UpdateEconmyText();
     void RegisterEnemyKill(int value);
+    void FlashRespectText();
     void ShowInteractableTutorialBox(int MessageIdentifier);
+    void ActivateHealthPickUp(Object& Position);
+    void EnableParticlesOnKillingTrafficCars(Object& pos);
+    void ActivateGun(int a);
+    void RegisterPoliceKill(int a) { WantedLevelPoints += a; }
 
     // Pause and the ways out.
     void Pause();
@@ -108,16 +168,57 @@ public:
     void RestartWithDelay();
     void HomeWithDelay();
 
+    // Screens that stop the play.
+    void OpenInventory();
+    void CloseInventory();
+    void OpenShop_fun();
+    void CloseShop_fun();
+
     // Controls, cameras and the city.
     void DisconnectStickyInput();
     void DisableAllAxis();
     void PlayerCamera_OnOff(bool isOn);
     void ResetCamera();
     void RotateTowardEnemies(Object& rotateToTransform);
+    void Rotateplz();
+    void MakeRigidBodyOnOff(bool onOff);
     void SHowTrafic();
     void EndTornado_fun();
     void DisbaleButtonsInput();
+    void ChangeSky_fun();
+    void ShowSmartBannerInTutorial();
+    // Counts real time; reports each whole minute of play.
+    void CalculateGameTime();
+    // The first index of the smallest value below 10000, else 100000.
+    static int GetIndexOfLowestValue(const std::vector<float>& arr);
+    // The city is too much for a phone with little memory.
+    static bool HasMemoryForTraffic();
+
+    // The city has no police chase and no low-health warning: the enemies that report to these rely on
+    // nothing that they do.
+    void IncreaseWantedLevel(int /*Increase*/) {}
+    void SpawnPoliceCars() {}
+    void ResetWantedLevelTimer() {}
+    void CheckWantedLevel() {}
+    void WantedLevelTimer() {}
+    void EvadePoliceCars() {}
+    void FindSmallest_Distance_index() {}
+    void CheckLowHealth() {}
+    void PromptLowHealth() {}
+    void UpdateEnergyFiller(int /*Value*/, bool /*Positive*/) {}
+    void ToggleGunInventoryButtonSprites(int /*Index*/) {}
+    void GiantRobot() {}
+    void UnlockFlyingCarCamera() {}
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void InitialiseGameValues();
+    void StartWithTour();
+    void StartWithoutTour();
+    void CountHurtScreenDown();
+    Routine Traffic_on();
+    Routine PauseAdvert();
 };

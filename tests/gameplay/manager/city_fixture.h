@@ -1,0 +1,88 @@
+// A city with a play manager and the few screens and controls that its rules switch, on the lasting
+// services, with no advert fill.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/screens/loading/loader.h"
+#include "content/services/lasting_services.h"
+#include "core/remote/morvane_data_manager.h"
+#include "gameplay/manager/game_manager.h"
+#include "platform/input/on_screen/touch_button.h"
+#include "platform/services/analytics.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "support/platform_test.h"
+
+struct CityOptions {
+    int memoryMb = 8192;
+    int traffic = 1;
+};
+
+class CityTest : public PlatformTest {
+protected:
+    using Options = CityOptions;
+
+    void Begin(Options options = {}) {
+        Restart({.scenes = {{{"GamePlayMain"}, [] { BuildCity(); }}, {{"MainMenu"}, [] {}}},
+                 .firstScene = "GamePlayMain",
+                 .prelude =
+                     [options] {
+                         StartServicesDirectly();
+                         ServerGameData& record = MorvaneDataManager::Instance->_ServerGameData;
+                         record.PlayerHealth = FullHealth;
+                         record.Traffic_OnOFF = options.traffic;
+                         record.GP_InteractAble_obj_OnOff = 0;
+                     },
+                 .device = {.systemMemoryMb = options.memoryMb},
+                 .adverts = AdvertProvider::None});
+        Step();
+        Analytics::OnSent().Add(Manager(), [this](const std::string& name) { events.push_back(name); });
+    }
+
+    static void BuildCity() {
+        Object& root = AddObject("City");
+        auto& manager = root.Add<GameManager>();
+        for (auto [field, name] : std::initializer_list<std::pair<Ref<Object> GameManager::*, const char*>>{
+                 {&GameManager::HurtScreen, "Hurt"},
+                 {&GameManager::DeathScreen, "Death"},
+                 {&GameManager::FailedScreen, "Failed"},
+                 {&GameManager::PauseScreen, "Paused"},
+                 {&GameManager::DumyLoading, "Cover"},
+                 {&GameManager::InteractableTutorialWindow, "Hint"},
+                 {&GameManager::HealthUpTextFlash, "HealthUp"},
+                 {&GameManager::EnergyUpTextFlash, "EnergyUp"},
+                 {&GameManager::EnergyShield, "Shield"}}) {
+            manager.*field = root.AddHiddenChild(name);
+        }
+        for (auto [field, name] : std::initializer_list<std::pair<Ref<Object> GameManager::*, const char*>>{
+                 {&GameManager::AllControls, "Controls"},
+                 {&GameManager::MapCanvas, "MiniMap"},
+                 {&GameManager::IndicatorCanvas, "Indicators"},
+                 {&GameManager::NavigationInterface, "Navigation"},
+                 {&GameManager::UserInterface, "Hud"},
+                 {&GameManager::PlayerInterface, "Player"}}) {
+            manager.*field = root.AddChild(name);
+        }
+        manager.InteractableTutorialText = root.AddChild("HintText").Add<Text>();
+        manager.HealthFiller = root.AddChild("HealthBar").Add<Image>();
+        manager.EnergyLightningButton = root.AddChild("Lightning").Add<Button>();
+        manager.JumpButtonSprite = root.AddChild("JumpSprite").Add<Image>().Self();
+        Object& jump = root.AddChild("Jump");
+        jump.Add<TouchButton>("Jump");
+        manager.JumpButton = jump;
+        manager.Loader = AddLoader(root, "Loading");
+        Object& traffic = root.AddHiddenChild("Traffic");
+        traffic.AddHiddenChild("Cars");
+        traffic.AddHiddenChild("Walkers");
+        manager.TrafficSystem = traffic;
+    }
+
+    static GameManager& Manager() { return *GameManager::Instance; }
+    static bool Shown(const Ref<Object>& object) { return object->IsActive(); }
+
+    static constexpr int FullHealth = 200;
+    std::vector<std::string> events;
+};

@@ -1,0 +1,100 @@
+// Times the open world: loads the city, moves the hero along a fixed route at 60 frames a second, and prints
+// the load time, what simulating and drawing a frame cost, what was drawn and the peak memory. Budgets are
+// read from here, never asserted in a timed test.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/game.h"
+#include "bench/tour.h"
+#include "bench/timings.h"
+#include "core/loading/game_scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/graphics.h"
+#include "platform/render/window.h"
+#include "platform/scene/object.h"
+#include "platform/storage/temporary_folder.h"
+#include "platform/ui/widgets.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double FrameSeconds = 1.0 / 60;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// Puts the hero on the route; its own rules still run, so it falls and lands as in play.
+void PlaceHero(const Tour& tour, float seconds) {
+    const Ref<Object> hero = FindHeroModel();
+    if (!hero) return;
+    hero->SetPosition(tour.PositionAt(seconds));
+    hero->SetRotation(LookRotation(tour.HeadingAt(seconds)));
+    if (const Ref<Rigidbody> body = hero->Get<Rigidbody>()) body->SetVelocity(Vec3(0));
+}
+
+struct Results {
+    double loadSeconds = 0;
+    Timings simulation, drawing, triangles, drawCalls;
+};
+
+void Print(const Results& results) {
+    std::printf("load          %.2f s\n", results.loadSeconds);
+    std::printf("simulation    median %5.2f ms   99th %5.2f ms\n", results.simulation.Median(),
+                results.simulation.Percentile(99));
+    std::printf("drawing       median %5.2f ms   99th %5.2f ms\n", results.drawing.Median(),
+                results.drawing.Percentile(99));
+    std::printf("triangles     median %7.0f    max %7.0f\n", results.triangles.Median(), results.triangles.Max());
+    std::printf("draw calls    median %7.0f    max %7.0f\n", results.drawCalls.Median(), results.drawCalls.Max());
+    std::printf("peak memory   %.0f MB\n", PeakMegabytes());
+}
+
+void Bench(Options options) {
+    if (options.scene.empty()) options.scene = scene_names::GamePlayMain;
+    TemporaryFolder data;
+    RuntimeConfig config = ConfigureGame(options);
+    config.dataFolder = options.dataFolder.empty() ? data.Path() : options.dataFolder;
+    Runtime runtime(std::move(config));
+    Window window({.size = options.size, .mode = WindowMode::Hidden});
+    Graphics graphics(window);
+    Widgets::CheckFonts();
+
+    Results results;
+    const auto loading = Clock::now();
+    runtime.RunFrame(FrameSeconds);
+    results.loadSeconds = MillisecondsSince(loading) / 1000;
+
+    const Tour tour;
+    const int frames = static_cast<int>(tour.Seconds() / FrameSeconds);
+    for (int frame = 0; frame < frames; ++frame) {
+        PlaceHero(tour, static_cast<float>(frame * FrameSeconds));
+        double drawing = 0;
+        DrawStats stats;
+        const auto start = Clock::now();
+        runtime.RunFrame(FrameSeconds, [&] {
+            const auto drawStart = Clock::now();
+            stats = graphics.Draw(Widgets::BuildOverlay());
+            graphics.Finish();
+            drawing = MillisecondsSince(drawStart);
+        });
+        results.simulation.Add(MillisecondsSince(start) - drawing);
+        results.drawing.Add(drawing);
+        results.triangles.Add(stats.triangles);
+        results.drawCalls.Add(stats.drawCalls);
+    }
+    Print(results);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunProgram({"lirra-bench", "Times Lirra Robot's open world along a fixed route", true}, argc, argv, Bench);
+}

@@ -1,5 +1,6 @@
 #include "content/screens/play/form_fan.h"
 
+#include "character/forms/button_event_transformation.h"
 #include "content/screens/theme.h"
 
 using namespace theme;
@@ -42,6 +43,7 @@ void AddFormFan(Object& parent, const std::vector<FormChoice>& forms, PlayScreen
         Button& button = AddRoundButton(fan, choice.label,
                                         {choice.icon, choice.label, Kind::Secondary, DigitKey(i)}, place);
         button.OnClick.Bind(fan, &Object::Hide);
+        button.Self().Add<ButtonEvent_Transformation>().Transform_to_this = choice.form;
         result.formButtons.push_back(button);
     }
     result.formSwitcher = switcher;

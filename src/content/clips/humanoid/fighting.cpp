@@ -51,7 +51,7 @@ namespace {
 
 // On its back, as `Die` leaves it and `GetUp` takes it.
 Posture Lying() {
-    return Weight({0, -.8f, -.4f}) + Hips({.bend = -88}) + Head({.bend = 4, .twist = 35}) + Tail(-40) +
+    return Weight({0, -.8f, -.4f}) + Hips({.bend = -88}) + Head({.bend = 4, .twist = 35}) + Tail(40, 85) +
            Arm(Both, {.forward = 10, .out = 62, .elbow = 22}) +
            Leg(Right, {.forward = 12, .out = 10, .knee = 24}) +
            Leg(Left, {.out = 14, .knee = 6, .point = 20});
@@ -67,7 +67,7 @@ ClipPtr clips::Die() {
         const Posture buckle = Crouched(.34f) + Hips({.bend = 12}) + Torso({.bend = 22}) +
                                Head({.bend = 26}) + Tail(10) +
                                Arm(Both, {.forward = 14, .out = 22, .elbow = 20});
-        const Posture toppling = Weight({0, -.62f, -.34f}) + Hips({.bend = -52}) + Torso({.bend = 10}) +
+        const Posture toppling = Weight({0, -.5f, -.34f}) + Hips({.bend = -52}) + Torso({.bend = 10}) +
                                  Head({.bend = 20}) + Tail(20) +
                                  Arm(Both, {.forward = 60, .out = 50, .elbow = 30}) +
                                  Leg(Both, {.forward = 40, .out = 8, .knee = 64, .point = 20});

@@ -1,5 +1,7 @@
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/locomotion.h"
+#include "content/clips/humanoid/roping.h"
+#include "content/clips/humanoid/strafing.h"
 #include "content/clips/kit/choreography.h"
 #include "content/models/characters/enemy_robot.h"
 #include "content/models/characters/humanoid.h"
@@ -65,9 +67,19 @@ protected:
 };
 
 TEST_F(Performing, FeetNeitherSinkNorSlideWhateverThePhysique) {
-    const std::tuple<const char*, ClipPtr, float> grounded[] = {
-        {"idle", clips::Idle(), .99f}, {"walk", clips::Walk(), .99f},   {"run", clips::Run(), .45f},
-        {"land", clips::Land(), .99f}, {"punch", clips::Punch(), .99f}, {"flinch", clips::Flinch(), .99f}};
+    const std::tuple<const char*, ClipPtr, float> grounded[] = {{"idle", clips::Idle(), .99f},
+                                                                {"walk", clips::Walk(), .99f},
+                                                                {"run", clips::Run(), .45f},
+                                                                {"land", clips::Land(), .99f},
+                                                                {"punch", clips::Punch(), .99f},
+                                                                {"flinch", clips::Flinch(), .99f},
+                                                                {"sprint", clips::Sprint(), .35f},
+                                                                {"pant", clips::Pant(), .99f},
+                                                                {"rope drag", clips::RopeDrag(), .99f},
+                                                                {"strafe ahead", clips::StrafeAhead(), .6f},
+                                                                {"strafe back", clips::StrafeBack(), .6f},
+                                                                {"strafe right", clips::StrafeRight(), .8f},
+                                                                {"strafe left", clips::StrafeLeft(), .8f}};
     for (const ModelData& model : {models::Robot(), models::EnemyRobot()}) {
         for (const auto& [name, clip, leastShare] : grounded) {
             SCOPED_TRACE(name);
@@ -81,8 +93,10 @@ TEST_F(Performing, FeetNeitherSinkNorSlideWhateverThePhysique) {
 }
 
 TEST_F(Performing, GaitsTravelAtTheirSpeedAndSoundEachFootInTurn) {
-    for (const auto& [clip, speed] :
-         {std::pair(clips::Walk(), clips::WalkSpeed), {clips::Run(), clips::RunSpeed}}) {
+    for (const auto& [clip, speed] : {std::pair(clips::Walk(), clips::WalkSpeed),
+                                      {clips::Run(), clips::RunSpeed},
+                                      {clips::Sprint(), clips::SprintSpeed},
+                                      {clips::StrafeAhead(), clips::StrafeAheadSpeed}}) {
         std::string feet;
         Play(models::Robot(), clip).On(clips::FootstepEvent).Bind(*actor->Get<Model>(), [&] {
             const Vec3 left = SolePoint(bones::LeftFoot, humanoid::Heel);

@@ -1,4 +1,4 @@
-// How humanoids give and take blows. Both stay on the spot, and start and end standing.
+// How humanoids give and take blows. All stay on the spot; the blows start and end standing.
 #pragma once
 
 #include "platform/animation/clip.h"
@@ -12,5 +12,12 @@ inline constexpr const char* HitEvent = "Hit";
 ClipPtr Punch();
 // Struck from the front.
 ClipPtr Flinch();
+
+// Buckles and falls on its back, where it stays.
+ClipPtr Die();
+// Lies as `Die` ends.
+ClipPtr Lie();
+// From lying, back to its feet.
+ClipPtr GetUp();
 
 }  // namespace clips

@@ -47,6 +47,17 @@ Posture Standing() {
            Arm(Both, {.forward = -8, .out = 13, .across = 8, .elbow = 28});
 }
 
+Posture Upright() {
+    return Torso({.bend = -2}) + Head({.bend = 2}) + Tail(-12, 22) +
+           Arm(Both, {.forward = -8, .out = 13, .across = 8, .elbow = 28});
+}
+
+Posture Crouched(float drop) {
+    const float thigh = humanoid::HipHeight - humanoid::KneeHeight;
+    const float bend = Degrees(std::acos(Clamp(1 - drop / (2 * thigh), -1, 1)));
+    return Weight({0, -drop, 0}) + Leg(Both, {.forward = bend, .knee = 2 * bend, .point = -bend});
+}
+
 Choreography Perform(Clip clip) {
     return {{humanoid::Bones(), humanoid::Heel, humanoid::Toe}, std::move(clip)};
 }

@@ -63,6 +63,10 @@ Posture Planted(Side side, float heelUp = 0);
 
 // At ease but ready. Actions start and end in it, so that they join the idle clip without a shuffle.
 Posture Standing();
+// The same, but with the legs straight under it rather than placed, for clips whose feet leave the ground.
+Posture Upright();
+// Knees bent just so that the feet stay flat on the ground while the hips come down by `drop`.
+Posture Crouched(float drop);
 
 Choreography Perform(Clip clip);
 

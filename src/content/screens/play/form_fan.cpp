@@ -1,0 +1,50 @@
+#include "content/screens/play/form_fan.h"
+
+#include "character/forms/button_event_transformation.h"
+#include "content/screens/theme.h"
+
+using namespace theme;
+
+namespace {
+
+constexpr Place SwitcherPlace{anchor::BottomRight, {-112, 430}, {80, 80}};
+constexpr float FanButtonSize = 76;
+// The fan opens to the left of the switcher, in rows that keep clear of the crosshair above the thumb's
+// other buttons, and of the reward flashes over it.
+constexpr int ButtonsPerRow = 4;
+constexpr float FirstStep = 100;
+constexpr float Spacing = 94;
+
+Vec2 FanOffset(int index) {
+    const int row = index / ButtonsPerRow;
+    const int column = index % ButtonsPerRow;
+    return {-FirstStep - column * Spacing, -row * Spacing};
+}
+
+KeyCode DigitKey(int index) { return index < 9 ? KeyCode(std::to_string(index + 1).c_str()) : KeyCode(); }
+
+void OpenOrClose(const Ref<Object>& fan) { fan->SetActive(!fan->IsShown()); }
+
+}  // namespace
+
+void AddFormFan(Object& parent, const std::vector<FormChoice>& forms, PlayScreens& result) {
+    Object& switcher = AddPlaced(parent, "Transformation_btn", SwitcherPlace);
+    Widget::Of(switcher).SetPivot(anchor::Center);
+    Object& fan = AddWidget(switcher, "Fan").Self();
+    fan.Hide();
+    const Ref<Object> fanRef = fan;
+    Button& open =
+        AddRoundButton(switcher, "Forms", {"autorenew", "Forms", Kind::Gold, "Tab"}, {.size = {80, 80}});
+    open.OnClick.Bind(fan, [fanRef] { OpenOrClose(fanRef); });
+
+    for (int i = 0; i < int(forms.size()); ++i) {
+        const FormChoice& choice = forms[i];
+        const Place place{anchor::Center, FanOffset(i), Vec2(FanButtonSize)};
+        Button& button = AddRoundButton(fan, choice.label,
+                                        {choice.icon, choice.label, Kind::Secondary, DigitKey(i)}, place);
+        button.OnClick.Bind(fan, &Object::Hide);
+        button.Self().Add<ButtonEvent_Transformation>().Transform_to_this = choice.form;
+        result.formButtons.push_back(button);
+    }
+    result.formSwitcher = switcher;
+}

@@ -1,0 +1,62 @@
+// The open world's screens: the touch controls with their keys, the heads-up display (health, stamina,
+// coins, crosshairs, hints), the mini map and the big map with their cameras, the form switcher, and the
+// pause, death and failed screens with the loaders. The city scene calls `AddPlayScreens` once, after it
+// has made the gameplay manager and the map controller, and hands the result to the robot's form record:
+//
+//     GameUI& map = world.AddChild("Map").Add<GameUI>();
+//     const PlayScreens screens = AddPlayScreens(manager, map, {.mapPicture = plan.picture, .forms = {...}});
+//     HandToForm(screens, switcher.PlayerData[int(Players::Robot)]);
+//     HandToAimAssist(screens, aim);
+#pragma once
+
+#include <vector>
+
+#include "character/forms/players.h"
+#include "content/screens/play/robot_controls.h"
+#include "content/screens/theme/labels.h"
+#include "platform/render/texture.h"
+
+class AimLockController;
+class Button;
+class GameManager;
+class GameUI;
+class Image;
+
+// A form that the switcher's fan offers.
+struct FormChoice {
+    Players form;
+    std::string label;
+    theme::Symbol icon;
+};
+
+struct PlayScreenParts {
+    // The city's baked map picture, seen from above with north (+z) at the top.
+    TexturePtr mapPicture;
+    // The ground that the picture covers, in metres, and where its middle lies. The plane lies under the
+    // city, where only the map cameras see it.
+    Vec2 mapSize{660, 660};
+    Vec3 mapCentre{0, -40, 0};
+    // In the order of the fan, which opens on Tab; each takes the next digit key.
+    std::vector<FormChoice> forms;
+};
+
+struct PlayScreens {
+    RobotControls robot;
+    // The active form's button that opens the choice of forms.
+    Ref<Object> formSwitcher;
+    // One for each form choice, in order, to carry a `ButtonEvent_Transformation`.
+    std::vector<Ref<Button>> formButtons;
+    Ref<Object> normalCrossHair;
+    Ref<Object> lockedCrossHair;
+    // Shown only when stamina is on: the bar with its fill, and the panel with its two answers.
+    Ref<Object> staminaBar;
+    Ref<Image> staminaFill;
+    Ref<Object> staminaPanel;
+    Ref<Button> staminaWatchAdvert, staminaLater;
+};
+
+PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenParts& parts);
+
+// The robot's controls, its form button and its crosshairs go into its record.
+void HandToForm(const PlayScreens& screens, PlayersData& robot);
+void HandToAimAssist(const PlayScreens& screens, AimLockController& aim);

@@ -1,0 +1,196 @@
+#include "content/screens/play/play_screens.h"
+
+#include "character/forms/transformation_animation_manager.h"
+#include "content/services/lasting_services.h"
+#include "core/layers.h"
+#include "core/remote/morvane_data_manager.h"
+#include "platform/input/controls.h"
+#include "platform/input/input.h"
+#include "platform/input/on_screen/touch_button.h"
+#include "platform/input/on_screen/touch_stick.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/widgets.h"
+#include "play_fixture.h"
+#include "support/picture_test.h"
+
+namespace {
+
+class PlayScreensTest : public PictureTest {
+protected:
+    void Press(KeyCode key, bool down) {
+        input_queue::AddKey(key, down);
+        Step();
+    }
+    void Tap(KeyCode key) {
+        Press(key, true);
+        Press(key, false);
+    }
+
+    // Each control that a finger could reach now, once, but not the look pad, which lies under them all.
+    std::vector<Ref<Object>> TouchableControls() const {
+        std::vector<Ref<Object>> found;
+        const auto keep = [&](Object& object) {
+            if (object.Name() == "Mouse X" || !Widgets::CanTouch(object)) return;
+            if (std::ranges::find(found, Ref<Object>(object)) == found.end()) found.push_back(object);
+        };
+        for (const auto& control : play->manager.MasterUserInterface->GetAllInTree<Control>())
+            keep(control->Self());
+        for (const auto& control : play->manager.MasterUserInterface->GetAllInTree<OnScreenControl>())
+            keep(control->Self());
+        return found;
+    }
+
+    void ExpectRoomyAndApart(const std::string& state) {
+        const Rect screen{{0, 0}, Vec2(Screen::Size())};
+        const float least = theme::TouchSize * Canvas::ScreenFrame().Scale() - 0.5f;
+        const std::vector<Ref<Object>> controls = TouchableControls();
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const Rect rect = Widget::Of(*controls[i]).ScreenRect();
+            SCOPED_TRACE(fmt::format("{} while {} at {} wide", controls[i]->Path(), state, Screen::Size().x));
+            EXPECT_GE(std::min(rect.Size().x, rect.Size().y), least);
+            EXPECT_EQ(screen.Overlap(rect), rect) << "cut off";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_TRUE(Widget::Of(*controls[j]).ScreenRect().Overlap(rect).IsEmpty())
+                    << controls[j]->Path();
+        }
+    }
+
+    void Fly(bool flying) {
+        for (const Ref<Object>& object : play->screens.robot.shownWhileFlying) object->SetActive(flying);
+        for (const Ref<Object>& object : play->screens.robot.shownOnGround) object->SetActive(!flying);
+    }
+
+    Object& Fan() const { return *play->screens.formSwitcher->Find("Fan"); }
+
+    std::optional<PlayFixture> play{std::in_place};
+};
+
+TEST_F(PlayScreensTest, NoControlOverlapsAnotherOrLeavesTheScreenFromFourByThreeToUltraWide) {
+    for (int width : {960, 1280, 1680}) {
+        Screen::SetSize({width, 720});
+        Fly(false);
+        Fan().Hide();
+        ExpectRoomyAndApart("on the ground");
+        Fly(true);
+        ExpectRoomyAndApart("flying");
+        Fan().Show();
+        ExpectRoomyAndApart("choosing a form");
+    }
+}
+
+TEST_F(PlayScreensTest, SprintLocksTheStickOnlyWhileItIsHeld) {
+    const TouchStick& stick = *play->screens.robot.stick;
+    Press("Left Shift", true);
+    EXPECT_TRUE(Controls::IsHeld("Sprint"));
+    EXPECT_TRUE(stick.isSprintPressed);
+    Press("Left Shift", false);
+    EXPECT_FALSE(stick.isSprintPressed);
+}
+
+TEST_F(PlayScreensTest, SpaceJumpsOnTheGroundAndClimbsInTheAir) {
+    Press("Space", true);
+    EXPECT_TRUE(Controls::IsHeld("Jump"));
+    EXPECT_EQ(Controls::Axis("UpDown"), 0);
+    Press("Space", false);
+
+    Fly(true);
+    Press("Space", true);
+    EXPECT_FALSE(Controls::IsHeld("Jump"));
+    EXPECT_EQ(Controls::Axis("UpDown"), 1);
+    Press("Space", false);
+    Press("C", true);
+    EXPECT_EQ(Controls::Axis("UpDown"), -1);
+}
+
+TEST_F(PlayScreensTest, TabOpensTheFormsAndADigitPicksOneOnlyWhileTheyShow) {
+    auto& switcher = AddObject("Forms").Add<TransformationAnimationManager>();
+    for (Players form : {Players::Robot, Players::Car}) {
+        PlayersData& record = switcher.PlayerData[int(form)];
+        record.PlayerModel = AddObject(record.PlayerName = form == Players::Car ? "Car" : "Robot");
+        record.PlayerControles = AddObject("Controls");
+    }
+    HandToForm(play->screens, switcher.PlayerData[int(Players::Robot)]);
+    Tap("2");
+    EXPECT_EQ(switcher.CurrentAcivePlayer, Players::Robot) << "the fan is closed";
+    Tap("Tab");
+    EXPECT_TRUE(Fan().IsShown());
+    Tap("2");
+    EXPECT_EQ(switcher.CurrentAcivePlayer, Players::Car);
+    EXPECT_FALSE(Fan().IsShown());
+}
+
+TEST_F(PlayScreensTest, TheFailedScreenCanBeAnsweredOverTheDeathScreen) {
+    play->manager.DeathScreen->Show();
+    play->manager.FailedScreen->Show();
+    for (const char* way : {"Restart", "Home"})
+        EXPECT_TRUE(Widgets::CanTouch(*play->manager.FailedScreen->Find(way))) << way;
+    EXPECT_TRUE(play->manager.Loader->Child(0)->Get<Component>()) << "restart and home aim its first child";
+}
+
+TEST_F(PlayScreensTest, TheBigMapShowsNorthAtTheTop) {
+    play->map.panels.bigMap->Show();
+    Step();
+    TakePicture(Widgets::BuildOverlay());
+    const Rect view = Widget::Of(*play->map.panels.bigMap->Find("View")).ScreenRect();
+    EXPECT_THAT(PixelAt(PointOf(view, {0.5f, 0.7f}) + Vec2(3)), LooksLike(palette::Gold));
+    EXPECT_THAT(PixelAt(PointOf(view, {0.5f, 0.3f}) + Vec2(3)), LooksLike(palette::Teal));
+}
+
+TEST_F(PlayScreensTest, ThePlayerIconLiesOnTheMapWithItsOutlineFirstAndHidden) {
+    Object& icon = AddObject("Icon", play->map.mapUI.playerIcon);
+    const Ref<Object> outline = icon.Child(0);
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->Name(), "Outline");
+    EXPECT_FALSE(outline->IsShown());
+    EXPECT_EQ(icon.GetLayer(), layers::Map);
+    EXPECT_EQ(outline->GetLayer(), layers::Map);
+    EXPECT_EQ(play->map.mapUI.miniMapView->Mask, LayerMask(layers::Map));
+}
+
+}  // namespace
+
+namespace {
+
+// In a city scene on the lasting services, which pausing plays sounds and adverts through.
+class PlayScreensInCity : public PlatformTest {
+protected:
+    PlayScreensInCity() {
+        Restart({.scenes = {{{"GamePlayMain"}, [] { city.emplace(); }}},
+                 .firstScene = "GamePlayMain",
+                 .prelude =
+                     [] {
+                         StartServicesDirectly();
+                         // Past the first visit's tour, which hides the screens.
+                         MorvaneDataManager::Instance->_ServerGameData.GP_InteractAble_obj_OnOff = 0;
+                     },
+                 .adverts = AdvertProvider::None});
+        Step();
+    }
+    ~PlayScreensInCity() override { city.reset(); }
+
+    void Tap(KeyCode key) {
+        for (bool down : {true, false}) {
+            input_queue::AddKey(key, down);
+            Step();
+        }
+    }
+
+    static inline std::optional<PlayFixture> city;
+};
+
+TEST_F(PlayScreensInCity, EscapeClosesTheBigMapBeforeItPauses) {
+    Tap("M");
+    EXPECT_TRUE(city->map.panels.bigMap->IsShown());
+    Tap("Escape");
+    EXPECT_FALSE(city->map.panels.bigMap->IsShown());
+    EXPECT_FALSE(city->manager.PauseScreen->IsShown());
+
+    Tap("Escape");
+    EXPECT_TRUE(city->manager.PauseScreen->IsShown());
+    Tap("Escape");
+    EXPECT_FALSE(city->manager.PauseScreen->IsShown());
+}
+
+}  // namespace

@@ -71,6 +71,10 @@ protected:
         Abilities abilities;
         // Adds to the controller before it is built, as a test's own states.
         std::function<void(ControllerBuilder&)> states;
+        // In place of the test's controller.
+        AnimatorControllerPtr controller;
+        // Last, with the hub wired: a model, the clips' events.
+        std::function<void(Object&, Zorvik::RobotController&)> dress;
     };
 
     // Walks at 2 m/s at a "moveAmount" of 1 and runs at 5 m/s at 2.5, along its own z.
@@ -106,7 +110,7 @@ protected:
             hero.Add<CapsuleCollider>(0.4f, 1.9f, Vec3(0, 0.95f, 0)).SetFriction(0);
             ControllerBuilder builder = Controller();
             if (rig.states) rig.states(builder);
-            hero.Add<Animator>(builder.Build());
+            hero.Add<Animator>(rig.controller ? rig.controller : builder.Build());
             auto& health = hero.Add<Zorvik::Health>();
             auto& hub = hero.Add<Zorvik::RobotController>();
             hub.playerHealth = health;
@@ -118,6 +122,7 @@ protected:
             auto& input = hero.Add<Zorvik::CharacterInput>();
             input.playerController = hub;
             input.camTrans = cameraRef;
+            if (rig.dress) rig.dress(hero, hub);
         });
         return {object,
                 *object.Get<Zorvik::RobotController>(),

@@ -140,11 +140,12 @@ protected:
         return ability;
     }
 
-    // The moves of the robot form, in the order that content lists them.
+    // The moves of the robot form, in the order that content lists them: each flag is written before it is
+    // read in the same step.
     static void AllMoves(Object& rig, std::vector<Ref<Zorvik::CharacterAbility>>& list) {
         Listed<Zorvik::CheckGrounded>(rig, list).groundedLayerMask = layers::Walkable;
-        Listed<Zorvik::FreeMovementAbility>(rig, list);
         Listed<Zorvik::StrafeMovementAbility>(rig, list);
+        Listed<Zorvik::FreeMovementAbility>(rig, list);
         Listed<Zorvik::JumpAbility>(rig, list);
         Listed<Zorvik::AirborneAbility>(rig, list).groundCheckLayerMask = layers::Walkable;
         auto& flight = Listed<Zorvik::FlyingAbility>(rig, list);

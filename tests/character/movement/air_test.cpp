@@ -164,6 +164,7 @@ TEST_F(Glide, TheLandingStateRestartsTheLandingEffect) {
     Step(2);
     std::erase_if(diary, [](const std::string& line) { return !line.ends_with("able"); });
     EXPECT_THAT(diary, testing::ElementsAre("dust disable", "dust enable"));
+    runtime.reset();  // while the diary lasts
 }
 
 class Flight : public Air {

@@ -1,9 +1,10 @@
 #include "app/game.h"
 
 #include "app/scene_list.h"
+#include "character/forms/transformation_animation_manager.h"
 #include "content/services/lasting_services.h"
 #include "content/services/resource_list.h"
-#include "gameplay/sample/sample_hero.h"
+#include "gameplay/manager/game_manager.h"
 #include "platform/render/camera.h"
 
 RuntimeConfig ConfigureGame(const Options& options) {
@@ -20,13 +21,15 @@ RuntimeConfig ConfigureGame(const Options& options) {
 }
 
 Ref<Object> FindHeroModel() {
-    if (SampleHero::Instance) return SampleHero::Instance->Self();
-    return {};
+    if (!TransformationAnimationManager::Instance) return {};
+    return TransformationAnimationManager::Active().PlayerModel;
 }
 
 std::optional<HeroStatus> FindHero() {
-    const Ref<SampleHero> hero = SampleHero::Instance;
+    const Ref<Object> hero = FindHeroModel();
     const Ref<Camera> camera = Camera::Main();
-    if (!hero || !camera) return {};
-    return HeroStatus{"Robot", hero->Position(), camera->Self().WorldEuler().y, hero->Health()};
+    if (!hero || !camera || !GameManager::Instance) return {};
+    const PlayersData& form = TransformationAnimationManager::Active();
+    return HeroStatus{form.PlayerName, hero->Position(), camera->Self().WorldEuler().y,
+                      GameManager::Instance->Health};
 }

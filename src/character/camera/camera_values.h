@@ -35,10 +35,10 @@ struct CameraValues {
 // that the ground below stays in view.
 inline CameraValues HeroCameraValues() {
     CameraValues values;
-    values.normalZ = 4, values.normalX = 0, values.normalY = 0.2f;
+    values.normalZ = 4.5f, values.normalX = 0, values.normalY = 1;
     values.aimZ = 2, values.aimX = 0.6f, values.aimY = 0;
-    values.flyingIdleZ = 5, values.flyingIdleX = 0, values.flyingIdleY = 0.5f;
-    values.flyingMoveZ = 6, values.flyingMoveX = 0, values.flyingMoveY = 0.5f;
+    values.flyingIdleZ = 5.5f, values.flyingIdleX = 0, values.flyingIdleY = 1.2f;
+    values.flyingMoveZ = 6.5f, values.flyingMoveX = 0, values.flyingMoveY = 1.2f;
     values.aimIdleZ = 2.5f, values.aimIdleX = 0.6f, values.aimIdleY = 0.3f;
     values.aimMoveZ = 3, values.aimMoveX = 0.6f, values.aimMoveY = 0.3f;
     return values;

@@ -18,6 +18,9 @@ constexpr float WallCastReach = 3;
 constexpr float JumpFromWallFade = 0.02f;
 constexpr float TurnAwaySeconds = 0.3f;
 constexpr float ClimbOverSeconds = 0.2f;
+// First straight up beside the wall, until the feet are as high as the top sensor, so that the body
+// never cuts through the roof's edge on its way over.
+constexpr float RiseSeconds = 0.15f;
 // Metres beyond the top sensor, along the rig's forward, where the climb over ends: well onto the roof.
 constexpr float ClimbOverReach = 10;
 }  // namespace
@@ -63,10 +66,14 @@ void RopeClimbingAbility::ClimbOverTop() {
     playerController->mAnimator->SetTrigger(sprintInput ? "climbUpSprint" : "climbUpNormal");
     Body().SetGravity(true);
     Body().SetVelocity(Vec3(0));
-    const Vec3 over =
-        Self().PointToWorld(climbingSensor->TopPoint->LocalPosition() + axis::Forward * ClimbOverReach);
-    Tweener::Instance()->MoveTo(Rig(), over, ClimbOverSeconds, [self = Ref<RopeClimbingAbility>(this)] {
-        if (self) self->ShowHideWeapon(true);
+    const Vec3 top = climbingSensor->TopPoint->LocalPosition();
+    const Vec3 over = Self().PointToWorld(top + axis::Forward * ClimbOverReach);
+    const Vec3 risen = Rig().Position() + axis::Up * (over.y - Rig().Position().y);
+    Tweener::Instance()->MoveTo(Rig(), risen, RiseSeconds, [self = Ref<RopeClimbingAbility>(this), over] {
+        if (!self) return;
+        Tweener::Instance()->MoveTo(self->Rig(), over, ClimbOverSeconds, [self] {
+            if (self) self->ShowHideWeapon(true);
+        });
     });
 }
 

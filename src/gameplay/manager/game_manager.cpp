@@ -68,15 +68,9 @@ void GameManager::OnStart() {
     Audio::SetVolume(1);
 }
 
-// On later visits the canvases stay as the scene has them.
-void GameManager::StartWithTour() {
-    SetMusicVolume(TourMusicVolume);
-    if (Settings::GetInt(keys::GamePlayFirstRun) != 0) return;
-    if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(false);
-    SetAllActive({MasterUserInterface, MapCanvas}, false);
-    if (StartScreen) StartScreen->Restart();
-    if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(false);
-}
+// The canvases stay as the scene has them. On the first visit the tour of the city's machines will take
+// them over, once there are machines to show.
+void GameManager::StartWithTour() { SetMusicVolume(TourMusicVolume); }
 
 void GameManager::StartWithoutTour() {
     SetMusicVolume(1);

@@ -14,6 +14,8 @@ using Zorvik::RobotCameraController;
 using Zorvik::RobotController;
 
 constexpr float PivotHeight = 1.5f;
+// How far behind the pivot the city's values put the camera.
+const float Behind = Zorvik::HeroCameraValues().normalZ;
 
 // Stands in for the input component: hands the camera this step's axes, and runs the hero at `velocity`.
 class StickAndPad : public Component {
@@ -73,12 +75,12 @@ protected:
 
 TEST_F(HeroCamera, SettlesBehindTheHeroAndFollowsItsRun) {
     Wait(1s);
-    EXPECT_THAT(CameraAt(), IsNear(Pivot() + Vec3(0, 0, -4), 0.05f));
+    EXPECT_THAT(CameraAt(), IsNear(Pivot() + Vec3(0, 0, -Behind), 0.05f));
     EXPECT_THAT(camera->Self().Forward(), IsNear(axis::Forward, 0.01f));
 
     input->velocity = {0, 0, 6};
     Wait(2s);
-    EXPECT_THAT(CameraAt(), IsNear(Pivot() + Vec3(0, 0, -4), 0.2f));
+    EXPECT_THAT(CameraAt(), IsNear(Pivot() + Vec3(0, 0, -Behind), 0.2f));
 }
 
 // 60 frames a second over 50 physics steps: without smoothing, every sixth frame would stand still.
@@ -209,7 +211,7 @@ TEST_F(HeroCamera, AWallBetweenTheHeroAndTheCameraPullsTheCameraInFrontOfIt) {
             EXPECT_GT(z, -2.4f);
             EXPECT_LT(z, -2.1f);
         } else {
-            EXPECT_NEAR(z, -4, 0.05f);
+            EXPECT_NEAR(z, -Behind, 0.05f);
         }
         EXPECT_THAT(Errors(), testing::IsEmpty());
     }

@@ -10,7 +10,7 @@ using Json = nlohmann::json;
 
 class PlaytestCommands : public GameTest {
 protected:
-    PlaytestCommands() { game.emplace(Options{.size = {960, 540}, .scene = "Sample"}); }
+    PlaytestCommands() { game.emplace(Options{.size = {960, 540}, .scene = "GamePlayMain"}); }
 
     Json Ask(const std::string& line) { return Json::parse(Answer(*game, line)); }
 
@@ -25,20 +25,20 @@ protected:
 
 TEST_F(PlaytestCommands, WhatIsSetBeforeTheFirstStepIsThereWhenTheSceneLoads) {
     EXPECT_EQ(Ask("state"), R"({"scene": "", "frame": 0, "timeScale": 1, "errors": 0, "objects": 0})"_json);
-    EXPECT_EQ(Ask("get SampleCoins"), R"({"value": null})"_json);
-    Ask("set SampleCoins 1200");
+    EXPECT_EQ(Ask("get Coins"), R"({"value": null})"_json);
+    Ask("set Coins 1200");
 
     const Json state = Ask("step 3");
     EXPECT_EQ(state["scene"], "GamePlayMain");
     EXPECT_EQ(state["frame"], 3);
     EXPECT_EQ(state["form"], "Robot");
-    EXPECT_EQ(Ask("get SampleCoins")["value"], 1200);
-    EXPECT_EQ(WidgetAt("Hud/Coins/Label")["text"], "1200");
+    EXPECT_EQ(Ask("get Coins")["value"], 1200);
+    EXPECT_EQ(WidgetAt("PlayUi/Hud/Status/Coins/Label")["text"], "1200");
 }
 
 TEST_F(PlaytestCommands, AListedWidgetIsTouchedWhereAScreenshotShowsIt) {
     Ask("step 1");
-    const Json pause = WidgetAt("Hud/Pause");
+    const Json pause = WidgetAt("PlayUi/Hud/Status/Pause");
     EXPECT_GT(pause["x"], 900);
     EXPECT_LT(pause["y"], 60);
     EXPECT_EQ(pause["touchable"], true);
@@ -47,16 +47,16 @@ TEST_F(PlaytestCommands, AListedWidgetIsTouchedWhereAScreenshotShowsIt) {
     Ask("touch 4 down " + point);
     Ask("touch 4 up " + point);
     EXPECT_EQ(Ask("step 1")["timeScale"], 0);
-    EXPECT_EQ(WidgetAt("Hud/Pause")["touchable"], false);
+    EXPECT_EQ(WidgetAt("PlayUi/Hud/Status/Pause")["touchable"], false);
 }
 
 TEST_F(PlaytestCommands, KeysPlayAndTheRunCanBeWatched) {
     EXPECT_FALSE(Ask("key Left Shift down\r").contains("error"));
     Ask("key W down");
     const Json state = Ask("step 120");
-    EXPECT_GT(state["hero"][2], 5);
-    EXPECT_EQ(Ask("find Player")["objects"], Json::array({{{"path", "Hero"}, {"position", state["hero"]}}}));
-    EXPECT_EQ(Ask("events")["events"], Json::array({"login", "SplashScreen", "CrateBumped"}));
+    EXPECT_GT(state["hero"][2], -35);
+    EXPECT_EQ(Ask("find Player")["objects"], Json::array({{{"path", "Robot"}, {"position", state["hero"]}}}));
+    EXPECT_EQ(Ask("events")["events"], Json::array({"login", "SplashScreen", "Gameplay_LirraRobot"}));
     EXPECT_EQ(Ask("events")["events"], Json::array());
 
     const auto file = dataFolder.Path() / "a shot.png";

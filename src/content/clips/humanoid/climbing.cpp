@@ -7,7 +7,7 @@ using namespace poses;
 
 namespace {
 
-constexpr float ClimbCycle = 1.2f;
+constexpr float ClimbCycle = .9f;
 
 // Hands up on the wall and toes against it. At `reach` 1 the right hand is high and the left knee up.
 Posture Clinging(float reach) {

@@ -7,9 +7,10 @@
 
 namespace clips {
 
-// Metres a second.
-inline constexpr float ClimbSpeed = .3f;
-inline constexpr float ClimbSprintSpeed = .45f;
+// Metres a second of the clip itself; the rope ability moves the body 3.5 times as far, so that a tower is
+// climbed in a quarter of a minute.
+inline constexpr float ClimbSpeed = .75f;
+inline constexpr float ClimbSprintSpeed = 1.1f;
 
 ClipPtr ClimbStill();
 // Hand over hand; `ClimbSpeed`, or `ClimbSprintSpeed` when hurried.

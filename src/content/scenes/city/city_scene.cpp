@@ -1,0 +1,54 @@
+#include "content/scenes/city/city_scene.h"
+
+#include "character/forms/transformation_animation_manager.h"
+#include "character/rope/tweener.h"
+#include "combat/aim/aim_lock_controller.h"
+#include "content/city/city.h"
+#include "content/screens/play/play_screens.h"
+#include "content/services/sound.h"
+#include "core/layers.h"
+#include "gameplay/hud/game_ui.h"
+#include "gameplay/manager/game_manager.h"
+#include "gameplay/missions/map_mission_manager.h"
+#include "platform/render/camera.h"
+#include "platform/scene/spawn.h"
+
+namespace {
+
+// What the hero turns to just after the city loads: up the avenue, towards the towers.
+constexpr Vec3 FirstLook{0, 20, 200};
+
+AimLockController& AddAimAssist(const PlayScreens& screens) {
+    auto& aim = AddObject("AimAssist").Add<AimLockController>();
+    aim.targetLayers = LayerMask{layers::Ground, layers::Buildings, layers::Props, layers::Characters};
+    HandToAimAssist(screens, aim);
+    return aim;
+}
+
+// The robot is the only form so far; the switcher and everything that follows the player start on it.
+void AddForms(const PlayScreens& screens, GameUI& map, AimLockController& aim) {
+    auto& switcher = AddObject("Forms").Add<TransformationAnimationManager>();
+    PlayersData& robot = switcher.PlayerData[static_cast<int>(Players::Robot)];
+    robot = BuildRobotRig(screens);
+    HandToForm(screens, robot);
+    map.player = robot.PlayerModel;
+    map.camera = robot.PlayerCamera;
+    aim.currentPlayer = robot.PlayerModel;
+    aim.currentPlayerCamera = robot.PlayerCamera->Get<Camera>();
+}
+
+}  // namespace
+
+void BuildCityScene() {
+    AddObject("City", city::BuildCity);
+    AddObject("SoundManager", BuildSoundManager);
+    AddObject("Tweener").Add<Zorvik::Tweener>();
+    AddObject("MapMissions").Add<MapMissionManager>();
+
+    Object& play = AddObject("GameManager");
+    auto& manager = play.Add<GameManager>();
+    manager.plzRotate = AddObject("FirstLook").SetPosition(FirstLook);
+    GameUI& map = play.AddChild("Map").Add<GameUI>();
+    const PlayScreens screens = AddCityScreens(manager, map);
+    AddForms(screens, map, AddAimAssist(screens));
+}

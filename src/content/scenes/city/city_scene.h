@@ -1,0 +1,17 @@
+// The open world: the city, the robot, its camera and controls, the heads-up display and the managers that
+// run play there. A file for each piece.
+#pragma once
+
+#include "platform/scene/object.h"
+
+class GameManager;
+class GameUI;
+struct PlayScreens;
+struct PlayersData;
+
+void BuildCityScene();
+
+// The robot form's rig at the city's start, with its camera; returns its record for the form switcher.
+PlayersData BuildRobotRig(const PlayScreens& screens);
+// The managers of play and their screens.
+PlayScreens AddCityScreens(GameManager& manager, GameUI& map);

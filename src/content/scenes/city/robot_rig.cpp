@@ -1,0 +1,175 @@
+// The robot form: its body, model and clips, the hub with every ability it has so far, the rope at its hand,
+// the wall sensors, and the camera that follows it.
+#include "character/camera/camera_values.h"
+#include "character/camera/robot_camera_controller.h"
+#include "character/forms/players.h"
+#include "character/health/health.h"
+#include "character/hub/robot_controller.h"
+#include "character/hub/state_call_backs.h"
+#include "character/input/character_input.h"
+#include "character/movement/airborne_ability.h"
+#include "character/movement/check_grounded.h"
+#include "character/movement/flying_ability.h"
+#include "character/movement/free_movement_ability.h"
+#include "character/movement/jump_ability.h"
+#include "character/movement/player_is_grounded_check.h"
+#include "character/movement/strafe_movement_ability.h"
+#include "character/rope/climbing_sensors.h"
+#include "character/rope/flying_rope_animation.h"
+#include "character/rope/rope.h"
+#include "character/rope/rope_climbing_ability.h"
+#include "content/city/city_plan.h"
+#include "content/clips/hero/robot_controller.h"
+#include "content/effects/energy.h"
+#include "content/effects/impacts.h"
+#include "content/models/characters/robot.h"
+#include "content/palette.h"
+#include "content/scenes/city/city_scene.h"
+#include "content/screens/play/play_screens.h"
+#include "core/layers.h"
+#include "core/tags.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/bone_names.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/effects/line_renderer.h"
+#include "platform/render/model.h"
+#include "platform/scene/spawn.h"
+
+using namespace Zorvik;
+
+namespace {
+
+// A block (80 m) in about two seconds, as the rope's pull feels right at.
+constexpr float RopeForce = 2400;
+// Metres a second in free flight, and up or down.
+constexpr float FlightSpeed = 16;
+// Above 10, or the ground check holds the robot down as it lifts off.
+constexpr float ClimbSpeed = 12;
+constexpr float CameraFarClip = 300;
+constexpr float PivotHeight = 1.5f;
+
+AnimatorControllerPtr RobotClips() {
+    return controllers::Robot({
+        .customAction = [] { return std::make_unique<CustomActionCallBack>(); },
+        .glidingCompleted = [] { return std::make_unique<GlidingCompleted>(); },
+        .flyingRopeAnimation = [] { return std::make_unique<FlyingRopeAnimation>(); },
+    });
+}
+
+// A streak behind the body, shown while something lasts: a sprint, a glide.
+Object& AddStreak(Object& rig, const char* name, const char* bone, Color color, float width) {
+    return rig.Find(bone)->AddHiddenChild(name, effects::MotionTrail(color, width, .3f));
+}
+
+// The two jets of the pack on its back, which burn while the robot flies.
+std::vector<Ref<Object>> AddJets(Object& rig) {
+    std::vector<Ref<Object>> jets;
+    for (float side : {-1.f, 1.f}) {
+        Object& jet = rig.Find(bones::Chest)->AddHiddenChild("Jet", effects::JetFlame);
+        jet.SetLocalPose({models::RobotJet * Vec3(side, 1, 1), Euler(100, 0, 0)}).SetLocalScale(Vec3(.7f));
+        jet.AddChild("Trail", effects::MotionTrail(palette::Cyan, .08f, .1f));
+        jets.push_back(jet);
+    }
+    return jets;
+}
+
+// The line from the right hand, shot at the anchor.
+Rope& AddRopeLine(Object& rig) {
+    Object& line = rig.AddChild("RopeLine");
+    line.Add<LineRenderer>(
+        RibbonStyle{.material = MakeMaterial({.color = palette::Cyan, .lit = false}), .width = .06f});
+    line.Add<AudioSource>(AudioClip("whoosh"));
+    auto& rope = line.Add<Rope>();
+    rope.HookPlaceholder = rig.Find(bones::RightHand);
+    return rope;
+}
+
+ClimbingSensors& AddWallSensors(Object& rig, const RopeClimbingAbility& rope) {
+    auto& sensors = rig.Add<ClimbingSensors>();
+    sensors.TopPoint = rig.AddChild("WallSensorTop").SetLocalPosition({0, 1.8f, .3f});
+    sensors.BottomPoint = rig.AddChild("WallSensorBottom").SetLocalPosition({0, .9f, .3f});
+    sensors.playerTransform = rig;
+    sensors.HookLayerMask = rope.ropeLayerMask;
+    return sensors;
+}
+
+// Every ability that the robot has so far, in the order that they see each other's flags.
+void AddAbilities(Object& rig, RobotController& hub, const PlayScreens& screens) {
+    auto& ground = rig.Add<CheckGrounded>();
+    ground.groundedLayerMask = layers::Walkable;
+    auto& running = rig.Add<FreeMovementAbility>();
+    running.sprintParticles = AddStreak(rig, "SprintStreak", bones::Hips, palette::Cyan, .5f);
+    auto& strafing = rig.Add<StrafeMovementAbility>();
+    auto& jumping = rig.Add<JumpAbility>();
+    auto& falling = rig.Add<AirborneAbility>();
+    falling.groundCheckLayerMask = layers::Walkable;
+    falling.particles = AddStreak(rig, "GlideStreak", bones::Chest, palette::White, .9f);
+    auto& flying = rig.Add<FlyingAbility>();
+    flying.flyingMovementSpeed = FlightSpeed;
+    flying.upDownSpeed = ClimbSpeed;
+    flying.buttonToTurnOn = screens.robot.shownWhileFlying;
+    for (const Ref<Object>& jet : AddJets(rig)) flying.buttonToTurnOn.push_back(jet);
+    flying.buttonToTurnOff = screens.robot.shownOnGround;
+    auto& rope = rig.Add<RopeClimbingAbility>();
+    rope.ropeForce = RopeForce;
+    rope.actualRope = AddRopeLine(rig);
+    rope.climbingSensor = AddWallSensors(rig, rope);
+    auto& spare = rig.Add<WebThrowAbility>();
+    hub.allAbilities = {ground, rope, strafing, running, jumping, falling, flying, spare};
+}
+
+RobotController& AddHub(Object& rig, Object& camera) {
+    auto& hub = rig.Add<RobotController>();
+    hub.mTransform = rig;
+    hub.mRidibody = rig.Add<Rigidbody>(1.f).SetConstraints(Freeze::Rotation);
+    hub.mAnimator = rig.Add<Animator>(RobotClips());
+    hub.playerHealth = rig.Add<Health>();
+    hub.cameraTrans = camera;
+    hub.particle = rig.AddHiddenChild("Landing", effects::DustPuff);
+    hub.mAnimator->On("RunSound").Bind(hub, &RobotController::RunSound);
+    hub.mAnimator->On("Play_JumbSound").Bind(hub, &RobotController::Play_JumbSound);
+    return hub;
+}
+
+void AddFeet(Object& rig) {
+    Object& feet = rig.AddChild("Feet").SetLayer(layers::Zone);
+    feet.Add<SphereCollider>(.3f).MakeTrigger(layers::Zone);
+    feet.Add<PlayerIsGroundedCheck>();
+}
+
+void AddCamera(Object& eye, Object& rig, RobotController& hub) {
+    auto& camera = eye.Add<Camera>();
+    camera.FarClip = CameraFarClip;
+    camera.Mask = LayerMask::All().Without(layers::Map);
+    eye.Add<AudioListener>();
+    auto& follow = eye.Add<RobotCameraController>();
+    follow.target = rig;
+    follow.kavrin = hub;
+    follow.cameraValues = HeroCameraValues();
+    follow.offSetPlayerPivot = PivotHeight;
+    follow.cullingLayer = layers::CameraBlockers;
+}
+
+}  // namespace
+
+PlayersData BuildRobotRig(const PlayScreens& screens) {
+    Object& rig = AddObject("Robot").SetTag(tags::Player).SetLayer(layers::Player);
+    rig.SetPosition(city::HeroStart());
+    rig.Add<Model>(models::Robot());
+    rig.Add<CapsuleCollider>(.4f, 1.9f, Vec3(0, .95f, 0)).SetFriction(0);
+    Object& eye = AddObject("RobotCamera");
+    RobotController& hub = AddHub(rig, eye);
+    AddAbilities(rig, hub, screens);
+    AddFeet(rig);
+    AddCamera(eye, rig, hub);
+
+    auto& input = rig.Add<CharacterInput>();
+    input.playerController = hub;
+    input.camTrans = eye;
+    input.kavrinCamera = eye.Get<RobotCameraController>();
+    return {.PlayerName = "Robot", .PlayerModel = rig, .PlayerCamera = eye};
+}

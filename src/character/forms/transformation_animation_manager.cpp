@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "character/forms/change_emerald_target.h"
+#include "character/movement/player_is_grounded_check.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "core/analytics/fb_analytics.h"
 #include "core/audio/sound_manager.h"
@@ -120,6 +121,8 @@ void TransformationAnimationManager::Tramsformation_fun(Players transformTo) {
         game->DisconnectStickyInput();
     }
     Transformation_fun_Manager();
+    // The new form has not touched the ground that the quest start looks for.
+    if (PlayerIsGroundedCheck::Instance) PlayerIsGroundedCheck::Instance->isGrounded = false;
     FbAnalytics::Instance().LogEvent("TransformTo" + into.PlayerName);
 }
 

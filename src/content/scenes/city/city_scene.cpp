@@ -1,10 +1,13 @@
 #include "content/scenes/city/city_scene.h"
 
 #include "character/forms/transformation_animation_manager.h"
+#include "character/movement/free_movement_ability.h"
+#include "character/movement/stamina_handler.h"
 #include "character/rope/tweener.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "content/city/city.h"
 #include "content/screens/play/play_screens.h"
+#include "content/screens/theme.h"
 #include "content/services/sound.h"
 #include "core/layers.h"
 #include "gameplay/hud/game_ui.h"
@@ -25,6 +28,23 @@ AimLockController& AddAimAssist(const PlayScreens& screens) {
     return aim;
 }
 
+// Shown only when stamina is switched on: the bar, the hint under it, and the panel when the robot runs out.
+void AddStamina(const PlayScreens& screens, const PlayersData& robot) {
+    AddObject("Stamina", [&](Object& object) {
+        auto& stamina = object.Add<StaminaHandler>();
+        stamina.StaminaBar = screens.staminaBar;
+        stamina.UIImage = screens.staminaFill;
+        stamina.Panel = screens.staminaPanel;
+        stamina.Tpi = robot.PlayerModel->Get<Zorvik::FreeMovementAbility>();
+        stamina.StaminaBarThumb =
+            theme::AddToast(*screens.staminaBar, "StaminaHint", "directions_run",
+                            "Let go of sprint now and then: the bar fills again as you walk.", 4,
+                            {anchor::Bottom, {0, -60}, {360, 0}});
+        screens.staminaWatchAdvert->OnClick.Bind(stamina, &StaminaHandler::Watch_RewardedAd);
+        screens.staminaLater->OnClick.Bind(stamina, &StaminaHandler::PanelOff);
+    });
+}
+
 // The robot is the only form so far; the switcher and everything that follows the player start on it.
 void AddForms(const PlayScreens& screens, GameUI& map, AimLockController& aim) {
     auto& switcher = AddObject("Forms").Add<TransformationAnimationManager>();
@@ -35,6 +55,7 @@ void AddForms(const PlayScreens& screens, GameUI& map, AimLockController& aim) {
     map.camera = robot.PlayerCamera;
     aim.currentPlayer = robot.PlayerModel;
     aim.currentPlayerCamera = robot.PlayerCamera->Get<Camera>();
+    AddStamina(screens, robot);
 }
 
 }  // namespace

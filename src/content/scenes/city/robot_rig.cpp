@@ -70,7 +70,7 @@ std::vector<Ref<Object>> AddJets(Object& rig) {
     std::vector<Ref<Object>> jets;
     for (float side : {-1.f, 1.f}) {
         Object& jet = rig.Find(bones::Chest)->AddHiddenChild("Jet", effects::JetFlame);
-        jet.SetLocalPose({models::RobotJet * Vec3(side, 1, 1), Euler(100, 0, 0)}).SetLocalScale(Vec3(.7f));
+        jet.SetLocalPose({models::RobotJet * Vec3(side, 1, 1), Euler(100, 0, 0)}).SetLocalScale(Vec3(.45f));
         jet.AddChild("Trail", effects::MotionTrail(palette::Cyan, .08f, .1f));
         jets.push_back(jet);
     }
@@ -107,7 +107,7 @@ void AddAbilities(Object& rig, RobotController& hub, const PlayScreens& screens)
     auto& jumping = rig.Add<JumpAbility>();
     auto& falling = rig.Add<AirborneAbility>();
     falling.groundCheckLayerMask = layers::Walkable;
-    falling.particles = AddStreak(rig, "GlideStreak", bones::Chest, palette::White, .9f);
+    falling.particles = AddStreak(rig, "GlideStreak", bones::Chest, palette::White.WithAlpha(.5f), .35f);
     auto& flying = rig.Add<FlyingAbility>();
     flying.flyingMovementSpeed = FlightSpeed;
     flying.upDownSpeed = ClimbSpeed;

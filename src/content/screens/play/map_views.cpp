@@ -26,6 +26,8 @@ constexpr float MiniMapCamHeight = 120;
 constexpr float BigMapStartSize = -360;
 constexpr float BigMapZoomStep = 80;
 constexpr float BigMapHeight = 400;
+// The panel stops short of the right edge, where the secret mode's countdown stands under the pause button.
+constexpr float CountdownRoom = 212;
 // The arrow is seen at the mini map's scale; its outline makes it stand out on the big map.
 constexpr float ArrowSize = 14;
 constexpr float OutlineSize = 60;
@@ -129,7 +131,7 @@ Object& AddBigMap(Object& screens, Camera& view, GameUI& map) {
     root.Hide();
     AddBackdrop(root, "Backdrop");
     Object& panel = AddPanel(root, "Panel");
-    Widget::Of(panel).Stretch(Inset);
+    Widget::Of(panel).Stretch({Inset, Inset, CountdownRoom, Inset});
     AddIcon(panel, "map", {anchor::TopLeft, {Inset, -Inset}, {40, 40}}, palette::Teal);
     AddHeading(panel, "Title", "City map", {anchor::TopLeft, {Inset + 52, -Inset - 2}, {300, 40}});
     AddCloseButton(panel, "ShowBigMap", {anchor::TopRight, {-Inset, -Inset}})

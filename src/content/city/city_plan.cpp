@@ -59,6 +59,7 @@ const std::vector<BlockSpot>& AllBlocks() {
 float RoadLine(int index) { return index * BlockPitch - HalfSize; }
 
 // On the pavement on the east side of the avenue through the middle, at the foot of the towers.
-Vec3 HeroStart() { return {RoadWidth / 2 + PavementWidth / 2, KerbHeight, -BlockPitch / 2}; }
+// By the shop windows, between a lamp and a tree, so that neither stands between the robot and its camera.
+Vec3 HeroStart() { return {RoadWidth / 2 + PavementWidth - .6f, KerbHeight, -BlockPitch / 2 - 5}; }
 
 }  // namespace city

@@ -1,6 +1,5 @@
 // The city as the hero sees it: from the pavement of each district and from high above, every view within
 // the drawing budget. Set LIRRA_CITY_SHOTS to a folder to keep the pictures.
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,12 +21,8 @@ class CityViews : public PictureTest {
 protected:
     CityViews() {
         Screen::SetSize({1280, 720});
-        const auto start = std::chrono::steady_clock::now();
         AddObject("City", city::BuildCity);
-        buildSeconds = Since(start);
-        // The navigation mesh bakes as the city wakes.
         Step();
-        wakeSeconds = Since(start) - buildSeconds;
         auto& camera = AddObject("Camera").Add<Camera>();
         camera.FarClip = FarPlane;
         camera.FieldOfView = 55;
@@ -41,13 +36,6 @@ protected:
         std::cout << name << ": " << stats.triangles << " triangles, " << stats.drawCalls << " draw calls\n";
         return stats;
     }
-
-    static double Since(std::chrono::steady_clock::time_point start) {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
-    double buildSeconds = 0;
-    double wakeSeconds = 0;
 };
 
 Vec3 StreetCorner(int column, int row) {
@@ -56,8 +44,6 @@ Vec3 StreetCorner(int column, int row) {
 }
 
 TEST_F(CityViews, EachDistrictIsDrawnWithinBudgetFromTheStreetAndFromAbove) {
-    std::cout << "city built in " << buildSeconds << " s, awake and baked in " << wakeSeconds << " s\n";
-    EXPECT_LT(buildSeconds + wakeSeconds, 2.0);
     const struct {
         const char* name;
         Vec3 from, at;

@@ -50,8 +50,10 @@ void LayRow(std::vector<Placement>& things, const Frontage& side, float from, fl
         float width = chance.Pick(Widths);
         if (to - at - width < Widths[0]) width = to - at;
         const ShopPlan plan = AnyShop(chance, width);
-        things.push_back(Facing(models::Shop(plan), side, at + width / 2, 0, models::FarShop(plan)));
-        LayRoof(things, things.back(), chance);
+        // A copy: the roof's things are added to the same list, which may move the shop.
+        const Placement shop = Facing(models::Shop(plan), side, at + width / 2, 0, models::FarShop(plan));
+        things.push_back(shop);
+        LayRoof(things, shop, chance);
         at += width;
     }
 }

@@ -75,8 +75,11 @@ std::vector<Placement> LayTowers(const BlockSpot& block) {
         const TowerPlan plan = AnyTower(chance);
         const Building tower = models::Tower(plan);
         const float offset = Dot(toCorner, side.along);
-        things.push_back(Facing(tower, side, offset, Quarter - tower.size.z / 2, models::FarTower(plan)));
-        LayRoof(things, things.back(), chance);
+        // A copy: the roof's things are added to the same list, which may move the tower.
+        const Placement placed =
+            Facing(tower, side, offset, Quarter - tower.size.z / 2, models::FarTower(plan));
+        things.push_back(placed);
+        LayRoof(things, placed, chance);
         ++built;
     }
     return things;

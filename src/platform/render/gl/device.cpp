@@ -1,5 +1,7 @@
 #include "platform/render/gl/device.h"
 
+#include "platform/base/log.h"
+
 namespace gl {
 namespace {
 
@@ -26,7 +28,10 @@ void Device::BeginPicture() {
 
 const Geometry& Device::Uploaded(const MeshPtr& mesh) {
     const auto [entry, isNew] = meshes.try_emplace(mesh);
-    if (isNew) entry->second.Fill(*mesh, GL_STATIC_DRAW);
+    if (!isNew) return entry->second;
+    if (mesh->IsFreed()) Log::Error("a mesh that another renderer freed cannot be drawn");
+    entry->second.Fill(*mesh, GL_STATIC_DRAW);
+    if (mesh->keptInGLAlone) mesh->Free();
     return entry->second;
 }
 

@@ -34,7 +34,10 @@ public:
     void Bind(const TexturePtr& texture) { glBindTexture(GL_TEXTURE_2D, Uploaded(texture).name); }
 
     void DrawIndices(const Geometry& geometry, size_t first, size_t count);
-    void DrawMesh(const MeshPtr& mesh) { DrawIndices(Uploaded(mesh), 0, mesh->indices.size()); }
+    void DrawMesh(const MeshPtr& mesh) {
+        const Geometry& geometry = Uploaded(mesh);
+        DrawIndices(geometry, 0, geometry.IndexCount());
+    }
 
 private:
     // Going by the owner, not the address, a new source is never taken for a dead one.

@@ -44,9 +44,12 @@ private:
     template <class Source, class Copy>
     using Copies = std::map<std::weak_ptr<Source>, Copy, std::owner_less<>>;
 
+    void Free(const Mesh& mesh);
+
     Copies<const Mesh, Geometry> meshes;
     Copies<Texture, TextureCopy> textures;
     DrawStats stats;
+    size_t freedBytes = 0;  // since memory was last handed back
 };
 
 inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

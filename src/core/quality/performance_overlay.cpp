@@ -35,7 +35,7 @@ void FPS_SYS::CountMeshes() {
     for (const Ref<Model>& model : FindAllComponents<Model>()) {
         if (!model->GetMesh()) continue;
         tris += model->GetMesh()->TriangleCount();
-        verts += model->GetMesh()->vertices.size();
+        verts += model->GetMesh()->VertexCount();
     }
 }
 

@@ -56,7 +56,7 @@ float Camera::CullDistance(Layer layer) const {
 
 TexturePtr Camera::DrawToTexture(IVec2 size) {
     still = false;
-    return target = std::make_shared<Texture>(Bitmap(glm::max(size, 1)));
+    return target = std::make_shared<Texture>(glm::max(size, 1));
 }
 
 TexturePtr Camera::DrawStill(IVec2 size) {

@@ -27,6 +27,7 @@ void StaticBatch::Build(Object& parent) {
         for (Chunk& chunk : chunks) {
             chunk.mesh.vertices.shrink_to_fit();
             chunk.mesh.indices.shrink_to_fit();
+            chunk.mesh.keptInGLAlone = true;
             auto& model = parent.AddChild("Chunk").Add<Model>(
                 ModelData{std::make_shared<Mesh>(std::move(chunk.mesh)), chunk.material});
             model.VanishDistance = options.vanishDistance;

@@ -17,8 +17,10 @@ class Texture {
 public:
     explicit Texture(Bitmap picture, Sampling sampling = {})
         : picture(std::move(picture)), sampling(sampling) {}
+    // Of that size, with no pixels here: only GL draws into it, as into a camera's picture.
+    explicit Texture(IVec2 size, Sampling sampling = {}) : sizeInGL(size), sampling(sampling) {}
 
-    IVec2 Size() const { return picture.Size(); }
+    IVec2 Size() const { return picture.Pixels().empty() ? sizeInGL : picture.Size(); }
     const Bitmap& Picture() const { return picture; }
     const Sampling& GetSampling() const { return sampling; }
 
@@ -30,6 +32,7 @@ public:
 
 private:
     Bitmap picture;
+    IVec2 sizeInGL{0};
     Sampling sampling;
     uint32_t revision = 0;
 };

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "platform/base/muted_standard_error.h"
 #include "platform/base/startup_error.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int SamplesOnGraphicsCard = 4;
 constexpr IVec2 SmallestSize{320, 180};
+constexpr int ArenasForDrawing = 2;
 constexpr std::string_view NoDisplayDriver = "offscreen";
 
 bool DrawsInSoftware() {
@@ -98,6 +100,9 @@ struct Window::Surface {
 };
 
 Window::Window(const WindowConfig& config) {
+    // A software driver's drawing threads would each keep an arena of their own, and hold on to what they
+    // free.
+    mallopt(M_ARENA_MAX, ArenasForDrawing);
     const MutedStandardError muted;
     const bool hidden = config.mode == WindowMode::Hidden;
     video = std::make_unique<Video>(hidden);

@@ -1,5 +1,7 @@
 #include "platform/scene/scenes.h"
 
+#include <malloc.h>
+
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/scene/life_cycle.h"
@@ -83,6 +85,8 @@ void TakeOverIfDue() {
         const BuildScope scope;
         loader.list[index].build();
     });
+    // Building leaves its temporaries, and the scene before its remains, free but held.
+    malloc_trim(0);
     loader.loaded.Raise();
 }
 

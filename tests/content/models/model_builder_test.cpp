@@ -127,4 +127,22 @@ TEST_F(ModelBuilding, AMirroredGroupMovesToTheOppositeBonesAndAMisspeltBoneIsAnE
     ExpectOneError("Nose");
 }
 
+void SculptPost(ModelBuilder& m, float height) { m.Box({.2f, height, .2f}, Red).On(0, 0, 0); }
+
+TEST_F(ModelBuilding, AModelMadeForASceneIsSharedUntilTheSceneLetsItGo) {
+    std::weak_ptr<const Mesh> forgotten;
+    {
+        const ModelData post = BuiltForScene<SculptPost>(2.f);
+        EXPECT_EQ(BuiltForScene<SculptPost>(2.f).mesh, post.mesh);
+        EXPECT_NE(BuiltForScene<SculptPost>(3.f).mesh, post.mesh);
+        forgotten = post.mesh;
+    }
+    EXPECT_FALSE(forgotten.expired());
+
+    ForgetBuiltForScene();
+    EXPECT_TRUE(forgotten.expired());
+    const ModelData again = BuiltForScene<SculptPost>(2.f);
+    EXPECT_EQ(again.mesh->TriangleCount(), 12);
+}
+
 }  // namespace

@@ -111,4 +111,25 @@ TEST_F(Models, ABatchDrawsOneCallForEachMaterialAndSquareInView) {
     EXPECT_THAT(SeenAt({4, -6, 20}), LooksLike(Green));
 }
 
+TEST_F(Models, ABatchKeepsItsTrianglesInGLAloneAndDrawsThemAgainAndAgain) {
+    const ModelData red = Card(Red);
+    StaticBatch batch;
+    for (int i = 0; i < 3; ++i) batch.Add(red, {2 * i, 0, 20});
+    Object& street = AddObject("Street");
+    batch.Build(street);
+    const Model& chunk = *street.Children().front()->Get<Model>();
+    EXPECT_FALSE(chunk.GetMesh()->IsFreed());
+
+    EXPECT_EQ(TakePicture().triangles, 6);
+    EXPECT_TRUE(chunk.GetMesh()->IsFreed());
+    EXPECT_TRUE(chunk.GetMesh()->vertices.empty());
+    EXPECT_EQ(chunk.GetMesh()->TriangleCount(), 6);
+    EXPECT_EQ(chunk.GetMesh()->VertexCount(), 12);
+    EXPECT_THAT(chunk.WorldBounds().max.x, testing::FloatNear(5, 1e-4f));
+
+    street.SetPosition({0, 2, 0});
+    EXPECT_EQ(TakePicture().triangles, 6);
+    EXPECT_THAT(SeenAt({4, 2, 20}), LooksLike(Red));
+}
+
 }  // namespace

@@ -46,6 +46,6 @@ void SculptFarHouse(ModelBuilder& m, const HousePlan& plan) {
 
 }  // namespace
 
-ModelData models::FarTower(const TowerPlan& plan) { return Built<SculptFarTower>(plan); }
-ModelData models::FarShop(const ShopPlan& plan) { return Built<SculptFarShop>(plan); }
-ModelData models::FarHouse(const HousePlan& plan) { return Built<SculptFarHouse>(plan); }
+ModelData models::FarTower(const TowerPlan& plan) { return BuiltForScene<SculptFarTower>(plan); }
+ModelData models::FarShop(const ShopPlan& plan) { return BuiltForScene<SculptFarShop>(plan); }
+ModelData models::FarHouse(const HousePlan& plan) { return BuiltForScene<SculptFarHouse>(plan); }

@@ -72,5 +72,5 @@ void SculptHouse(ModelBuilder& m, const HousePlan& plan) {
 }  // namespace
 
 Building models::House(const HousePlan& plan) {
-    return {Built<SculptHouse>(plan), SizeOf(plan), RiseOver(plan.width / 2)};
+    return {BuiltForScene<SculptHouse>(plan), SizeOf(plan), RiseOver(plan.width / 2)};
 }

@@ -75,4 +75,4 @@ void SculptShop(ModelBuilder& m, const ShopPlan& plan) {
 
 }  // namespace
 
-Building models::Shop(const ShopPlan& plan) { return {Built<SculptShop>(plan), SizeOf(plan)}; }
+Building models::Shop(const ShopPlan& plan) { return {BuiltForScene<SculptShop>(plan), SizeOf(plan)}; }

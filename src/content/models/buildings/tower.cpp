@@ -75,4 +75,4 @@ void SculptTower(ModelBuilder& m, const TowerPlan& plan) {
 
 }  // namespace
 
-Building models::Tower(const TowerPlan& plan) { return {Built<SculptTower>(plan), SizeOf(plan)}; }
+Building models::Tower(const TowerPlan& plan) { return {BuiltForScene<SculptTower>(plan), SizeOf(plan)}; }

@@ -107,3 +107,16 @@ ModelData Built(const Arguments&... arguments) {
         },
         arguments...);
 }
+
+// The same, for the buildings that a scene makes by the hundred and welds: forgotten by
+// `ForgetBuiltForScene`.
+template <auto Sculpt, class... Arguments>
+ModelData BuiltForScene(const Arguments&... arguments) {
+    return BuiltOnceForScene(
+        [](const Arguments&... each) {
+            ModelBuilder builder;
+            Sculpt(builder, each...);
+            return builder.Finish();
+        },
+        arguments...);
+}

@@ -1,10 +1,20 @@
 #include "platform/render/gl/device.h"
 
+#include <malloc.h>
+
+#include "platform/base/log.h"
+
 namespace gl {
 namespace {
 
+constexpr size_t TrimmedBytes = 8 << 20;
+
 void Upload(const Texture& texture) {
     const IVec2 size = texture.Size();
+    if (texture.Picture().Pixels().empty()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        return SetSampling(texture.GetSampling());
+    }
     std::vector<Rgba8> fromBottom;
     fromBottom.reserve(texture.Picture().Pixels().size());
     for (int y = size.y - 1; y >= 0; --y) {
@@ -26,7 +36,10 @@ void Device::BeginPicture() {
 
 const Geometry& Device::Uploaded(const MeshPtr& mesh) {
     const auto [entry, isNew] = meshes.try_emplace(mesh);
-    if (isNew) entry->second.Fill(*mesh, GL_STATIC_DRAW);
+    if (!isNew) return entry->second;
+    if (mesh->IsFreed()) Log::Error("a mesh that another renderer freed cannot be drawn");
+    entry->second.Fill(*mesh, GL_STATIC_DRAW);
+    if (mesh->keptInGLAlone) Free(*mesh);
     return entry->second;
 }
 
@@ -38,6 +51,16 @@ TextureCopy& Device::Uploaded(const TexturePtr& texture) {
         copy.revision = texture->Revision();
     }
     return copy;
+}
+
+// The lists lie among other memory, which holds on to their pages. They are handed back as they add up, or
+// the first picture of a city would need room for it twice.
+void Device::Free(const Mesh& mesh) {
+    freedBytes += mesh.vertices.capacity() * sizeof(Vertex) + mesh.indices.capacity() * sizeof(uint32_t);
+    mesh.Free();
+    if (freedBytes < TrimmedBytes) return;
+    malloc_trim(0);
+    freedBytes = 0;
 }
 
 void Device::DrawIndices(const Geometry& geometry, size_t first, size_t count) {

@@ -34,16 +34,22 @@ public:
     void Bind(const TexturePtr& texture) { glBindTexture(GL_TEXTURE_2D, Uploaded(texture).name); }
 
     void DrawIndices(const Geometry& geometry, size_t first, size_t count);
-    void DrawMesh(const MeshPtr& mesh) { DrawIndices(Uploaded(mesh), 0, mesh->indices.size()); }
+    void DrawMesh(const MeshPtr& mesh) {
+        const Geometry& geometry = Uploaded(mesh);
+        DrawIndices(geometry, 0, geometry.IndexCount());
+    }
 
 private:
     // Going by the owner, not the address, a new source is never taken for a dead one.
     template <class Source, class Copy>
     using Copies = std::map<std::weak_ptr<Source>, Copy, std::owner_less<>>;
 
+    void Free(const Mesh& mesh);
+
     Copies<const Mesh, Geometry> meshes;
     Copies<Texture, TextureCopy> textures;
     DrawStats stats;
+    size_t freedBytes = 0;  // since memory was last handed back
 };
 
 inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

@@ -33,11 +33,12 @@ Geometry::Geometry() {
     }
 }
 
-void Geometry::Fill(const Mesh& mesh, GLenum usage) const {
+void Geometry::Fill(const Mesh& mesh, GLenum usage) {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(), usage);
+    indexCount = mesh.indices.size();
 }
 
 }  // namespace gl

@@ -21,13 +21,16 @@ public:
     Geometry();
 
     // `usage` is GL's hint: static for a lasting mesh, stream for one picture's.
-    void Fill(const Mesh& mesh, GLenum usage) const;
+    void Fill(const Mesh& mesh, GLenum usage);
     void Bind() const { glBindVertexArray(layout); }
+    // As last filled.
+    size_t IndexCount() const { return indexCount; }
 
 private:
     VertexArrayName layout;
     BufferName vertices;
     BufferName indices;
+    size_t indexCount = 0;
 };
 
 }  // namespace gl

@@ -51,6 +51,9 @@ constexpr float FlightSpeed = 16;
 constexpr float ClimbSpeed = 12;
 constexpr float CameraFarClip = 300;
 constexpr float PivotHeight = 1.5f;
+// What the rope catches, flies to and climbs: no lamps, trees or benches, which would stop a flight at a
+// tower behind them and leave the robot hanging off a lamp post.
+const LayerMask RopeHolds{layers::Ground, layers::Buildings, layers::Characters};
 
 AnimatorControllerPtr RobotClips() {
     return controllers::Robot({
@@ -116,6 +119,7 @@ void AddAbilities(Object& rig, RobotController& hub, const PlayScreens& screens)
     flying.buttonToTurnOff = screens.robot.shownOnGround;
     auto& rope = rig.Add<RopeClimbingAbility>();
     rope.ropeForce = RopeForce;
+    rope.ropeLayerMask = RopeHolds;
     rope.actualRope = AddRopeLine(rig);
     rope.climbingSensor = AddWallSensors(rig, rope);
     auto& spare = rig.Add<WebThrowAbility>();

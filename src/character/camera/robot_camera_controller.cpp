@@ -42,6 +42,8 @@ void RobotCameraController::Init() {
     _camera = Get<Camera>();
     currentTarget = target;
     currentTargetPos = target->Position() + axis::Up * offSetPlayerPivot;
+    followY = currentTargetPos.y;
+    followYVelocity = 0;
     if (targetLookAt) Destroy(*targetLookAt);
     targetLookAt = AddObject("targetLookAt");
     targetLookAt->SetWorldPose(target->WorldPose());
@@ -188,6 +190,7 @@ void RobotCameraController::CameraMovement() {
     const Vec3 direction = Normalized(forward * pivot.Forward() + rightOffset * pivot.Right());
 
     currentTargetPos = currentTarget->Position() + Vec3(0, offSetPlayerPivot, 0);
+    currentTargetPos.y = FollowHeight(currentTargetPos.y);
     current_cPos = currentTargetPos + Vec3(0, currentHeight, 0);
     desired_cPos = currentTargetPos + Vec3(0, height, 0);
 
@@ -223,6 +226,13 @@ void RobotCameraController::CameraMovement() {
         current_cPos + LookAhead * pivotForward + pivotRight * (distance * Dot(direction, pivotRight));
     view.SetPosition(position);
     view.SetRotation(Euler(EulerAngles(LookRotation(lookPoint - position)) + rotationOffset));
+}
+
+float RobotCameraController::FollowHeight(float y) {
+    if (heightFollowTime <= 0) return y;
+    followY = SmoothDamp(followY, y, followYVelocity, heightFollowTime, Time::Delta());
+    followY = Clamp(followY, y - heightFollowLag, y + heightFollowDrop);
+    return followY;
 }
 
 // A low ceiling above the hero lowers the height that the camera may drop to behind a wall.

@@ -102,6 +102,34 @@ TEST_F(HeroCamera, ARunAndASteadyDragMoveItEvenlyInEveryFrame) {
     }
 }
 
+// A jump should show the hero leaving the ground; a long climb or a rope flight must not leave it behind.
+TEST_F(HeroCamera, ItsHeightTrailsAJumpBrieflyAndAFallOnlyALittle) {
+    camera->heightFollowTime = 0.12f;
+    camera->heightFollowLag = 1;
+    camera->heightFollowDrop = 0.3f;
+    Wait(1s);
+    hero->Move({0, 0.5f, 0});
+    Step();
+    const float trail = Pivot().y - CameraAt().y;
+    EXPECT_GT(trail, 0.3f) << "the hero rises in the picture";
+    Wait(0.6s);
+    EXPECT_NEAR(CameraAt().y, Pivot().y, 0.02f) << "and the camera catches up";
+
+    input->velocity = {0, 30, 0};
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        // Where the camera saw the hero: part of the way through its last step.
+        const StepSmoothing::Shown shown;
+        ASSERT_LE(Pivot().y - CameraAt().y, 1.001f) << "rising, frame " << frame;
+    }
+    input->velocity = {0, -30, 0};
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const StepSmoothing::Shown shown;
+        ASSERT_LE(CameraAt().y - Pivot().y, 0.301f) << "falling, frame " << frame;
+    }
+}
+
 TEST_F(HeroCamera, TurnsAsFastAsThePadIsDraggedAndTheStickIsHeld) {
     const struct {
         const char* what;

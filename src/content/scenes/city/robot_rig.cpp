@@ -51,6 +51,8 @@ constexpr float FlightSpeed = 16;
 constexpr float ClimbSpeed = 12;
 constexpr float CameraFarClip = 300;
 constexpr float PivotHeight = 1.5f;
+// Long enough that a jump reads as one, short enough that a climb never leaves the robot behind.
+constexpr float CameraHeightFollow = .12f;
 // What the rope catches, flies to and climbs: no lamps, trees or benches, which would stop a flight at a
 // tower behind them and leave the robot hanging off a lamp post.
 const LayerMask RopeHolds{layers::Ground, layers::Buildings, layers::Characters};
@@ -155,6 +157,7 @@ void AddCamera(Object& eye, Object& rig, RobotController& hub) {
     follow.kavrin = hub;
     follow.cameraValues = HeroCameraValues();
     follow.offSetPlayerPivot = PivotHeight;
+    follow.heightFollowTime = CameraHeightFollow;
     follow.cullingLayer = layers::CameraBlockers;
 }
 

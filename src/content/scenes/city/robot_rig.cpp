@@ -70,6 +70,17 @@ Object& AddStreak(Object& rig, const char* name, const char* bone, Color color, 
     return rig.Find(bone)->AddHiddenChild(name, effects::MotionTrail(color, width, .3f));
 }
 
+// Two thin lines off the shoulders. One broad streak from the hips, seen from behind, was a glowing slab
+// between the legs.
+Object& AddSprintStreaks(Object& rig) {
+    Object& streaks = rig.Find(bones::Chest)->AddHiddenChild("SprintStreak");
+    for (float side : {-1.f, 1.f}) {
+        streaks.AddChild("Streak", effects::MotionTrail(palette::Cyan, .1f, .25f))
+            .SetLocalPosition(models::RobotShoulder * Vec3(side, 1, 1));
+    }
+    return streaks;
+}
+
 // The two jets of the pack on its back, which burn while the robot flies.
 std::vector<Ref<Object>> AddJets(Object& rig) {
     std::vector<Ref<Object>> jets;
@@ -107,7 +118,7 @@ void AddAbilities(Object& rig, RobotController& hub, const PlayScreens& screens)
     auto& ground = rig.Add<CheckGrounded>();
     ground.groundedLayerMask = layers::Walkable;
     auto& running = rig.Add<FreeMovementAbility>();
-    running.sprintParticles = AddStreak(rig, "SprintStreak", bones::Hips, palette::Cyan, .5f);
+    running.sprintParticles = AddSprintStreaks(rig);
     auto& strafing = rig.Add<StrafeMovementAbility>();
     auto& jumping = rig.Add<JumpAbility>();
     auto& falling = rig.Add<AirborneAbility>();

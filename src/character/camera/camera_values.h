@@ -42,6 +42,9 @@ inline CameraValues HeroCameraValues() {
     values.flyingMoveZ = 7, values.flyingMoveX = 0, values.flyingMoveY = 1.2f;
     values.aimIdleZ = 2.5f, values.aimIdleX = 0.6f, values.aimIdleY = 0.3f;
     values.aimMoveZ = 3, values.aimMoveX = 0.6f, values.aimMoveY = 0.3f;
+    // Eases from one state's distance to the next, as climbing over an edge brings the camera in to the
+    // shoulder for a moment and lets it go again.
+    values.adaptSpeed = 4;
     return values;
 }
 

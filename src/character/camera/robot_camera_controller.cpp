@@ -88,9 +88,6 @@ void RobotCameraController::RotateCamera(float x, float y, float horizontal, flo
         mouseX = ClampAngle(mouseX, xMinLimit, xMaxLimit);
     }
     lookGoal->SetRotation(Euler(mouseY, mouseX, 0));
-
-    distance = Lerp(distance, defaultDistance, cameraValues.adaptSpeed * step);
-    cullingDistance = Lerp(cullingDistance, distance, step);
 }
 
 void RobotCameraController::ChooseGoals(float& x, float& y, float horizontal, float vertical,
@@ -189,6 +186,12 @@ void RobotCameraController::OnLateUpdate() {
 }
 
 void RobotCameraController::CameraMovement() {
+    // In every frame, not in physics steps: a distance that moved 50 times a second stood still in every
+    // sixth frame as it eased from one state's distance to the next.
+    const float frame = Time::Delta();
+    distance = Lerp(distance, defaultDistance, cameraValues.adaptSpeed * frame);
+    cullingDistance = Lerp(cullingDistance, distance, frame);
+
     Object& pivot = *targetLookAt;
     const Vec3 direction = Normalized(forward * pivot.Forward() + rightOffset * pivot.Right());
 

@@ -50,6 +50,9 @@ protected:
         follower.target = &rig;
         follower.kavrin = &controller;
         follower.cameraValues = Zorvik::HeroCameraValues();
+        // As the city's rig starts it.
+        follower.defaultDistance = follower.cameraValues.normalZ;
+        follower.height = follower.cameraValues.normalY;
         follower.offSetPlayerPivot = PivotHeight;
         follower.cullingLayer = layers::CameraBlockers;
         auto& driver = AddObject("Input").Add<StickAndPad>();
@@ -127,6 +130,19 @@ TEST_F(HeroCamera, ItsHeightTrailsAJumpBrieflyAndAFallOnlyALittle) {
         Step();
         const StepSmoothing::Shown shown;
         ASSERT_LE(CameraAt().y - Pivot().y, 0.301f) << "falling, frame " << frame;
+    }
+}
+
+TEST_F(HeroCamera, EasingToAnotherDistanceMovesItInEveryFrame) {
+    Wait(2s);
+    hub->isFlying = true;
+    hub->isGrounded = false;
+    Step();
+    float z = CameraAt().z;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        EXPECT_LT(CameraAt().z, z) << "frame " << frame;
+        z = CameraAt().z;
     }
 }
 

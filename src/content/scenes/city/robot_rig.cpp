@@ -146,7 +146,8 @@ RobotController& AddHub(Object& rig, Object& camera) {
     hub.mAnimator = rig.Add<Animator>(RobotClips());
     hub.playerHealth = rig.Add<Health>();
     hub.cameraTrans = camera;
-    hub.particle = rig.AddHiddenChild("Landing", effects::DustPuff);
+    // It plays only where a glide ends, after a fall from a height: a puff of dust alone looked like a hop.
+    hub.particle = rig.AddHiddenChild("Landing", effects::HardLanding);
     hub.mAnimator->On("RunSound").Bind(hub, &RobotController::RunSound);
     hub.mAnimator->On("Play_JumbSound").Bind(hub, &RobotController::Play_JumbSound);
     return hub;
@@ -167,6 +168,9 @@ void AddCamera(Object& eye, Object& rig, RobotController& hub) {
     follow.target = rig;
     follow.kavrin = hub;
     follow.cameraValues = HeroCameraValues();
+    // Starts where it will stay, rather than zooming out from the shoulder as the game begins.
+    follow.defaultDistance = follow.cameraValues.normalZ;
+    follow.height = follow.cameraValues.normalY;
     follow.offSetPlayerPivot = PivotHeight;
     follow.heightFollowTime = CameraHeightFollow;
     follow.cullingLayer = layers::CameraBlockers;

@@ -31,16 +31,20 @@ struct CameraValues {
     float adaptSpeed = 9;
 };
 
-// What the humanoid rigs of the city use: close behind the shoulder when aiming, farther back in flight so
-// that the ground below stays in view.
+// What the humanoid rigs of the city use: far and high enough on foot that the feet stay in the picture and
+// the crosshair clears the head, close behind the shoulder when aiming, farther back in flight so that the
+// ground below stays in view.
 inline CameraValues HeroCameraValues() {
     CameraValues values;
-    values.normalZ = 4.5f, values.normalX = 0, values.normalY = 1;
+    values.normalZ = 5.5f, values.normalX = 0, values.normalY = 1.1f;
     values.aimZ = 2, values.aimX = 0.6f, values.aimY = 0;
-    values.flyingIdleZ = 5.5f, values.flyingIdleX = 0, values.flyingIdleY = 1.2f;
-    values.flyingMoveZ = 6.5f, values.flyingMoveX = 0, values.flyingMoveY = 1.2f;
+    values.flyingIdleZ = 6, values.flyingIdleX = 0, values.flyingIdleY = 1.2f;
+    values.flyingMoveZ = 7, values.flyingMoveX = 0, values.flyingMoveY = 1.2f;
     values.aimIdleZ = 2.5f, values.aimIdleX = 0.6f, values.aimIdleY = 0.3f;
     values.aimMoveZ = 3, values.aimMoveX = 0.6f, values.aimMoveY = 0.3f;
+    // Eases from one state's distance to the next, as climbing over an edge brings the camera in to the
+    // shoulder for a moment and lets it go again.
+    values.adaptSpeed = 4;
     return values;
 }
 

@@ -42,6 +42,8 @@ void RobotCameraController::Init() {
     _camera = Get<Camera>();
     currentTarget = target;
     currentTargetPos = target->Position() + axis::Up * offSetPlayerPivot;
+    followY = currentTargetPos.y;
+    followYVelocity = 0;
     if (targetLookAt) Destroy(*targetLookAt);
     targetLookAt = AddObject("targetLookAt");
     targetLookAt->SetWorldPose(target->WorldPose());
@@ -86,9 +88,6 @@ void RobotCameraController::RotateCamera(float x, float y, float horizontal, flo
         mouseX = ClampAngle(mouseX, xMinLimit, xMaxLimit);
     }
     lookGoal->SetRotation(Euler(mouseY, mouseX, 0));
-
-    distance = Lerp(distance, defaultDistance, cameraValues.adaptSpeed * step);
-    cullingDistance = Lerp(cullingDistance, distance, step);
 }
 
 void RobotCameraController::ChooseGoals(float& x, float& y, float horizontal, float vertical,
@@ -100,7 +99,10 @@ void RobotCameraController::ChooseGoals(float& x, float& y, float horizontal, fl
         rightOffset = side;
         height = up;
     };
-    if (!hub.isStrafing || hub.isChangingCloth) {
+    // A custom action, such as climbing over a roof's edge, strafes too, but nobody aims during it: at the
+    // shoulder the camera would dive into the hero's back and out again.
+    const bool actingOut = hub.customAction && !hub.isAiming;
+    if (!hub.isStrafing || hub.isChangingCloth || actingOut) {
         set(v.normalZ, v.normalX, v.normalY);
     } else {
         set(v.aimZ, v.aimX, v.aimY);
@@ -184,10 +186,17 @@ void RobotCameraController::OnLateUpdate() {
 }
 
 void RobotCameraController::CameraMovement() {
+    // In every frame, not in physics steps: a distance that moved 50 times a second stood still in every
+    // sixth frame as it eased from one state's distance to the next.
+    const float frame = Time::Delta();
+    distance = Lerp(distance, defaultDistance, cameraValues.adaptSpeed * frame);
+    cullingDistance = Lerp(cullingDistance, distance, frame);
+
     Object& pivot = *targetLookAt;
     const Vec3 direction = Normalized(forward * pivot.Forward() + rightOffset * pivot.Right());
 
     currentTargetPos = currentTarget->Position() + Vec3(0, offSetPlayerPivot, 0);
+    currentTargetPos.y = FollowHeight(currentTargetPos.y);
     current_cPos = currentTargetPos + Vec3(0, currentHeight, 0);
     desired_cPos = currentTargetPos + Vec3(0, height, 0);
 
@@ -223,6 +232,13 @@ void RobotCameraController::CameraMovement() {
         current_cPos + LookAhead * pivotForward + pivotRight * (distance * Dot(direction, pivotRight));
     view.SetPosition(position);
     view.SetRotation(Euler(EulerAngles(LookRotation(lookPoint - position)) + rotationOffset));
+}
+
+float RobotCameraController::FollowHeight(float y) {
+    if (heightFollowTime <= 0) return y;
+    followY = SmoothDamp(followY, y, followYVelocity, heightFollowTime, Time::Delta());
+    followY = Clamp(followY, y - heightFollowLag, y + heightFollowDrop);
+    return followY;
 }
 
 // A low ceiling above the hero lowers the height that the camera may drop to behind a wall.

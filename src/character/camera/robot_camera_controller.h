@@ -52,6 +52,13 @@ public:
     float forward = -1;
     // Metres of the pivot above the target.
     float offSetPlayerPivot = 0;
+    // Seconds in which the pivot's height catches up with the hero's, so that a jump shows the hero leaving
+    // the ground instead of the street dropping away; 0 follows at once. It never trails a rising hero by
+    // more than `heightFollowLag` metres, nor a falling one by more than `heightFollowDrop`, since the
+    // camera looks level and a falling hero would soon leave the bottom of the picture.
+    float heightFollowTime = 0;
+    float heightFollowLag = 1;
+    float heightFollowDrop = 0.3f;
 
     // Pitch and yaw, in degrees.
     float mouseX = 0, mouseY = 0;
@@ -104,9 +111,11 @@ private:
     // The nearest wall between `from` and the near plane's corners, within `length`.
     std::optional<float> CullingRays(Vec3 from, const ClipPlanePoints& corners, float length);
     Vec3 BehindHero() const;
+    float FollowHeight(float y);
 
     // Pitch and yaw as of the last physics step, turned smoothly in between.
     Ref<Object> lookGoal;
+    float followY = 0, followYVelocity = 0;
 };
 
 }  // namespace Zorvik

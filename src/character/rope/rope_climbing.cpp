@@ -23,6 +23,11 @@ constexpr float ClimbOverSeconds = 0.2f;
 constexpr float RiseSeconds = 0.15f;
 // Metres beyond the top sensor, along the rig's forward, where the climb over ends: well onto the roof.
 constexpr float ClimbOverReach = 10;
+// Unless something stands on the roof nearer than that, such as a stair hut: the body, this round and
+// this high above its feet, stops this far short of it.
+constexpr float BodyRadius = 0.4f;
+constexpr float BodyMiddle = 1;
+constexpr float RoofClearance = 0.1f;
 }  // namespace
 
 void RopeClimbingAbility::ClimbStep() {
@@ -67,14 +72,26 @@ void RopeClimbingAbility::ClimbOverTop() {
     Body().SetGravity(true);
     Body().SetVelocity(Vec3(0));
     const Vec3 top = climbingSensor->TopPoint->LocalPosition();
-    const Vec3 over = Self().PointToWorld(top + axis::Forward * ClimbOverReach);
-    const Vec3 risen = Rig().Position() + axis::Up * (over.y - Rig().Position().y);
+    const Vec3 risen = Rig().Position() + axis::Up * (Self().PointToWorld(top).y - Rig().Position().y);
+    const Vec3 over = ClearOfRoof(risen, Self().PointToWorld(top + axis::Forward * ClimbOverReach));
     Tweener::Instance()->MoveTo(Rig(), risen, RiseSeconds, [self = Ref<RopeClimbingAbility>(this), over] {
         if (!self) return;
         Tweener::Instance()->MoveTo(self->Rig(), over, ClimbOverSeconds, [self] {
             if (self) self->ShowHideWeapon(true);
         });
     });
+}
+
+// The end of the climb over, brought in front of whatever stands between the edge and it.
+Vec3 RopeClimbingAbility::ClearOfRoof(Vec3 risen, Vec3 over) const {
+    const Vec3 way = Flat(over - risen);
+    const float reach = Length(way);
+    if (reach <= 0) return over;
+    const Ray path{risen + axis::Up * BodyMiddle, way / reach};
+    const auto hit = Physics::SphereCast(path, BodyRadius, reach, {.mask = ropeLayerMask, .triggers = false});
+    if (!hit) return over;
+    return risen + path.direction * std::max(hit->distance - RoofClearance, 0.f) +
+           axis::Up * (over.y - risen.y);
 }
 
 }  // namespace Zorvik

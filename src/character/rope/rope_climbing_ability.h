@@ -95,6 +95,7 @@ private:
     // Clinging: rope_climbing.cpp.
     void ClimbStep();
     void ClimbOverTop();
+    Vec3 ClearOfRoof(Vec3 risen, Vec3 over) const;
     void JumpOffWall();
     void LetGoOfWall();
 

@@ -50,6 +50,9 @@ protected:
         follower.target = &rig;
         follower.kavrin = &controller;
         follower.cameraValues = Zorvik::HeroCameraValues();
+        // As the city's rig starts it.
+        follower.defaultDistance = follower.cameraValues.normalZ;
+        follower.height = follower.cameraValues.normalY;
         follower.offSetPlayerPivot = PivotHeight;
         follower.cullingLayer = layers::CameraBlockers;
         auto& driver = AddObject("Input").Add<StickAndPad>();
@@ -98,6 +101,47 @@ TEST_F(HeroCamera, ARunAndASteadyDragMoveItEvenlyInEveryFrame) {
         EXPECT_NEAR(turned, 75.f / FramesPerSecond, 0.3f) << "frame " << frame;
         EXPECT_GT(moved, 0.f) << "frame " << frame;
         yaw = Yaw();
+        z = CameraAt().z;
+    }
+}
+
+// A jump should show the hero leaving the ground; a long climb or a rope flight must not leave it behind.
+TEST_F(HeroCamera, ItsHeightTrailsAJumpBrieflyAndAFallOnlyALittle) {
+    camera->heightFollowTime = 0.12f;
+    camera->heightFollowLag = 1;
+    camera->heightFollowDrop = 0.3f;
+    Wait(1s);
+    hero->Move({0, 0.5f, 0});
+    Step();
+    const float trail = Pivot().y - CameraAt().y;
+    EXPECT_GT(trail, 0.3f) << "the hero rises in the picture";
+    Wait(0.6s);
+    EXPECT_NEAR(CameraAt().y, Pivot().y, 0.02f) << "and the camera catches up";
+
+    input->velocity = {0, 30, 0};
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        // Where the camera saw the hero: part of the way through its last step.
+        const StepSmoothing::Shown shown;
+        ASSERT_LE(Pivot().y - CameraAt().y, 1.001f) << "rising, frame " << frame;
+    }
+    input->velocity = {0, -30, 0};
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        const StepSmoothing::Shown shown;
+        ASSERT_LE(CameraAt().y - Pivot().y, 0.301f) << "falling, frame " << frame;
+    }
+}
+
+TEST_F(HeroCamera, EasingToAnotherDistanceMovesItInEveryFrame) {
+    Wait(2s);
+    hub->isFlying = true;
+    hub->isGrounded = false;
+    Step();
+    float z = CameraAt().z;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        EXPECT_LT(CameraAt().z, z) << "frame " << frame;
         z = CameraAt().z;
     }
 }
@@ -176,10 +220,13 @@ TEST_F(HeroCamera, TheHerosStateChoosesTheDistance) {
         bool strafing, changingCloth, tornado, flying, aiming;
         float vertical;
         float distance;
+        bool acting = false;
     } cases[] = {
         {"walking", false, false, false, false, false, 1, v.normalZ},
         {"strafing", true, false, false, false, false, 0, v.aimZ},
         {"strafing while changing cloth", true, true, false, false, false, 0, v.normalZ},
+        {"climbing over an edge", true, false, false, false, false, 0, v.normalZ, true},
+        {"aiming during an action", true, false, false, false, true, 0, v.aimZ, true},
         {"in the tornado", false, false, true, false, false, 0, v.tornadoZ},
         {"hovering", false, false, false, true, false, 0, v.flyingIdleZ},
         {"flying on", false, false, false, true, false, 1, v.flyingMoveZ},
@@ -187,6 +234,7 @@ TEST_F(HeroCamera, TheHerosStateChoosesTheDistance) {
         {"aiming while flying on", false, false, false, true, true, 1, v.aimMoveZ},
     };
     for (const auto& each : cases) {
+        hub->customAction = each.acting;
         hub->isStrafing = each.strafing, hub->isChangingCloth = each.changingCloth;
         hub->isTornadoActive = each.tornado, hub->isFlying = each.flying, hub->isAiming = each.aiming;
         input->vertical = each.vertical;

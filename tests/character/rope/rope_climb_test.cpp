@@ -28,6 +28,25 @@ TEST_F(RopeClimb, ARopeAtATowerPullsTheHeroToItsWallWhereItClimbsOverOntoTheRoof
     EXPECT_EQ(weaponShows, (std::vector<bool>{false, true}));
 }
 
+// The climb over carries the hero well onto the roof, but not into a hut that stands near the edge.
+TEST_F(RopeClimb, ClimbingOverStopsShortOfAHutOnTheRoof) {
+    constexpr float HutZ = WallZ + 3;
+    AddObject("Hut", [](Object& hut) {
+        hut.SetTag(tags::Buildings).SetLayer(layers::Buildings).SetPosition({0, RoofY + 2, HutZ + 2});
+        hut.Add<BoxCollider>(Vec3(20, 4, 4));
+    });
+    AimAt({0, 20, WallZ});
+    PressRope();
+    ASSERT_LT(WaitUntil([&] { return rope->isClimbing; }, 4), 4);
+    HoldStick(1);
+    ASSERT_LT(WaitUntil([&] { return !rope->isClimbing; }, 30), 30);
+    HoldStick(0);
+    Wait(1s);
+    EXPECT_GT(Hero().Position().y, RoofY - 0.1f) << "on the roof";
+    EXPECT_GT(Hero().Position().z, WallZ + 1) << "over the edge";
+    EXPECT_LT(Hero().Position().z, HutZ - 0.35f) << "in front of the hut";
+}
+
 TEST_F(RopeClimb, JumpPushesTheHeroOffTheWallAndTurnsItAway) {
     AimAt({0, 20, WallZ});
     PressRope();

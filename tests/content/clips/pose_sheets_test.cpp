@@ -89,6 +89,7 @@ TEST_F(PoseSheets, DISABLED_OfEveryClipOfTheHero) {
     const Sheet sheets[] = {
         {"sprint", clips::Sprint()},
         {"pant", clips::Pant()},
+        {"hop", clips::Hop()},
         {"strafe-ahead", clips::StrafeAhead()},
         {"strafe-back", clips::StrafeBack()},
         {"strafe-right", clips::StrafeRight()},

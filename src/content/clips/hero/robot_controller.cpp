@@ -91,7 +91,11 @@ AnimatorControllerPtr controllers::Robot(const RobotCallBacks& callBacks) {
         .To("Locomotion").IfNot("isStrafing");
     Takeoffs(b);
 
-    b.State("Jump", Blend1D("jumpLeg", {{-1, Jump(HeroSounds, poses::Left)}, {1, Jump(HeroSounds)}}))
+    // Standing still, the leg value is 0: a hop off both feet, where the two leads would blur into a stiff
+    // half of each.
+    b.State("Jump", Blend1D("jumpLeg", {{-1, Jump(HeroSounds, poses::Left)},
+                                        {0, Hop(HeroSounds)},
+                                        {1, Jump(HeroSounds)}}))
         .To("Land").If("isGrounded").After(.3f).Over(.05f)
         .To("Fall");
     b.State("Fall", Fall())

@@ -157,6 +157,25 @@ ClipPtr clips::Jump(const Sounds& sounds, Side lead) {
         sounds, lead);
 }
 
+ClipPtr clips::Hop(const Sounds& sounds) {
+    return BuiltOnce(
+        [](const Sounds& sounds) {
+            const Posture push = Hips({.bend = 10}) + Torso({.bend = 6}) + Head({.bend = -14}) + Tail(-20) +
+                                 Arm(Both, {.forward = -30, .out = 14, .elbow = 20}) +
+                                 Leg(Both, {.forward = 10, .out = 4, .knee = 16, .point = 40});
+            const Posture reach = Torso({.bend = -8}) + Head({.bend = -12}) + Tail(-35) +
+                                  Arm(Both, {.forward = 150, .out = 24, .elbow = 20}) +
+                                  Leg(Both, {.forward = 6, .out = 5, .knee = 20, .point = 45});
+            const Posture tuck = Hips({.bend = 8}) + Torso({.bend = 14}) + Head({.bend = -18}) + Tail(20) +
+                                 Arm(Both, {.forward = 60, .out = 50, .elbow = 70}) +
+                                 Leg(Both, {.forward = 70, .out = 8, .knee = 110, .point = 20});
+            Clip clip = Clip::Once(.55f);
+            if (!sounds.push.empty()) clip.Raise(0, sounds.push);
+            return Perform(std::move(clip)).Key(0, push).Key(.3f, reach).Key(1, tuck).Finish();
+        },
+        sounds);
+}
+
 ClipPtr clips::Fall() {
     return BuiltOnce(
         [] { return Perform(Clip::Loop(.8f)).Key(0, Falling(1)).Key(.5f, Falling(-1)).Finish(); });

@@ -37,6 +37,8 @@ ClipPtr Pant();
 // These stay on the spot: the body does the flying. `Jump` starts at the push, since the leap does not wait;
 // `lead` is the leg that swings up first.
 ClipPtr Jump(const Sounds& sounds = {}, poses::Side lead = poses::Right);
+// From standing: off both feet with the arms swung up, the knees tucked at the top.
+ClipPtr Hop(const Sounds& sounds = {});
 ClipPtr Fall();
 ClipPtr Land(const Sounds& sounds = {});
 

@@ -18,5 +18,7 @@ ModelData Robot(const Livery& skin = liveries::Hero);
 inline constexpr Vec3 RobotFace{0, .19f, .18f};
 // From the chest's joint: the mouth of the right jet, which points down.
 inline constexpr Vec3 RobotJet{.155f, -.04f, -.27f};
+// From the chest's joint: the outer edge of the right pauldron.
+inline constexpr Vec3 RobotShoulder{.42f, .3f, -.05f};
 
 }  // namespace models

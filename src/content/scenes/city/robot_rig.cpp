@@ -51,6 +51,11 @@ constexpr float FlightSpeed = 16;
 constexpr float ClimbSpeed = 12;
 constexpr float CameraFarClip = 300;
 constexpr float PivotHeight = 1.5f;
+// Long enough that a jump reads as one, short enough that a climb never leaves the robot behind.
+constexpr float CameraHeightFollow = .12f;
+// What the rope catches, flies to and climbs: no lamps, trees or benches, which would stop a flight at a
+// tower behind them and leave the robot hanging off a lamp post.
+const LayerMask RopeHolds{layers::Ground, layers::Buildings, layers::Characters};
 
 AnimatorControllerPtr RobotClips() {
     return controllers::Robot({
@@ -63,6 +68,17 @@ AnimatorControllerPtr RobotClips() {
 // A streak behind the body, shown while something lasts: a sprint, a glide.
 Object& AddStreak(Object& rig, const char* name, const char* bone, Color color, float width) {
     return rig.Find(bone)->AddHiddenChild(name, effects::MotionTrail(color, width, .3f));
+}
+
+// Two thin lines off the shoulders. One broad streak from the hips, seen from behind, was a glowing slab
+// between the legs.
+Object& AddSprintStreaks(Object& rig) {
+    Object& streaks = rig.Find(bones::Chest)->AddHiddenChild("SprintStreak");
+    for (float side : {-1.f, 1.f}) {
+        streaks.AddChild("Streak", effects::MotionTrail(palette::Cyan, .1f, .25f))
+            .SetLocalPosition(models::RobotShoulder * Vec3(side, 1, 1));
+    }
+    return streaks;
 }
 
 // The two jets of the pack on its back, which burn while the robot flies.
@@ -102,7 +118,7 @@ void AddAbilities(Object& rig, RobotController& hub, const PlayScreens& screens)
     auto& ground = rig.Add<CheckGrounded>();
     ground.groundedLayerMask = layers::Walkable;
     auto& running = rig.Add<FreeMovementAbility>();
-    running.sprintParticles = AddStreak(rig, "SprintStreak", bones::Hips, palette::Cyan, .5f);
+    running.sprintParticles = AddSprintStreaks(rig);
     auto& strafing = rig.Add<StrafeMovementAbility>();
     auto& jumping = rig.Add<JumpAbility>();
     auto& falling = rig.Add<AirborneAbility>();
@@ -116,6 +132,7 @@ void AddAbilities(Object& rig, RobotController& hub, const PlayScreens& screens)
     flying.buttonToTurnOff = screens.robot.shownOnGround;
     auto& rope = rig.Add<RopeClimbingAbility>();
     rope.ropeForce = RopeForce;
+    rope.ropeLayerMask = RopeHolds;
     rope.actualRope = AddRopeLine(rig);
     rope.climbingSensor = AddWallSensors(rig, rope);
     auto& spare = rig.Add<WebThrowAbility>();
@@ -129,7 +146,8 @@ RobotController& AddHub(Object& rig, Object& camera) {
     hub.mAnimator = rig.Add<Animator>(RobotClips());
     hub.playerHealth = rig.Add<Health>();
     hub.cameraTrans = camera;
-    hub.particle = rig.AddHiddenChild("Landing", effects::DustPuff);
+    // It plays only where a glide ends, after a fall from a height: a puff of dust alone looked like a hop.
+    hub.particle = rig.AddHiddenChild("Landing", effects::HardLanding);
     hub.mAnimator->On("RunSound").Bind(hub, &RobotController::RunSound);
     hub.mAnimator->On("Play_JumbSound").Bind(hub, &RobotController::Play_JumbSound);
     return hub;
@@ -150,7 +168,11 @@ void AddCamera(Object& eye, Object& rig, RobotController& hub) {
     follow.target = rig;
     follow.kavrin = hub;
     follow.cameraValues = HeroCameraValues();
+    // Starts where it will stay, rather than zooming out from the shoulder as the game begins.
+    follow.defaultDistance = follow.cameraValues.normalZ;
+    follow.height = follow.cameraValues.normalY;
     follow.offSetPlayerPivot = PivotHeight;
+    follow.heightFollowTime = CameraHeightFollow;
     follow.cullingLayer = layers::CameraBlockers;
 }
 

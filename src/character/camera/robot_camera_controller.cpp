@@ -99,10 +99,7 @@ void RobotCameraController::ChooseGoals(float& x, float& y, float horizontal, fl
         rightOffset = side;
         height = up;
     };
-    // A custom action, such as climbing over a roof's edge, strafes too, but nobody aims during it: at the
-    // shoulder the camera would dive into the hero's back and out again.
-    const bool actingOut = hub.customAction && !hub.isAiming;
-    if (!hub.isStrafing || hub.isChangingCloth || actingOut) {
+    if (!hub.isStrafing || hub.isChangingCloth) {
         set(v.normalZ, v.normalX, v.normalY);
     } else {
         set(v.aimZ, v.aimX, v.aimY);

@@ -220,13 +220,10 @@ TEST_F(HeroCamera, TheHerosStateChoosesTheDistance) {
         bool strafing, changingCloth, tornado, flying, aiming;
         float vertical;
         float distance;
-        bool acting = false;
     } cases[] = {
         {"walking", false, false, false, false, false, 1, v.normalZ},
         {"strafing", true, false, false, false, false, 0, v.aimZ},
         {"strafing while changing cloth", true, true, false, false, false, 0, v.normalZ},
-        {"climbing over an edge", true, false, false, false, false, 0, v.normalZ, true},
-        {"aiming during an action", true, false, false, false, true, 0, v.aimZ, true},
         {"in the tornado", false, false, true, false, false, 0, v.tornadoZ},
         {"hovering", false, false, false, true, false, 0, v.flyingIdleZ},
         {"flying on", false, false, false, true, false, 1, v.flyingMoveZ},
@@ -234,7 +231,6 @@ TEST_F(HeroCamera, TheHerosStateChoosesTheDistance) {
         {"aiming while flying on", false, false, false, true, true, 1, v.aimMoveZ},
     };
     for (const auto& each : cases) {
-        hub->customAction = each.acting;
         hub->isStrafing = each.strafing, hub->isChangingCloth = each.changingCloth;
         hub->isTornadoActive = each.tornado, hub->isFlying = each.flying, hub->isAiming = each.aiming;
         input->vertical = each.vertical;

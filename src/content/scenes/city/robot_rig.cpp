@@ -5,7 +5,6 @@
 #include "character/forms/players.h"
 #include "character/health/health.h"
 #include "character/hub/robot_controller.h"
-#include "character/hub/state_call_backs.h"
 #include "character/input/character_input.h"
 #include "character/movement/airborne_ability.h"
 #include "character/movement/check_grounded.h"
@@ -57,9 +56,10 @@ constexpr float CameraHeightFollow = .12f;
 // tower behind them and leave the robot hanging off a lamp post.
 const LayerMask RopeHolds{layers::Ground, layers::Buildings, layers::Characters};
 
+// The climb over a roof's edge is no custom action: that would make the robot strafe, and the camera would
+// dive to the shoulder and out again while it hauls itself up. The tween carries it over anyway.
 AnimatorControllerPtr RobotClips() {
     return controllers::Robot({
-        .customAction = [] { return std::make_unique<CustomActionCallBack>(); },
         .glidingCompleted = [] { return std::make_unique<GlidingCompleted>(); },
         .flyingRopeAnimation = [] { return std::make_unique<FlyingRopeAnimation>(); },
     });

@@ -2,11 +2,14 @@
 #include "content/city/city_plan.h"
 #include "core/layers.h"
 #include "platform/physics/physics.h"
+#include "platform/render/screen.h"
 #include "support/game_test.h"
 
 namespace {
 
 constexpr Vec2 Forwards{0, -100};
+// How far a drag across the look pad turns the camera.
+constexpr float DegreesPerScreenHeight = 150;
 
 class OpenWorld : public GameTest {
 protected:
@@ -29,8 +32,15 @@ protected:
             limit);
     }
 
-    // A drag on the look pad, which turns the camera by the screen heights that it covers.
+    // A drag on the look pad, which turns the camera by the screen heights that it covers. A long one is
+    // made of strokes that each stay on the right half of the screen, where the stick is not.
     void Look(Vec2 offset, int finger = 1) {
+        constexpr float LongestStroke = 300;
+        const int strokes = static_cast<int>(std::ceil(Length(offset) / LongestStroke));
+        for (int stroke = 0; stroke < strokes; ++stroke) Stroke(offset / float(strokes), finger);
+    }
+
+    void Stroke(Vec2 offset, int finger) {
         const Vec2 from{900, 300};
         game->Touch(finger, TouchPhase::Down, from);
         for (int frame = 1; frame <= 10; ++frame) {
@@ -40,6 +50,17 @@ protected:
         game->Touch(finger, TouchPhase::Up, from + offset);
         game->Step();
     }
+
+    // Drags the look pad until the camera looks that way, in degrees from north.
+    void Face(float yaw) {
+        for (int tries = 0; tries < 4; ++tries) {
+            const float turn = std::remainder(yaw - Hero().cameraYaw, 360.f);
+            if (std::abs(turn) < 5) return;
+            Look({turn * ScreenHeight() / DegreesPerScreenHeight, 0});
+        }
+    }
+
+    static float ScreenHeight() { return static_cast<float>(Screen::Size().y); }
 
     // Where everything is after a run that jumps on the way.
     std::vector<Vec3> PlayARound(uint64_t seed, bool drawnAndHeard) {
@@ -91,6 +112,10 @@ TEST_F(OpenWorld, ByTouchTheRobotRopesToATowerClimbsItLeapsOffGlidesLandsAndFlie
     EXPECT_GT(roof, wallFoot + 30);
     ASSERT_TRUE(PlayUntil([] { return Hub().isGrounded; }, 2s)) << "it stands on the roof";
 
+    // Back west, the way it came, where nothing stands on the roof, and over the edge.
+    game->Touch(0, TouchPhase::Up, {0, 0});
+    Face(270);
+    Drag("Horizontal", Forwards);
     ASSERT_TRUE(PlayUntil([] { return Hub().isGliding; }, 10s)) << "running on, it leaps and glides";
     EXPECT_LT(Hero().position.y, roof);
     ASSERT_TRUE(PlayUntil([] { return Hub().isGrounded && !Hub().isGliding; }, 30s)) << "it lands";

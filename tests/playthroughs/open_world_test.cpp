@@ -136,6 +136,25 @@ TEST_F(OpenWorld, ByTouchTheRobotRopesToATowerClimbsItLeapsOffGlidesLandsAndFlie
     EXPECT_EQ(game->ErrorCount(), 0);
 }
 
+TEST_F(OpenWorld, AJumpPushesTheClimbingRobotOffTheWallAndItLandsOnItsFeet) {
+    Play();
+    Wait(1s);
+    Look({220, -80});
+    Tap("Rope", 2);
+    ASSERT_TRUE(PlayUntil([] { return Hub().isClimbing; }, 4s));
+    Drag("Horizontal", Forwards);
+    ASSERT_TRUE(PlayUntil([] { return Hero().position.y > 12; }, 10s));
+    game->Touch(0, TouchPhase::Up, {0, 0});
+    const Vec3 onTheWall = Hero().position;
+
+    Tap("Jump", 2);
+    ASSERT_TRUE(PlayUntil([] { return !Hub().isClimbing; }, .5s));
+    ASSERT_TRUE(PlayUntil([] { return Hub().isGrounded; }, 10s)) << "it comes down";
+    EXPECT_LT(Hero().position.y, 1);
+    EXPECT_GT(Distance(Flat(Hero().position), Flat(onTheWall)), 1) << "away from the wall";
+    EXPECT_EQ(game->ErrorCount(), 0);
+}
+
 TEST_F(OpenWorld, NoFormLeavesTheIslandNorRisesAboveItsSky) {
     Play();
     Wait(.5s);

@@ -25,7 +25,9 @@ void AirborneAbility::FixedUpdateSteps() {
     if (fall < -fallToGlideSpeed && HasRoomToGlide()) SetGliding(true);
     const Vec3 extraPull = Physics::Gravity * (m_GravityMultiplier - 1);
     body.AddForce(isGliding ? extraPull * GlideShareOfPull : extraPull);
-    hub.groundCheckDistance = fall < 0 ? hub.m_OrigGroundCheckDistance : RisingGroundCheckDistance;
+    // Only a body that truly rises gets the short ray: one at rest on something, at no speed at all, must
+    // feel it again, or it would hang there for good, neither standing nor falling.
+    hub.groundCheckDistance = fall > 0 ? RisingGroundCheckDistance : hub.m_OrigGroundCheckDistance;
 }
 
 bool AirborneAbility::HasRoomToGlide() const {

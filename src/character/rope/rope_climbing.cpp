@@ -73,7 +73,11 @@ void RopeClimbingAbility::ClimbOverTop() {
     Body().SetVelocity(Vec3(0));
     const Vec3 top = climbingSensor->TopPoint->LocalPosition();
     const Vec3 risen = Rig().Position() + axis::Up * (Self().PointToWorld(top).y - Rig().Position().y);
-    const Vec3 over = ClearOfRoof(risen, Self().PointToWorld(top + axis::Forward * ClimbOverReach));
+    // Level from there, whatever the rig's tilt on a leaning wall: a forward that dips would carry the feet
+    // down through the roof, and the body would come to rest in it with nothing under the ground ray.
+    const Vec3 ahead = Flat(Rig().Forward());
+    const Vec3 onRoof = Flat(Self().PointToWorld(top)) + axis::Up * risen.y;
+    const Vec3 over = ClearOfRoof(risen, onRoof + Normalized(ahead) * ClimbOverReach);
     Tweener::Instance()->MoveTo(Rig(), risen, RiseSeconds, [self = Ref<RopeClimbingAbility>(this), over] {
         if (!self) return;
         Tweener::Instance()->MoveTo(self->Rig(), over, ClimbOverSeconds, [self] {

@@ -8,6 +8,7 @@
 namespace city {
 
 struct Placement {
+    // None for the solid of something that another model draws.
     ModelData model;
     // What is drawn in its place beyond a block or so: a simpler version, a little smaller so that the near
     // one hides it. Without one, `model` is drawn at every distance.

@@ -47,7 +47,7 @@ void Surveyor::Add(const Placement& thing) {
     if (thing.far.mesh) {
         farBuildings.Add(thing.far, thing.foot, turn);
         nearBuildings.Add(thing.model, thing.foot, turn);
-    } else {
+    } else if (thing.model.mesh) {
         BatchFor(thing).Add(thing.model, thing.foot, turn);
     }
     if (thing.solid == Vec3(0)) return;

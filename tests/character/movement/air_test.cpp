@@ -43,6 +43,20 @@ TEST_F(Air, AJumpThrowsTheHeroUpOnceAndLandsIt) {
     EXPECT_NEAR(hero.rig.Position().y, 0, 0.01f);
 }
 
+// Put down on the ground while its ray was short, at no vertical speed at all, the hero is not rising: it
+// feels the ground again instead of hanging there, neither standing nor falling.
+TEST_F(Air, AHeroAtRestWithTheShortRayStandsAgain) {
+    const Hero hero = AddHero({.abilities = AllMoves});
+    Step();
+    hero.hub.groundCheckDistance = AirborneAbility::RisingGroundCheckDistance;
+    Step(3);
+    EXPECT_TRUE(hero.hub.isGrounded);
+    EXPECT_EQ(hero.hub.groundCheckDistance, 0.3f);
+    Hold("W");
+    Wait(1s);
+    EXPECT_GT(hero.rig.Position().z, 1) << "and walks";
+}
+
 TEST_F(Air, NoJumpDuringACustomActionNorOnARope) {
     const Hero hero = AddHero({.abilities = AllMoves});
     Step();

@@ -47,6 +47,46 @@ TEST_F(RopeClimb, ClimbingOverStopsShortOfAHutOnTheRoof) {
     EXPECT_LT(Hero().Position().z, HutZ - 0.35f) << "in front of the hut";
 }
 
+// A hero with its feet and its fall climbs a wall that leans back a little, so that it clings tilted, and
+// over beside a hut: it is never carried down into the roof, and it lands and stays on it.
+TEST_F(RopeClimb, ClimbingOverBesideAHutLandsTheHeroOnTheRoof) {
+    tower->SetRotation(Euler(4, 0, 0));
+    tower->AddChild("Hut")
+        .SetLayer(layers::Buildings)
+        .SetLocalPosition({0, RoofY / 2 + 1.5f, -5})
+        .Add<BoxCollider>(Vec3(20, 3, 4));
+    auto& feet = Hero().Add<Zorvik::CheckGrounded>();
+    feet.groundedLayerMask = layers::Walkable;
+    auto& fall = Hero().Add<Zorvik::AirborneAbility>();
+    fall.groundCheckLayerMask = layers::Walkable;
+    hub->allAbilities = {feet, fall, rope};
+    feet.InitAbility(*hub);
+    fall.InitAbility(*hub);
+
+    AimAt({0, 20, WallZ});
+    PressRope();
+    ASSERT_LT(WaitUntil([&] { return rope->isClimbing; }, 4), 4);
+    HoldStick(1);
+    ASSERT_LT(WaitUntil([&] { return !rope->isClimbing; }, 30), 30);
+    HoldStick(0);
+    bool inTheRoof = false;
+    const float landing = WaitUntil(
+        [&] {
+            const Vec3 lowerBody = Hero().Position() + axis::Up * 0.45f;
+            inTheRoof |=
+                Physics::CheckSphere(lowerBody, 0.3f, {.mask = layers::Buildings, .triggers = false});
+            return hub->isGrounded;
+        },
+        1);
+    EXPECT_FALSE(inTheRoof);
+    ASSERT_LT(landing, 1) << "it stands on the roof";
+    const Vec3 landed = Hero().Position();
+    Wait(1s);
+    EXPECT_TRUE(hub->isGrounded) << "and stays standing";
+    EXPECT_GT(landed.y, RoofY - 1);
+    EXPECT_LT(landed.z, WallZ + 3) << "in front of the hut";
+}
+
 TEST_F(RopeClimb, JumpPushesTheHeroOffTheWallAndTurnsItAway) {
     AimAt({0, 20, WallZ});
     PressRope();

@@ -5,6 +5,8 @@
 
 #include "character/health/health.h"
 #include "character/hub/robot_controller.h"
+#include "character/movement/airborne_ability.h"
+#include "character/movement/check_grounded.h"
 #include "character/rope/climbing_sensors.h"
 #include "character/rope/flying_rope_animation.h"
 #include "character/rope/rope.h"
@@ -18,6 +20,7 @@
 #include "platform/animation/controller_builder.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/effects/line_renderer.h"
@@ -51,7 +54,7 @@ protected:
             ground.SetLayer(layers::Ground).SetPosition({0, -0.5f, 0});
             ground.Add<BoxCollider>(Vec3(400, 1, 400));
         });
-        AddTower(WallZ, RoofY);
+        tower = &AddTower(WallZ, RoofY);
         AddObject("Tweener").Add<Zorvik::Tweener>();
         Object& eye = AddObject("Eye", [](Object& eye) { eye.Add<Camera>(); });
         camera = eye.Get<Camera>();
@@ -121,6 +124,8 @@ protected:
                 .Float("forward")
                 .Float("strafe")
                 .Bool("isClimbing")
+                .Bool("isGrounded")
+                .Bool("isGliding")
                 .Bool("canPlayAddition", true)
                 .Int("ropeRandomAnimations")
                 .Bool("isDead")
@@ -168,6 +173,7 @@ protected:
 
     Object& Hero() const { return hub->Self(); }
 
+    Object* tower = nullptr;
     Ref<Camera> camera;
     Ref<Rigidbody> body;
     Ref<Animator> animator;

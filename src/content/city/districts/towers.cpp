@@ -54,6 +54,13 @@ void LayRoof(std::vector<Placement>& things, const Placement& tower, RandomSourc
     if (chance.Chance(.5f))
         things.push_back(OnRoof(tower, models::SatelliteDish(), {1.2f, 1.7f, 1.2f}, {0, -1}));
     things.push_back(OnRoof(tower, models::Cooler(), {1.6f, 1.1f, 1.2f}, corner * Vec2(-.2f, .1f), 90));
+    // The tower's own model draws its stair head, tank and air conditioner: these are only their solids, on
+    // the buildings' layer so that the camera keeps out of them too.
+    for (const RoofFitting& fitting : models::TowerRoofFittings(tower.solid)) {
+        Placement solid = OnRoof(tower, {}, fitting.solid, fitting.spot);
+        solid.layer = layers::Buildings;
+        things.push_back(solid);
+    }
 }
 
 }  // namespace

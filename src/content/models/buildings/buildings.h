@@ -5,6 +5,8 @@
 //     object.Add<Model>(shop.model);  // and a box collider of `shop.size` round `shop.Center()`
 #pragma once
 
+#include <array>
+
 #include "content/palette.h"
 #include "platform/render/model_data.h"
 
@@ -51,7 +53,17 @@ struct HousePlan {
     bool operator==(const HousePlan&) const = default;
 };
 
+// A thing that stands on a roof, for its solid: its foot on the deck, from the roof's middle in the
+// building's own frame (x across, y along its depth), and the box that it fills from there up.
+struct RoofFitting {
+    Vec2 spot;
+    Vec3 solid;
+};
+
 namespace models {
+
+// The stair head, the water tank and the air conditioner on a tower of that size, as the model draws them.
+std::array<RoofFitting, 3> TowerRoofFittings(Vec3 size);
 
 Building Tower(const TowerPlan& plan = {});
 Building Shop(const ShopPlan& plan = {});

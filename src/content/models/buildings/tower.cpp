@@ -51,13 +51,21 @@ void AddStairHead(ModelBuilder& m, Color walls) {
     m.Lathe({{.25f, 3}, {.18f, 6}, {.12f, 8}, {.05f, 10}}, White, 3).Band(1, Red);
 }
 
+// Each fitting's middle stands this far in from two sides of the roof.
+constexpr float FittingInset = 3.5f;
+enum Fitting { StairHead, Tank, Cooler };
+
 void AddRoofTop(ModelBuilder& m, const TowerPlan& plan) {
     const Vec3 size = SizeOf(plan);
-    const Vec3 corner{size.x / 2 - 3.5f, size.y, size.z / 2 - 3.5f};
+    const auto fittings = models::TowerRoofFittings(size);
+    const auto on = [&](Fitting fitting) {
+        const Vec2 spot = fittings[fitting].spot;
+        return Vec3(spot.x, size.y, spot.y);
+    };
     AddFlatRoof(m, size);
-    m.Group(AddStairHead, plan.walls).At(corner * Vec3(-1, 1, -1));
-    m.Group(WaterTank).At(corner * Vec3(1, 1, -1));
-    m.Group(AirConditioner).At(corner);
+    m.Group(AddStairHead, plan.walls).At(on(StairHead));
+    m.Group(WaterTank).At(on(Tank));
+    m.Group(AirConditioner).At(on(Cooler));
 }
 
 void SculptTower(ModelBuilder& m, const TowerPlan& plan) {
@@ -74,5 +82,16 @@ void SculptTower(ModelBuilder& m, const TowerPlan& plan) {
 }
 
 }  // namespace
+
+// The boxes round what `AddStairHead`, `WaterTank` and `AirConditioner` draw; the hut's thin mast is left
+// open.
+std::array<RoofFitting, 3> models::TowerRoofFittings(Vec3 size) {
+    const Vec2 corner{size.x / 2 - FittingInset, size.z / 2 - FittingInset};
+    return {{
+        {corner * Vec2(-1, -1), {4, 3, 4}},
+        {corner * Vec2(1, -1), {2.9f, 4.2f, 2.9f}},
+        {corner, {2, 1.1f, 1.4f}},
+    }};
+}
 
 Building models::Tower(const TowerPlan& plan) { return {BuiltForScene<SculptTower>(plan), SizeOf(plan)}; }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/city/districts/town.h"
 #include "content/models/park/park_props.h"
 #include "district_blocks.h"
 #include "support/logged_test.h"
@@ -94,6 +95,30 @@ TEST_F(DistrictBlocks, TallThingsCanBeClimbedAndSmallOnesAreProps) {
         }
         if (block.district == District::Harbour) {
             EXPECT_GE(tall, 6);
+        }
+    }
+}
+
+// What a tower's model draws on its roof is solid to the robot and the camera: its stair head, water tank
+// and air conditioner stand on the deck, within the roof, as bare boxes on the buildings' layer.
+TEST_F(DistrictBlocks, ATowersRoofHutTankAndCoolerAreSolid) {
+    for (int column : {2, 4}) {
+        const city::BlockSpot block = SpotAt(column, 3, District::Towers);
+        SCOPED_TRACE(column);
+        const std::vector<Placement> things = city::LayTowers(block);
+        for (const Placement& tower : things) {
+            if (!tower.climbable) continue;
+            const Bounds roof = SolidOf(tower);
+            int fittings = 0;
+            for (const Placement& thing : things) {
+                if (thing.model.mesh || thing.solid.y <= 0) continue;
+                const Bounds solid = SolidOf(thing);
+                if (!Within(solid, roof) || std::abs(thing.foot.y - roof.max.y) > .01f) continue;
+                EXPECT_EQ(thing.layer, layers::Buildings);
+                EXPECT_FALSE(thing.climbable);
+                ++fittings;
+            }
+            EXPECT_EQ(fittings, 3) << "on the tower at " << testing::PrintToString(tower.foot);
         }
     }
 }

@@ -205,8 +205,9 @@ TEST(CityMap, ThePictureMatchesTheGroundBelowIt) {
     };
     const Vec3 sea = pixel({area.min.x + 5, 0, area.max.y - 5});
     EXPECT_GT(sea.b, sea.r + 40);
-    // The park is green, the houses' lawns lighter, the road grey, and north is up: the park lies north-east.
-    const Vec3 park = pixel(city::Block(6, 5).Centre() + Vec3(1, 0, 1));
+    // The park's lawn is green, the road grey, and north is up: the park lies north-east. Its middle is a
+    // paved plaza, so the lawn is looked at by a corner.
+    const Vec3 park = pixel(city::Block(6, 5).area.min + Vec3(1, 0, 1));
     EXPECT_GT(park.g, park.r + 20);
     EXPECT_GT(park.g, park.b + 20);
     const Vec3 road = pixel({city::RoadLine(2) + 3, 0, city::Block(2, 2).Centre().z});

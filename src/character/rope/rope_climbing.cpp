@@ -15,8 +15,6 @@ constexpr float SprintClimbBoost = 0.5f;
 constexpr float WallCastRadius = 0.6f;
 constexpr float WallCastHeight = 1.5f;
 constexpr float WallCastReach = 3;
-constexpr float JumpFromWallFade = 0.02f;
-constexpr float TurnAwaySeconds = 0.3f;
 constexpr float ClimbOverSeconds = 0.2f;
 // First straight up beside the wall, until the feet are as high as the top sensor, so that the body
 // never cuts through the roof's edge on its way over.
@@ -50,19 +48,21 @@ void RopeClimbingAbility::ClimbStep() {
     if (jumpInput) JumpOffWall();
 }
 
-void RopeClimbingAbility::LetGoOfWall() {
+void RopeClimbingAbility::PushOffWall(float force, bool turnAway) {
     isClimbing = false;
+    Body().AddForce(-Rig().Forward() * force);
+    if (turnAway) Tweener::Instance()->RotateTo(Rig(), LookRotation(-Rig().Forward()), TurnAwaySeconds);
+    playerController->mAnimator->CrossFade("JumpFromWall", StateFade);
+}
+
+void RopeClimbingAbility::LetGoOfWall() {
+    PushOffWall(ropeStartForce, false);
     Body().SetGravity(true);
-    playerController->mAnimator->CrossFade("JumpFromWall", JumpFromWallFade);
-    Body().AddForce(-Rig().Forward() * ropeStartForce);
 }
 
 void RopeClimbingAbility::JumpOffWall() {
-    Body().AddForce(-Rig().Forward() * ropeStartForce);
-    Tweener::Instance()->RotateTo(Rig(), LookRotation(-Rig().Forward()), TurnAwaySeconds);
+    PushOffWall(ropeStartForce, true);
     Body().SetGravity(true);
-    playerController->mAnimator->CrossFade("JumpFromWall", JumpFromWallFade);
-    isClimbing = false;
     ShowHideWeapon(true);
 }
 

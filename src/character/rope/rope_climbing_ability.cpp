@@ -4,7 +4,6 @@
 
 #include "character/hub/robot_controller.h"
 #include "character/rope/climbing_sensors.h"
-#include "character/rope/tweener.h"
 #include "core/events/event_manager.h"
 #include "core/tags.h"
 #include "platform/animation/animator.h"
@@ -16,8 +15,6 @@ namespace Zorvik {
 namespace {
 // A press from a wall pushes off this many times harder than a jump does.
 constexpr float ReshootPushFactor = 5;
-constexpr float TurnAwaySeconds = 0.3f;
-constexpr float JumpFromWallFade = 0.02f;
 constexpr float ClimbAnimationDamp = 0.1f;
 // The climbing clips travel slowly; the body moves this many times their pace.
 constexpr float ClimbRootMotionFactor = 3.5f;
@@ -59,11 +56,9 @@ void RopeClimbingAbility::FixedUpdateSteps() {
 void RopeClimbingAbility::RopeButtonClick() {
     if (playerController->isDead) return;
     if (playerController->isClimbing) {
-        isClimbing = false;
         shootDelay += extraDelayForReshoot;
-        Body().AddForce(-Rig().Forward() * ropeStartForce * ReshootPushFactor);
-        Tweener::Instance()->RotateTo(Rig(), LookRotation(-Rig().Forward()), TurnAwaySeconds);
-        playerController->mAnimator->CrossFade("JumpFromWall", JumpFromWallFade);
+        // Gravity stays off: the next shot flies from the air.
+        PushOffWall(ropeStartForce * ReshootPushFactor, true);
     } else {
         shootDelay = 0;
     }

@@ -88,6 +88,10 @@ public:
     void OnDead() override;
 
 private:
+    // Every cross-fade of the rope's states, and the turn away from a wall, in seconds.
+    static constexpr float StateFade = 0.02f;
+    static constexpr float TurnAwaySeconds = 0.3f;
+
     Object& Rig() const;
     Rigidbody& Body() const;
     Object& AnchorObject() const;
@@ -98,6 +102,8 @@ private:
     Vec3 ClearOfRoof(Vec3 risen, Vec3 over) const;
     void JumpOffWall();
     void LetGoOfWall();
+    // Stops clinging and kicks away from the wall with `force`, facing away from it when `turnAway`.
+    void PushOffWall(float force, bool turnAway);
 
     // Shooting and yanking: rope_shot.cpp.
     void ShootRope();

@@ -10,7 +10,6 @@
 namespace Zorvik {
 
 namespace {
-constexpr float RopeStateFade = 0.02f;
 constexpr float ArrivalCastRadius = 0.6f;
 constexpr float ArrivalCastHeight = 1.5f;
 constexpr float ArrivalCastReach = 4;
@@ -22,7 +21,7 @@ void RopeClimbingAbility::BeginFlight() {
     Body().SetGravity(false);
     startTime = Time::Now();
     PlayRopeSound();
-    playerController->mAnimator->CrossFade("rope_Flying", RopeStateFade);
+    playerController->mAnimator->CrossFade("rope_Flying", StateFade);
     isFlying = true;
 }
 

@@ -16,7 +16,6 @@
 namespace Zorvik {
 
 namespace {
-constexpr float RopeStateFade = 0.02f;
 // The rope holds a building this far below where it hit, and a target this far below, then lifts the
 // line's end back up by as much.
 constexpr Vec3 AnchorDrop{0, 1, 0};
@@ -93,7 +92,7 @@ void RopeClimbingAbility::BeginDrag() {
     if (ropeState != RopeShootState::Default) return;
     startTime = Time::Now();
     ropeState = RopeShootState::DragStarting;
-    playerController->mAnimator->CrossFade("rope_drag", RopeStateFade);
+    playerController->mAnimator->CrossFade("rope_drag", StateFade);
     PlayRopeSound();
 }
 

@@ -14,6 +14,10 @@ inline constexpr const char* DummyCar = "DummyCar";
 inline constexpr const char* Police = "Police";
 inline constexpr const char* BotsAI = "BotsAI";
 inline constexpr const char* CarAI = "CarAI";
+// Placed pick-ups keep clear of these.
+inline constexpr const char* Hydrant = "hydrant";
+inline constexpr const char* Chests = "chests";
+inline constexpr const char* Jumper = "Jumper";
 // What the rope pulls the hero to and lets it climb.
 inline constexpr const char* Buildings = "Buildings";
 // Ground that the quest start counts as standing on.

@@ -20,6 +20,7 @@ class Button;
 class GameUI;
 class HudPanelHandler;
 class Image;
+class Model;
 class Text;
 class TouchButton;
 
@@ -132,6 +133,19 @@ public:
     Sky SkyboxMaterial;
     int WantedLevelPoints = 0;
 
+    // The police. Enemies and police vehicles keep these lists and the count; nothing reads them back.
+    int ActivePoliceCars = 0;
+    int MaximumNumberOfPoliceCars = 2;
+    std::vector<Ref<Object>> PolicePoolList, PolicePoolListB, PolicePoolListC, PolicePoolListD,
+        PolicePoolListE;
+    // The one traffic car of the scene that may turn into a robot: once set, the flag stays.
+    Ref<Object> TrafficRobot;
+    bool TrafficRobotActive = false;
+    Ref<Model> TrafficRobotMesh;
+
+    // Kills of quest enemies on the present quest.
+    int QuestKillCount = 0;
+
     // Play-time reports.
     float AnalyticsTime = AnalyticsPeriod;
     int CurrentAnalyticMinutes = 0;
@@ -153,6 +167,10 @@ public:
     void addcoins(int amount);
     void UpdateEconmyText();
     void RegisterEnemyKill(int value);
+    // A quest enemy, bot or boss died; the argument is not used.
+    void RegisterQuestEnemyKill(Object& Caller);
+    // Pays a cash machine's 100 coins straight into the stored total.
+    void AddCoinsByATM();
     void FlashRespectText();
     void ShowInteractableTutorialBox(int MessageIdentifier);
     void ActivateHealthPickUp(Object& Position);

@@ -24,6 +24,8 @@ constexpr std::array<const char*, 8> Hints{
     "Use The Cell Phone Button To Play Mission!",
 };
 
+constexpr int AtmCoins = 100;
+
 void ShowIfHidden(const Ref<Object>& object) {
     if (object && !object->IsShown()) object->Show();
 }
@@ -50,6 +52,17 @@ void GameManager::RegisterEnemyKill(int value) {
     ++EnemyKillCount;
     ShowIfHidden(CoinsFlashText);
     ShowIfHidden(XPFlashText);
+}
+
+// The quest flow ends a fight when the count reaches its enemies.
+void GameManager::RegisterQuestEnemyKill(Object& /*Caller*/) { ++QuestKillCount; }
+
+// Straight into the store, past the counter's count-up: nothing calls it but scene data.
+void GameManager::AddCoinsByATM() {
+    Coins += AtmCoins;
+    if (CoinsText) CoinsText->SetText(std::to_string(Coins));
+    Settings::SetInt(keys::Coins, Coins);
+    ShowIfHidden(CoinsFlashText);
 }
 
 void GameManager::FlashRespectText() { ShowIfHidden(RespectFlashText); }

@@ -1,0 +1,32 @@
+// Keeps up to `maximumAIToSpawn` roaming enemies alive around the player: it creates them at random walkable
+// points near the spawn centre (`RandomPointOnNavMesh`), and once the cap has been reached brings back the
+// ones that were killed or left behind. Nothing happens on phones with little memory.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/template.h"
+
+class EnemiesSpawnScript : public Component {
+public:
+    // Set when the component starts.
+    static inline Ref<EnemiesSpawnScript> Instance;
+
+    // A spawn pass ends at once while this is set.
+    bool stopSpawning = false;
+    std::vector<Template> EnemiesPrefabs;
+    int maximumAIToSpawn = 0;
+    // The parent of every roaming enemy, and of the droids that a quest shows.
+    Ref<Object> Container;
+    float aiSpawningRepeatRate = 3;
+    int currentSpawnedAICount = 0;
+    Ref<Object> playerTransform;
+    bool allEnemiesSpawned = false;
+
+    void GetPlayer();
+    // An enemy has gone: count it out, and a pass 5 s from now brings one back.
+    void ReduceSpawnAICount();
+    void EnableDisableDroid(bool enable);
+};

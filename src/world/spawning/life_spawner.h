@@ -1,0 +1,41 @@
+// A zone of city life: passers-by and traffic on the zone's own way-points, and perhaps a gang, shown while
+// the player is near and hidden beyond `SpawnerDistance`. Its members report their deaths here through their
+// `LifeParent`.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/template.h"
+
+class LifeSpawner : public Component {
+public:
+    std::vector<Template> Traffic;
+    // Members lost since the last refill.
+    std::vector<Ref<Object>> PoolContainerList;
+    int NumberToSpawn = 0;
+    int TrafficLoss = 0;
+    float SpawnTime = 9;
+    float SpawnerDistance = 0;
+    Ref<Object> SpawnerObject;
+    // With `MobTrigger` and `MobInteractable`.
+    Ref<Object> GangMobObject;
+    Ref<Object> AdditionalObjects;
+    // Child way-points already used by a refill.
+    std::vector<int> NumberList;
+
+    void RegisterTrafficLoss(Object& LostObject);
+
+private:
+    void OnUpdate() override;
+    void InvokeSpawner();
+    Routine Spawn();
+    Routine Respawn();
+};
+
+// On each passer-by and car of a zone: the zone that owns it.
+class LifeParent : public Component {
+public:
+    Ref<Object> MyParent;
+};

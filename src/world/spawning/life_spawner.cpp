@@ -6,7 +6,6 @@
 #include "platform/base/log.h"
 #include "platform/math/random.h"
 #include "platform/scene/spawn.h"
-#include "world/gangs/mob_interactable.h"
 #include "world/spawning/population_reach.h"
 #include "world/waypoints/way_point.h"
 #include "world/waypoints/way_point_navigator.h"
@@ -22,13 +21,7 @@ void SetShown(const Ref<Object>& object, bool shown) {
 
 }  // namespace
 
-void LifeSpawner::OnStart() {
-    lowQuality = population::IsLowQualityMobile();
-    if (GangMobObject) {
-        gangTrigger = GangMobObject->GetInTree<MobTrigger>(Search::All);
-        gang = GangMobObject->GetInTree<MobInteractable>(Search::All);
-    }
-}
+void LifeSpawner::OnStart() { lowQuality = population::IsLowQualityMobile(); }
 
 void LifeSpawner::OnUpdate() {
     if (lowQuality || !SpawnerObject) return;
@@ -46,18 +39,11 @@ void LifeSpawner::OnUpdate() {
 void LifeSpawner::ShowNear() {
     SetShown(SpawnerObject, true);
     SetShown(AdditionalObjects, true);
-    if (!GangMobObject) return;
-    const bool mobActive = GameManager::Instance && GameManager::Instance->MobActive;
-    SetShown(GangMobObject, !mobActive || (gangTrigger && gangTrigger->CurrentActiveMob));
 }
 
-// A gang that the player has engaged stays up while the player is away.
 void LifeSpawner::HideAway() {
     SetShown(SpawnerObject, false);
     SetShown(AdditionalObjects, false);
-    if (!GangMobObject) return;
-    if (gang && gang->PoolEmpty) gang->RespawnGangsters();
-    if (!gangTrigger || !gangTrigger->CurrentActiveMob) SetShown(GangMobObject, false);
 }
 
 void LifeSpawner::RegisterTrafficLoss(Object& LostObject) {
@@ -75,14 +61,15 @@ void LifeSpawner::InvokeSpawner() {
 }
 
 Ref<WayPoint> LifeSpawner::DrawUnusedWayPoint() {
-    // The last child holds the members; the others are way-points.
+    // The last child is left alone, as the zone's own layout has it. A child that is not a way-point is
+    // used up by being drawn.
     const int choices = Self().ChildCount() - 1;
-    if (choices <= 0 || static_cast<int>(NumberList.size()) >= choices) return {};
-    for (int draw = 0; draw < DrawsPerChild * choices; ++draw) {
+    for (int draw = 0; draw < DrawsPerChild * choices && static_cast<int>(NumberList.size()) < choices;
+         ++draw) {
         const int index = Random::Range(0, choices);
         if (std::find(NumberList.begin(), NumberList.end(), index) != NumberList.end()) continue;
         NumberList.push_back(index);
-        return Self().Child(index)->Get<WayPoint>();
+        if (Ref<WayPoint> wayPoint = Self().Child(index)->Get<WayPoint>()) return wayPoint;
     }
     return {};
 }

@@ -23,7 +23,7 @@ bool DrawPoint(Vec3& point) {
 }  // namespace
 
 void EnemiesSpawnScript::OnEnable() {
-    if (population::IsLowQualityMobile()) return;
+    if (spawning::IsLowQualityMobile()) return;
     allEnemiesSpawned = false;
     CallAfter(FirstLookDelay, &EnemiesSpawnScript::GetPlayer);
 }
@@ -31,7 +31,7 @@ void EnemiesSpawnScript::OnEnable() {
 void EnemiesSpawnScript::OnStart() { Instance = this; }
 
 void EnemiesSpawnScript::GetPlayer() {
-    playerTransform = population::ThePlayer();
+    playerTransform = spawning::ThePlayer();
     const bool onFoot = !TransformationAnimationManager::Instance ||
                         TransformationAnimationManager::Instance->CurrentAcivePlayer <= LastGroundForm;
     if (onFoot) {

@@ -21,11 +21,11 @@ void SetShown(const Ref<Object>& object, bool shown) {
 
 }  // namespace
 
-void LifeSpawner::OnStart() { lowQuality = population::IsLowQualityMobile(); }
+void LifeSpawner::OnStart() { lowQuality = spawning::IsLowQualityMobile(); }
 
 void LifeSpawner::OnUpdate() {
     if (lowQuality || !SpawnerObject) return;
-    const Ref<Object> player = population::ThePlayer();
+    const Ref<Object> player = spawning::ThePlayer();
     if (!player) return;
     const Vec3 apart = player->Position() - SpawnerObject->Position();
     playerNear = Dot(apart, apart) < SpawnerDistance * SpawnerDistance;

@@ -1,5 +1,7 @@
 #include "character/forms/transformation_animation_manager.h"
+#include "platform/physics/collider.h"
 #include "support/platform_test.h"
+#include "world/spawning/enemy_pool_manager.h"
 #include "world/spawning/life_spawner.h"
 #include "world/waypoints/way_point.h"
 #include "world/waypoints/way_point_navigator.h"
@@ -69,6 +71,22 @@ TEST_F(LifeZones, ARefillStopsWhenEveryWayPointIsTaken) {
     for (Object* member : members) EXPECT_TRUE(member->IsActive());
     EXPECT_EQ(zone.TrafficLoss, 0);
     EXPECT_TRUE(zone.PoolContainerList.empty());
+}
+
+TEST_F(LifeZones, CiviliansAreScatteredOverTheGroundOfTheirArea) {
+    Object& area = AddObject("Square").SetPosition({100, 5, 100});
+    area.Add<BoxCollider>(Vec3(20, 2, 10));
+    auto& scatter = AddObject("Civilians").Add<EnemyPoolManager>();
+    scatter.spawnArea = area;
+    scatter.civilianPrefabs = {Template("Civilian", [](Object&) {})};
+    Step();
+    ASSERT_EQ(area.ChildCount(), 1 + 10) << "an unused marker, and the civilians";
+    for (int i = 1; i < area.ChildCount(); ++i) {
+        const Vec3 at = area.Child(i)->Position();
+        EXPECT_EQ(at.y, 0);
+        EXPECT_TRUE(std::abs(at.x - 100) <= 10 && std::abs(at.z - 100) <= 5) << at.x << ", " << at.z;
+    }
+    EXPECT_TRUE(FindNamed("NPC_Civilians"));
 }
 
 }  // namespace

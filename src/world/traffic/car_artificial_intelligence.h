@@ -3,6 +3,8 @@
 // wrecked it switches itself off when another car stays in its trigger.
 #pragma once
 
+#include <limits>
+
 #include "platform/scene/component.h"
 
 class CharacterNavigationController;
@@ -20,8 +22,8 @@ public:
     Ref<Object> BrakeLights;
     // 0 honks at the next stop for the player, 1 stays quiet.
     int Randomizer = 0;
-    // The last distance to the player.
-    float Distance = 0;
+    // The last distance to the player: far until one has been seen, so a scene without a player keeps moving.
+    float Distance = std::numeric_limits<float>::infinity();
 
     // The car is gone: it holds nothing from now on.
     void TurnOffRadar();

@@ -29,4 +29,19 @@ public:
     // An enemy has gone: count it out, and a pass 5 s from now brings one back.
     void ReduceSpawnAICount();
     void EnableDisableDroid(bool enable);
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+
+    Routine SpawnPass();
+    Routine Reduction();
+    // Creates copies up to the cap within the frame; it ends at the first point that cannot be found.
+    void Fill();
+    // Brings inactive enemies back at fresh points.
+    void Reuse();
+    void StartPass();
+
+    RoutineId pass{};
+    RoutineId reduction{};
 };

@@ -9,6 +9,10 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/template.h"
 
+class MobInteractable;
+class MobTrigger;
+class WayPoint;
+
 class LifeSpawner : public Component {
 public:
     std::vector<Template> Traffic;
@@ -28,10 +32,23 @@ public:
     void RegisterTrafficLoss(Object& LostObject);
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
     void InvokeSpawner();
+    // The two refills, which nothing starts: content places the members when it builds the zone.
     Routine Spawn();
     Routine Respawn();
+
+    void ShowNear();
+    void HideAway();
+    // A child way-point that no refill has used yet; none when all are used or the draws keep missing.
+    Ref<WayPoint> DrawUnusedWayPoint();
+    void PutOn(Object& member, WayPoint& wayPoint);
+
+    bool lowQuality = false;
+    bool playerNear = false;
+    Ref<MobTrigger> gangTrigger;
+    Ref<MobInteractable> gang;
 };
 
 // On each passer-by and car of a zone: the zone that owns it.

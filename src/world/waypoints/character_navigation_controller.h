@@ -4,8 +4,9 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "world/waypoints/destination_mover.h"
 
-class CharacterNavigationController : public Component {
+class CharacterNavigationController : public Component, public DestinationMover {
 public:
     float MovementSpeed = 0;  // metres a second
     float StartingSpeed = 0;
@@ -21,7 +22,8 @@ public:
     int _StopToMaxSpeedAccelerationDelay = 0;
     bool EngineRunning = true;
 
-    void SetDestination(float x, float y, float z);
+    void SetDestination(float x, float y, float z) override;
+    bool HasReachedDestination() const override { return ReachedDestination; }
     void KillPower();
     void RestartPower();
     void Brakes();
@@ -30,4 +32,6 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    // Counts a frame of slow driving off while it has braked.
+    float Speed();
 };

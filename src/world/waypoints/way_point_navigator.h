@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 
 class CharacterNavigationController;
+class DestinationMover;
 class CivilianAI;
 class WayPoint;
 
@@ -25,4 +26,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void Advance();
+    void HeadForCurrent();
+
+    // `Controller`, or the walker on the same object when `HumanNavigator` is set.
+    Ref<DestinationMover> mover;
 };

@@ -1,0 +1,111 @@
+#include "world/spawning/enemies_spawn_script.h"
+
+#include "character/forms/transformation_animation_manager.h"
+#include "platform/math/random.h"
+#include "platform/scene/spawn.h"
+#include "world/spawning/despawn_ai_if_out_of_range.h"
+#include "world/spawning/population_reach.h"
+#include "world/spawning/random_point_on_nav_mesh.h"
+
+namespace {
+
+// The forms' rigs and the spawn centre are up by then.
+constexpr float FirstLookDelay = 2.5f;
+// After an enemy has gone, the pass that brings one back.
+constexpr float RefillDelay = 5;
+// Forms above this (every animal but Lirra, the flyers, the vehicles) get no enemies at once.
+constexpr Players LastGroundForm = Players::Lirra;
+
+bool DrawPoint(Vec3& point) {
+    return RandomPointOnNavMesh::Instance && RandomPointOnNavMesh::Instance->RandomPoint(point);
+}
+
+}  // namespace
+
+void EnemiesSpawnScript::OnEnable() {
+    if (population::IsLowQualityMobile()) return;
+    allEnemiesSpawned = false;
+    CallAfter(FirstLookDelay, &EnemiesSpawnScript::GetPlayer);
+}
+
+void EnemiesSpawnScript::OnStart() { Instance = this; }
+
+void EnemiesSpawnScript::GetPlayer() {
+    playerTransform = population::ThePlayer();
+    const bool onFoot = !TransformationAnimationManager::Instance ||
+                        TransformationAnimationManager::Instance->CurrentAcivePlayer <= LastGroundForm;
+    if (onFoot) {
+        StartPass();
+    } else {
+        ReduceSpawnAICount();
+    }
+}
+
+void EnemiesSpawnScript::StartPass() {
+    StopRoutine(pass);
+    pass = StartRoutine(SpawnPass());
+}
+
+Routine EnemiesSpawnScript::SpawnPass() {
+    co_await Seconds(aiSpawningRepeatRate);
+    if (stopSpawning) co_return;
+    Fill();
+    Reuse();
+}
+
+void EnemiesSpawnScript::Fill() {
+    while (!allEnemiesSpawned) {
+        if (currentSpawnedAICount >= maximumAIToSpawn) {
+            allEnemiesSpawned = true;
+            break;
+        }
+        Vec3 point;
+        if (!DrawPoint(point)) break;
+        Object& enemy = Spawn(Random::Pick(EnemiesPrefabs), *Container);
+        enemy.SetPosition(point).SetRotation(NoRotation);
+        enemy.Show();
+        if (++currentSpawnedAICount == maximumAIToSpawn) allEnemiesSpawned = true;
+    }
+}
+
+void EnemiesSpawnScript::Reuse() {
+    if (currentSpawnedAICount >= maximumAIToSpawn || !Container) return;
+    const std::vector<Object*> enemies = Container->Children();
+    for (Object* enemy : enemies) {
+        if (enemy->IsActive()) continue;
+        Vec3 point;
+        if (!DrawPoint(point) || currentSpawnedAICount >= maximumAIToSpawn) continue;
+        enemy->SetPosition(point);
+        enemy->Show();
+        if (Ref<DespawnAIIfOutOfRange> despawn = enemy->Get<DespawnAIIfOutOfRange>())
+            despawn->despawned = false;
+        ++currentSpawnedAICount;
+    }
+}
+
+void EnemiesSpawnScript::ReduceSpawnAICount() {
+    if (!Self().IsActive()) {
+        currentSpawnedAICount = std::max(0, currentSpawnedAICount - 1);
+        return;
+    }
+    StopRoutine(reduction);
+    reduction = StartRoutine(Reduction());
+}
+
+Routine EnemiesSpawnScript::Reduction() {
+    if (currentSpawnedAICount > 0) --currentSpawnedAICount;
+    StopRoutine(pass);
+    co_await Seconds(RefillDelay);
+    StartPass();
+}
+
+void EnemiesSpawnScript::EnableDisableDroid(bool enable) {
+    if (!Container) return;
+    const std::vector<Object*> droids = Container->Children();
+    for (Object* droid : droids) {
+        Vec3 point;
+        if (!DrawPoint(point)) continue;
+        droid->SetPosition(point);
+        droid->SetActive(enable);
+    }
+}

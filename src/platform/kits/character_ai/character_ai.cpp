@@ -47,6 +47,7 @@ void CharacterAI::Revive() {
     CurrentHealth = StartingHealth;
     flinchUntil = 0;
     heading.reset();
+    lastSeen.reset();
 }
 
 void CharacterAI::Damage(int amount, TargetKind /*attacker*/) {
@@ -89,6 +90,7 @@ void CharacterAI::OnUpdate() {
 }
 
 void CharacterAI::Think(Object* target, float distance) {
+    if (target) lastSeen = target->Position();
     Doing next = Doing::Wandering;
     if (target && behaviour == Behaviour::Aggressive) next = Doing::Chasing;
     if (target && behaviour == Behaviour::Cautious)
@@ -106,7 +108,9 @@ void CharacterAI::Think(Object* target, float distance) {
 void CharacterAI::Wander() {
     switch (wanderMode) {
         case WanderMode::Stand: Halt(); break;
-        case WanderMode::Destination: GoTo(WanderDestination, WanderSpeed()); break;
+        case WanderMode::Destination:
+            if (auto goal = WanderDestination ? WanderDestination : lastSeen) GoTo(*goal, WanderSpeed());
+            break;
         case WanderMode::Patrol:
             if (!agent || !agent->IsEnabled()) break;
             if (heading && (agent->IsPathPending() || !agent->HasArrived())) break;

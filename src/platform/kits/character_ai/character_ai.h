@@ -30,7 +30,8 @@ class CharacterAI : public Component {
 public:
     // Without a target, or `Passive`, it wanders whatever this says.
     enum class Behaviour : uint8_t { Aggressive, Cautious, Passive };
-    // What wandering is: strolling round where it started, walking to `WanderDestination`, or standing.
+    // What wandering is: strolling round where it started, walking to `WanderDestination` (without one, to
+    // where it last saw its target), or standing.
     enum class WanderMode : uint8_t { Patrol, Destination, Stand };
     // A cautious coward runs from its target; a cautious brave one stands its ground and strikes in reach.
     enum class Confidence : uint8_t { Brave, Coward };
@@ -50,7 +51,7 @@ public:
     Ref<Object> CurrentTarget;
     Behaviour behaviour = Behaviour::Passive;
     WanderMode wanderMode = WanderMode::Patrol;
-    Vec3 WanderDestination{};
+    std::optional<Vec3> WanderDestination;
     Confidence confidence = Confidence::Brave;
     WanderAnimation wanderAnimation = WanderAnimation::Walk;
     // Seconds from one swing to the next.
@@ -116,6 +117,7 @@ private:
     Ref<Animator> animator;
     Vec3 home{};
     std::optional<Vec3> heading;
+    std::optional<Vec3> lastSeen;
     Doing doing = Doing::Wandering;
     double nextAttackAt = 0;
     double flinchUntil = 0;

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/math/random.h"
 #include "platform/scene/spawn.h"
+#include "world/enemies/enemy_health.h"
 
 void SoundManager::OnCreate() {
     if (!Instance) {
@@ -18,8 +19,13 @@ void SoundManager::OnCreate() {
 void SoundManager::PlayMaleDialog() { PlayEffect(Random::Pick(MaleDialogs)); }
 void SoundManager::PlayFemaleDialog() { PlayEffect(Random::Pick(FemaleDialogs)); }
 
+// In the open world only a dog's death is heard: the last enemy to start says whether it was one.
 void SoundManager::PlayDieSound() {
-    if (!GameManager::Instance) PlayEffect(DieSound);
+    if (!GameManager::Instance) {
+        PlayEffect(DieSound);
+    } else if (EnemyHealth::instance && EnemyHealth::instance->isDogs_deathSound) {
+        PlayEffect(DogsDieSound);
+    }
 }
 
 void SoundManager::PlayCoinCounter(bool counting) {

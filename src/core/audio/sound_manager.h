@@ -58,7 +58,7 @@ public:
     void PlayEnergyChargerSound() { PlayEffect(EnergyChargerSound); }
     void PlayMaleDialog();
     void PlayFemaleDialog();
-    // Not heard in the open world.
+    // In the open world, only a dog's death.
     void PlayDieSound();
     // Silent: a change of form is heard through its visual effects.
     void PlayTransformationSound(bool /*quick*/) {}

@@ -2,32 +2,24 @@
 // navigation mesh, stops and turns to shoot while the player is inside its range sphere, and hurts the
 // player on every shot of its shooting clip (the clip's events `ActivateGunMuzzle`, `DeactivateGunMuzzle`).
 // Other rules switch it on to make something hostile, and off at death.
+//
+// Each shot hurts, in sight or not; a ray towards the player only says where the beam and the spark land.
 #pragma once
 
-#include "platform/physics/physics.h"
-#include "platform/scene/component.h"
-#include "platform/scene/template.h"
+#include "world/enemies/enemy_range_ai.h"
 
-class LineRenderer;
+class Animator;
 class NavAgent;
 
-class EnemyAIPre : public Component {
+class EnemyAIPre : public EnemyRangeAI {
 public:
+    // Thrown along the gun, for a robot that fires bodies.
+    static constexpr float ProjectileImpulse = 40;
+
     Ref<NavAgent> AI;
-    // The player is inside the range sphere.
-    bool Once = false;
     // A dog: its shooting flag is "Shooting_dogs".
     bool Dogs = false;
-    Ref<Object> GunBulletSpawner;
-    Ref<Object> GunMuzzle;
-    // Copied where a shot lands.
-    Template GunHit;
-    bool Shoot = false;
-    Ref<LineRenderer> TargetLine;
-    int ShootDamage = 0;
     Ref<Object> Gun;
-    LayerMask layerMask = layers::Castable;
-    RaycastHit hit;
     // A police unit: it fires the laser sound.
     bool PoliceEnemy = false;
     // Fires `projectile`, a body, instead of a beam.
@@ -36,5 +28,20 @@ public:
 
     // Events of the shooting clip.
     void ActivateGunMuzzle();
-    void DeactivateGunMuzzle();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnPlayerEnter() override;
+    void OnPlayerStay() override;
+    void OnPlayerExit() override;
+
+    const char* ShootingFlag() const { return Dogs ? "Shooting_dogs" : "Shooting"; }
+    bool CanSteer() const;
+    void ShotCheck();
+    // Where the shot lands: the first thing between the gun and the player, or the player.
+    void AimAtPlayer();
+
+    Ref<Animator> animator;
 };

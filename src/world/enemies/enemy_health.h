@@ -16,6 +16,7 @@
 
 class EnemyAIPre;
 class Image;
+class MobTrigger;
 class Model;
 
 class EnemyHealth : public Component, public Zorvik::IHitable, public IAimLockable, public ShotReceiver {
@@ -62,4 +63,11 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+
+    void ShowHealth();
+    void LayDown(bool up);
+    void ShowBody(bool on);
+    void TurnGangHostile();
+    void StandDownGangster();
+    Ref<MobTrigger> GangTrigger() const;
 };

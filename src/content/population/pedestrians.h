@@ -1,0 +1,19 @@
+// The passers-by of the city's life zones: a template that the zone copies onto its way-points.
+//
+//     zone.Traffic.push_back(population::Passerby(seed));   // the zone then sets `CurrentWayPoint`
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene/template.h"
+
+namespace population {
+
+// About a brisk stroll, in metres a second.
+inline constexpr float PasserbyPace = 1.4f;
+
+// Tagged "NPC" on the characters' layer. One seed in eight makes a service robot; the rest are drawn from
+// the crowd's tables.
+Template Passerby(uint32_t seed);
+
+}  // namespace population

@@ -1,0 +1,193 @@
+#include "content/population/traffic.h"
+
+#include "content/city/city_plan.h"
+#include "content/effects/car_smoke.h"
+#include "content/effects/impacts.h"
+#include "content/models/characters/enemy_robot.h"
+#include "content/models/vehicles/car.h"
+#include "content/models/vehicles/car_parts.h"
+#include "core/layers.h"
+#include "core/tags.h"
+#include "gameplay/manager/game_manager.h"
+#include "platform/math/random.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/model.h"
+#include "platform/scene/object.h"
+#include "platform/scene/spawn.h"
+#include "world/traffic/car_artificial_intelligence.h"
+#include "world/traffic/destroyable_traffic_car.h"
+#include "world/traffic/traffic_car_behavior.h"
+#include "world/traffic/traffic_car_health.h"
+#include "world/traffic/traffic_car_wheel_rotator.h"
+#include "world/traffic/traffic_robot.h"
+#include "world/waypoints/character_navigation_controller.h"
+#include "world/waypoints/way_point_navigator.h"
+
+namespace population {
+namespace {
+
+// A wheel of 0.38 m at 10 m/s turns about 1500 degrees a second.
+constexpr float WheelSpeed = CarSpeed / models::CarWheelRadius * 57.3f;
+constexpr float TurnRate = 90;
+constexpr float ArrivalDistance = 3;
+// The sensor's trigger reaches a car's length ahead of the bonnet.
+constexpr Vec3 SensorSize{2, 1.4f, 4}, SensorCentre{0, .8f, 4};
+constexpr Vec3 BonnetTop{0, 1.1f, 1.5f};
+constexpr float ParkedCarMass = 1200;
+
+const Vec3 BodyCentre{0, models::CarSize.y / 2, 0};
+
+Object& AddBody(Object& car, Color paint, CarKind kind) {
+    Model& body = car.Add<Model>(models::Car(paint));
+    if (kind == CarKind::Taxi) car.AddChild("Sign").Add<Model>(models::TaxiSign());
+    car.Add<BoxCollider>(models::CarSize, BodyCentre);
+    return body.Self();
+}
+
+TrafficCarHealth& AddHealth(Object& car, bool dummy) {
+    auto& health = car.Add<TrafficCarHealth>();
+    health.Health = CarHealth;
+    health.DummyCar = dummy;
+    health.BodyMesh = car.Get<Model>();
+    for (const char* wheel :
+         {bones::RightFrontWheel, bones::LeftFrontWheel, bones::RightRearWheel, bones::LeftRearWheel}) {
+        health.Wheels.push_back(car.Find(wheel));
+    }
+    health.LightSmoke = car.AddHiddenChild("LightSmoke", effects::LightCarSmoke).SetLocalPosition(BonnetTop);
+    health.HeavySmoke = car.AddHiddenChild("HeavySmoke", effects::HeavyCarSmoke).SetLocalPosition(BonnetTop);
+    health.DeathExplosion = car.AddHiddenChild("Explosion", effects::Explosion);
+    return health;
+}
+
+// The charred shell that scene data can leave behind.
+void AddWreck(Object& car) {
+    Object& wreck = car.AddHiddenChild("Wreck");
+    wreck.Add<Model>(models::CarWreck());
+    for (const char* wheel :
+         {bones::RightFrontWheel, bones::LeftFrontWheel, bones::RightRearWheel, bones::LeftRearWheel}) {
+        wreck.Find(wheel)->Hide();
+    }
+    wreck.Add<DestroyableTrafficCar>().Initialize();
+}
+
+void AddSensor(Object& car, TrafficCarHealth& health) {
+    Object& sensor = car.AddChild("Sensor").SetTag(tags::CarAI);
+    sensor.Add<BoxCollider>(SensorSize, SensorCentre).MakeTrigger(layers::Zone);
+    auto& ai = sensor.Add<CarArtificialIntelligence>();
+    ai.StoppingDistance = CarStoppingDistance;
+    ai.BrakeLights = car.AddHiddenChild("BrakeLights").Add<Model>(models::CarBrakeLights()).Self();
+    health.CarSensor = ai;
+}
+
+void AddDrive(Object& car) {
+    auto& mover = car.Add<CharacterNavigationController>();
+    mover.MovementSpeed = CarSpeed;
+    mover.StartingSpeed = CarPullAwaySpeed;
+    mover.RotationSpeed = TurnRate;
+    mover.StopDistance = ArrivalDistance;
+    mover.StopToMaxSpeedAccelaerationDelay = CarPullAwayFrames;
+    car.Add<WayPointNavigator>();
+    auto& wheels = car.Add<TrafficCarWheelRotator>();
+    wheels.CarWheelSpeed = WheelSpeed;
+    wheels.Wheels = {car.Find(bones::RightFrontWheel), car.Find(bones::LeftFrontWheel),
+                     car.Find(bones::RightRearWheel), car.Find(bones::LeftRearWheel)};
+}
+
+// Robots take on a shade of the car's paint.
+Color RobotTint(Color paint) { return Lerp(paint, palette::White, .35f); }
+
+void BuildTrafficCar(Object& car, Color paint, CarKind kind) {
+    car.SetTag(tags::TrafficCar).SetLayer(layers::Characters);
+    AddBody(car, paint, kind);
+    car.Add<Rigidbody>(ParkedCarMass).MakeKinematic().SetConstraints(Freeze::Tilt);
+    AddDrive(car);
+    TrafficCarHealth& health = AddHealth(car, false);
+    AddSensor(car, health);
+    AddWreck(car);
+    car.Add<TrafficCarBehavior>().RobotMaterialColor = RobotTint(paint);
+}
+
+void BuildDummyCar(Object& car, Color paint) {
+    car.SetTag(tags::DummyCar).SetLayer(layers::Props);
+    AddBody(car, paint, CarKind::Saloon);
+    car.Add<Rigidbody>(ParkedCarMass).SetConstraints(Freeze::Tilt);
+    AddHealth(car, true);
+    AddWreck(car);
+}
+
+constexpr Color Paints[] = {palette::Blue,  palette::Red,    palette::White,  palette::Mint,
+                            palette::Coral, palette::Violet, palette::Silver, palette::Brick};
+
+}  // namespace
+
+Template TrafficCar(Color paint, CarKind kind) {
+    return {"TrafficCar", [paint, kind](Object& car) { BuildTrafficCar(car, paint, kind); }};
+}
+
+std::vector<Template> TrafficCars() {
+    std::vector<Template> all;
+    for (Color paint : Paints) all.push_back(TrafficCar(paint));
+    all.push_back(TrafficCar(palette::Gold, CarKind::Taxi));
+    all.push_back(TrafficCar(palette::Gold, CarKind::Taxi));
+    return all;
+}
+
+Template DummyCar(Color paint) {
+    return {"DummyCar", [paint](Object& car) { BuildDummyCar(car, paint); }};
+}
+
+namespace {
+
+// Parked cars keep this far from the middle of a crossing, clear of the zebra stripes.
+constexpr float CrossingClearance = city::RoadWidth / 2 + 6;
+constexpr float ParkedShare = .25f;
+constexpr float ParkedSpacing = 9;
+constexpr uint64_t ParkingSeed = 0x9a7c;
+// In the middle of the lane by the kerb.
+constexpr float KerbLane = city::RoadWidth / 2 - city::LaneWidth / 2;
+
+// Slots a car's length and a gap apart, a quarter of them taken.
+void ParkAlong(Object& parent, RandomSource& luck, Vec3 start, Vec3 along, Vec3 across, float length) {
+    const int slots = static_cast<int>(length / ParkedSpacing);
+    for (int slot = 0; slot < slots; ++slot) {
+        if (!luck.Chance(ParkedShare)) continue;
+        const Vec3 spot = start + along * ((slot + .5f) * ParkedSpacing) + across * KerbLane;
+        Spawn(DummyCar(luck.Pick(Paints)), parent).SetPosition(spot).SetRotation(LookRotation(along));
+    }
+}
+
+}  // namespace
+
+void ParkCars(Object& parent) {
+    RandomSource luck(ParkingSeed);
+    const float stretch = city::BlockPitch - 2 * CrossingClearance;
+    for (int road = 1; road < city::Blocks; ++road) {
+        for (int block = 0; block < city::Blocks; ++block) {
+            const float from = city::RoadLine(block) + CrossingClearance;
+            const float line = city::RoadLine(road);
+            // Traffic keeps to the right, so each kerb's cars face its own way.
+            ParkAlong(parent, luck, {line, 0, from}, axis::Forward, axis::Right, stretch);
+            ParkAlong(parent, luck, {line, 0, from + stretch}, -axis::Forward, -axis::Right, stretch);
+            ParkAlong(parent, luck, {from, 0, line}, axis::Right, -axis::Forward, stretch);
+            ParkAlong(parent, luck, {from + stretch, 0, line}, -axis::Right, axis::Forward, stretch);
+        }
+    }
+}
+
+Object& AddTrafficRobot(Object& parent, GameManager& manager) {
+    Object& robot = parent.AddHiddenChild("TrafficRobot").SetTag(tags::Enemy).SetLayer(layers::Characters);
+    Object& range = robot.AddChild("Range");
+    range.Add<SphereCollider>(12.f).MakeTrigger(layers::Zone).Disable();
+    Object& body = robot.AddChild("Body");
+    Model& skin = body.Add<Model>(models::EnemyRobot());
+    robot.Add<CapsuleCollider>(.6f, 2.2f, Vec3(0, 1.1f, 0)).Disable();
+    robot.Add<NavAgent>().Disable();
+    robot.Add<TrafficRobot>().EnemyRange = range;
+    manager.TrafficRobot = robot;
+    manager.TrafficRobotMesh = skin;
+    return robot;
+}
+
+}  // namespace population

@@ -1,0 +1,77 @@
+#include "platform/kits/droid/droid.h"
+
+#include <cmath>
+
+#include "platform/base/time.h"
+#include "platform/math/random.h"
+#include "platform/math/rotation.h"
+#include "platform/scene/object.h"
+
+namespace {
+
+// Near enough to a patrol point to pick the next.
+constexpr float PatrolArrival = 0.5f;
+// It neither closes in nor backs off while this near its standing-off distance, so it does not hunt.
+constexpr float StandOffSlack = 1;
+
+}  // namespace
+
+void Droid::OnStart() {
+    started = true;
+    home = Position();
+    patrolPoint = home;
+}
+
+void Droid::OnEnable() {
+    if (!started) return;
+    patrolPoint = home;
+    framesToShot = FramesBetweenShots;
+}
+
+void Droid::OnUpdate() {
+    Object* target = Target && Target->IsActive() ? Target.Ptr() : nullptr;
+    seeing = target && Distance(Position(), target->Position()) <= SightRange;
+    if (seeing) {
+        Engage(*target);
+    } else {
+        framesToShot = FramesBetweenShots;
+        Patrol();
+    }
+}
+
+void Droid::Patrol() {
+    if (Length(Flat(patrolPoint - Position())) < PatrolArrival) {
+        const Vec2 offset = Random::InsideUnitCircle() * PatrolRadius;
+        patrolPoint = home + Vec3(offset.x, 0, offset.y);
+    }
+    TurnTowards(Flat(patrolPoint - Position()));
+    FlyTowards(patrolPoint);
+}
+
+void Droid::Engage(Object& target) {
+    const Vec3 toward = target.Position() - Position();
+    TurnTowards(Flat(toward));
+    const float distance = Length(Flat(toward));
+    if (std::abs(distance - StandOffDistance) > StandOffSlack)
+        FlyTowards(Position() + Normalized(Flat(toward)) * (distance - StandOffDistance));
+    if (--framesToShot > 0) return;
+    framesToShot = FramesBetweenShots;
+    if (Angle(Flat(Self().Forward()), Flat(toward)) <= AimTolerance) Fire(target);
+}
+
+void Droid::Fire(Object& target) {
+    ++shots;
+    Object& muzzle = Muzzle ? *Muzzle : Self();
+    if (FireHook) FireHook(muzzle, Normalized(target.Position() - muzzle.Position()));
+}
+
+// Keeps its height above where it was put, whatever the target's.
+void Droid::FlyTowards(Vec3 point) {
+    point.y = home.y + HoverHeight;
+    Self().SetPosition(MoveTowards(Position(), point, Speed * Time::Delta()));
+}
+
+void Droid::TurnTowards(Vec3 direction) {
+    if (direction == Vec3{}) return;
+    Self().SetRotation(RotateTowards(Self().Rotation(), LookRotation(direction), TurnSpeed * Time::Delta()));
+}

@@ -1,0 +1,14 @@
+#include "world/bosses/enable_boss.h"
+
+#include "core/tags.h"
+#include "gameplay/manager/game_manager.h"
+#include "platform/physics/collider.h"
+
+// Also when the player already stands inside as the gate comes on: that gives a fresh enter.
+void EnableBoss::OnTriggerEnter(Collider& other) {
+    if (once || !other.Owner().HasTag(tags::Player)) return;
+    if (GameManager::Instance && GameManager::Instance->QuestObject)
+        GameManager::Instance->QuestObject->Hide();
+    Self().Hide();
+    once = true;
+}

@@ -1,0 +1,25 @@
+// Small moves that the deaths and resets of enemies make on the parts that content may or may not give them.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/scene/object.h"
+
+namespace enemy_parts {
+
+// The component of that kind on the object, where it has one.
+template <class T>
+void Switch(const Object& object, bool on) {
+    if (Ref<T> found = object.Get<T>()) found->SetEnabled(on);
+}
+
+inline void SetShown(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+inline void Forget(std::vector<Ref<Object>>& list, const Object& object) {
+    std::erase_if(list, [&](const Ref<Object>& entry) { return entry.Ptr() == &object; });
+}
+
+}  // namespace enemy_parts

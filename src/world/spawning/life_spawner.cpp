@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/math/random.h"
 #include "platform/scene/spawn.h"
+#include "world/gangs/mob_interactable.h"
 #include "world/spawning/population_reach.h"
 #include "world/waypoints/way_point.h"
 #include "world/waypoints/way_point_navigator.h"
@@ -21,7 +22,13 @@ void SetShown(const Ref<Object>& object, bool shown) {
 
 }  // namespace
 
-void LifeSpawner::OnStart() { lowQuality = spawning::IsLowQualityMobile(); }
+void LifeSpawner::OnStart() {
+    lowQuality = spawning::IsLowQualityMobile();
+    if (GangMobObject) {
+        gangTrigger = GangMobObject->GetInTree<MobTrigger>(Search::All);
+        gang = GangMobObject->GetInTree<MobInteractable>(Search::All);
+    }
+}
 
 void LifeSpawner::OnUpdate() {
     if (lowQuality || !SpawnerObject) return;
@@ -39,11 +46,18 @@ void LifeSpawner::OnUpdate() {
 void LifeSpawner::ShowNear() {
     SetShown(SpawnerObject, true);
     SetShown(AdditionalObjects, true);
+    if (!GangMobObject) return;
+    const bool mobActive = GameManager::Instance && GameManager::Instance->MobActive;
+    SetShown(GangMobObject, !mobActive || (gangTrigger && gangTrigger->CurrentActiveMob));
 }
 
+// A gang that the player has engaged stays up while the player is away.
 void LifeSpawner::HideAway() {
     SetShown(SpawnerObject, false);
     SetShown(AdditionalObjects, false);
+    if (!GangMobObject) return;
+    if (gang && gang->PoolEmpty) gang->RespawnGangsters();
+    if (!gangTrigger || !gangTrigger->CurrentActiveMob) SetShown(GangMobObject, false);
 }
 
 void LifeSpawner::RegisterTrafficLoss(Object& LostObject) {

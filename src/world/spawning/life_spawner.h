@@ -9,6 +9,8 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/template.h"
 
+class MobInteractable;
+class MobTrigger;
 class WayPoint;
 
 class LifeSpawner : public Component {
@@ -21,7 +23,7 @@ public:
     float SpawnTime = 9;
     float SpawnerDistance = 0;
     Ref<Object> SpawnerObject;
-    // With `MobTrigger` and `MobInteractable`: the zone does not switch it yet.
+    // With `MobTrigger` and `MobInteractable`.
     Ref<Object> GangMobObject;
     Ref<Object> AdditionalObjects;
     // Child way-points already used by a refill.
@@ -46,6 +48,8 @@ private:
 
     bool lowQuality = false;
     bool playerNear = false;
+    Ref<MobTrigger> gangTrigger;
+    Ref<MobInteractable> gang;
 };
 
 // On each passer-by and car of a zone: the zone that owns it.

@@ -4,6 +4,7 @@
 #include "content/city/city_plan.h"
 #include "content/population/life_zones.h"
 #include "content/population/roaming.h"
+#include "content/population/traffic.h"
 #include "core/tags.h"
 #include "platform/navigation/nav_mesh.h"
 #include "support/platform_test.h"
@@ -82,6 +83,17 @@ TEST_F(Population, TheDensityMultipliesTheCrowd) {
     Step();
     EXPECT_EQ(Active(tags::TrafficCar), 80);
     EXPECT_EQ(Active(tags::NPC), 112);
+}
+
+TEST_F(Population, TheCitysOwnCarsDriveTheirLoops) {
+    const population::ZoneCast cast{.cars = population::TrafficCars()};
+    AddObject("Population", [cast](Object& root) { population::LayLifeZones(root, cast); });
+    Step();
+    const std::vector<Ref<Object>> cars = FindAllWithTag(tags::TrafficCar);
+    ASSERT_EQ(cars.size(), 20u);
+    const Vec3 start = cars.front()->Position();
+    Wait(3s);
+    EXPECT_GT(Distance(cars.front()->Position(), start), 5) << "under way";
 }
 
 TEST_F(Population, RoamingEnemiesComeUpAheadAndTheSquadTakesOffWithTheEagle) {

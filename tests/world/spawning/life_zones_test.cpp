@@ -1,6 +1,7 @@
 #include "character/forms/transformation_animation_manager.h"
 #include "platform/physics/collider.h"
 #include "support/platform_test.h"
+#include "world/gangs/mob_interactable.h"
 #include "world/spawning/enemy_pool_manager.h"
 #include "world/spawning/life_spawner.h"
 #include "world/waypoints/way_point.h"
@@ -42,6 +43,27 @@ TEST_F(LifeZones, AZoneShowsItsLifeOnlyWhileTheHeroIsWithinItsDistance) {
         EXPECT_EQ(zone.SpawnerObject->IsActive(), shown) << away;
         EXPECT_EQ(zone.AdditionalObjects->IsActive(), shown) << away;
     }
+}
+
+TEST_F(LifeZones, AGangGoesWithItsZoneUnlessTheHeroHasTakenItOn) {
+    Object& gang = AddObject("Gang", [](Object& root) {
+        root.Add<MobTrigger>();
+        root.Add<MobInteractable>();
+    });
+    LifeSpawner& zone = AddZone(2, 100);
+    zone.GangMobObject = gang;
+    Step();
+    EXPECT_TRUE(gang.IsActive());
+    hero->SetPosition({0, 0, 150});
+    Step();
+    EXPECT_FALSE(gang.IsActive());
+
+    hero->SetPosition({});
+    Step();
+    gang.Get<MobTrigger>()->CurrentActiveMob = true;
+    hero->SetPosition({0, 0, 150});
+    Step();
+    EXPECT_TRUE(gang.IsActive()) << "an engaged gang stays while the hero is away";
 }
 
 TEST_F(LifeZones, ARefillStopsWhenEveryWayPointIsTaken) {

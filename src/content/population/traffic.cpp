@@ -154,6 +154,7 @@ void ParkAlong(Object& parent, RandomSource& luck, Vec3 start, Vec3 along, Vec3 
     for (int slot = 0; slot < slots; ++slot) {
         if (!luck.Chance(ParkedShare)) continue;
         const Vec3 spot = start + along * ((slot + .5f) * ParkedSpacing) + across * KerbLane;
+        if (Distance(spot, city::HeroStart()) < city::StartClearance) continue;
         Spawn(DummyCar(luck.Pick(Paints)), parent).SetPosition(spot).SetRotation(LookRotation(along));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/motion/resetter.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/base/log.h"
 #include "platform/math/random.h"
@@ -117,6 +118,7 @@ Routine LifeSpawner::Respawn() {
         const Ref<WayPoint> wayPoint = DrawUnusedWayPoint();
         if (!wayPoint) break;
         PutOn(*member, *wayPoint);
+        if (Ref<Resetter> resetter = member->Get<Resetter>()) resetter->ResetToOriginalState();
         member->Show();
         co_await NextFrame();
     }

@@ -9,6 +9,7 @@ class GameManager;
 
 namespace population {
 
-void AddPopulation(GameManager& manager);
+// `density` multiplies the crowd: 4 is four times as many cars and passers-by.
+void AddPopulation(GameManager& manager, float density = 1);
 
 }  // namespace population

@@ -9,7 +9,10 @@ class GameManager;
 
 namespace population {
 
-// `density` multiplies the crowd: 4 is four times as many cars and passers-by.
-void AddPopulation(GameManager& manager, float density = 1);
+void AddPopulation(GameManager& manager);
+
+// Multiplies the crowd of the scenes built from now on: 4 is four times as many cars and passers-by.
+void SetDensity(float density);
+float Density();
 
 }  // namespace population

@@ -33,8 +33,11 @@ MaterialPtr Charred() { return MakeMaterial({.color = Lerp(colors::White, Soot, 
 
 // The model on the vehicle itself, so that its bones are the vehicle's descendants and the rules'
 // `Get<Animator>()` finds the animator there.
+// The body gets a plain material of its own, so that the health's reset has one to put back over the
+// charred one.
 template <class Parts>
-void AddLook(Parts& parts, Object& vehicle, const ModelData& model, AnimatorControllerPtr controller) {
+void AddLook(Parts& parts, Object& vehicle, ModelData model, AnimatorControllerPtr controller) {
+    if (!model.material) model.material = MakeMaterial();
     parts.BodyMesh = vehicle.Add<Model>(model);
     auto& animator = vehicle.Add<Animator>(std::move(controller));
     animator.ApplyRootMotion = false;

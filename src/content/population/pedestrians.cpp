@@ -2,6 +2,7 @@
 
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/people_controllers.h"
+#include "content/clips/humanoid/shooting.h"
 #include "content/models/people/people.h"
 #include "content/population/pedestrians_bodies.h"
 #include "core/layers.h"
@@ -58,7 +59,10 @@ Object& Double(Object& parent, const char* name, const Figure& figure, const Mat
     Object& twin = parent.AddHiddenChild(name);
     Model& body = twin.Add<Model>(figure.model);
     body.SetMaterial(material);
-    twin.Add<Animator>(Playing(clip)).IgnoreUnboundEvents();
+    // Root motion would hold the thrown double still on its body: physics moves it instead.
+    auto& pose = twin.Add<Animator>(Playing(clip));
+    pose.ApplyRootMotion = false;
+    pose.IgnoreUnboundEvents();
     return twin;
 }
 
@@ -91,6 +95,9 @@ void BuildPasserby(Object& walker, uint32_t seed) {
     shooter.GunBulletSpawner = gun.GunBulletSpawner;
     shooter.ShootDamage = ShotDamage;
     shooter.Disable();
+    // Each round of the shooting clip is a shot at the player.
+    animator.On(clips::GunMuzzleOnEvent).Bind(shooter, &EnemyAIPre::ActivateGunMuzzle);
+    animator.On(clips::GunMuzzleOffEvent).Bind(shooter, &EnemyAIPre::DeactivateGunMuzzle);
     walker.Add<LifeParent>();
 
     auto& health = walker.Add<CivilianHealth>();
@@ -100,7 +107,9 @@ void BuildPasserby(Object& walker, uint32_t seed) {
     health.IsRobot = figure.robot;
     health.DeathDoll = Double(walker, "DeathDoll", figure, material, clips::Lie());
     Object& kicked = walker.AddHiddenChild("BodyDouble");
+    // Shown with the double as the kick throws it.
     Object& limp = Double(kicked, "Limp", figure, material, clips::Lie());
+    limp.Show();
     limp.Add<Rigidbody>(BodyMass);
     limp.Add<BoxCollider>(Vec3(.5f, .4f, 1.6f), Vec3(0, .2f, 0));
     limp.Add<RagDollResetter>();

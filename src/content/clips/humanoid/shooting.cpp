@@ -26,6 +26,7 @@ Posture Recoil() {
     return Torso({.bend = -5}) + Head({.bend = -3}) + Arm(Right, {.forward = 14, .elbow = 12});
 }
 
+// A loop comes back to its first key by itself: a key at its end would stand on the next lap's start.
 ClipPtr Shooting(Posture aim, float seconds) {
     return Perform(Clip::Loop(seconds)
                        .Raise(0, clips::GunMuzzleOnEvent)
@@ -33,7 +34,6 @@ ClipPtr Shooting(Posture aim, float seconds) {
         .Key(0, aim)
         .Key(.12f, aim + Recoil())
         .Key(.5f, aim)
-        .Key(1, aim)
         .Finish();
 }
 

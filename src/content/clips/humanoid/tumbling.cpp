@@ -28,7 +28,7 @@ ClipPtr clips::FallFront() {
 }
 
 ClipPtr clips::LieFront() {
-    return BuiltOnce([] { return Perform(Clip::Loop(2)).Key(0, FaceDown()).Key(1, FaceDown()).Finish(); });
+    return BuiltOnce([] { return Perform(Clip::Loop(2)).Key(0, FaceDown()).Finish(); });
 }
 
 ClipPtr clips::GetUpFront() {

@@ -45,6 +45,12 @@ struct Figure {
     bool robot = false;
 };
 
+// A fraction of the walk cycle drawn from the seed: 0..1 in steps of a hundredth.
+float StridePhase(uint32_t seed) {
+    constexpr uint32_t Steps = 100, Scramble = 37;
+    return float(seed * Scramble % Steps) / Steps;
+}
+
 Figure FigureOf(uint32_t seed) {
     if (seed % RobotEvery == RobotEvery - 1) {
         return {models::ServiceRobot(), models::ServiceRobotColours(seed), false, true};
@@ -82,12 +88,17 @@ void BuildPasserby(Object& walker, uint32_t seed) {
     auto& animator = walker.Add<Animator>(controllers::Passerby());
     animator.ApplyRootMotion = false;
     animator.IgnoreUnboundEvents();
+    // Each in a stride of its own, so that a crowd does not march in step.
+    animator.PlayFrom("Walk", StridePhase(seed));
     walker.Add<CivilianDeath>();
     walker.Add<Rigidbody>(BodyMass).MakeKinematic();
     walker.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3(0, BodyHeight / 2, 0));
     walker.Add<BoxCollider>(ContactBox, Vec3(0, ContactBox.y / 2, 0)).MakeTrigger();
     walker.Add<SphereCollider>(ShootingRange).MakeTrigger(layers::Zone).Disable();
-    walker.Add<NavAgent>().Disable();
+    // A shooter runs after the player at the pace of its run.
+    auto& agent = walker.Add<NavAgent>();
+    agent.Speed = clips::RunSpeed;
+    agent.Disable();
     const ArmedBody gun = ConcealedPistol(walker, body, animator);
     auto& shooter = walker.Add<EnemyAIPre>();
     shooter.Gun = gun.Gun;

@@ -84,7 +84,7 @@ TEST_F(Passerby, ItWalksItsPavementWithItsGunHidden) {
     EXPECT_FALSE(shooter->Gun->IsActive());
     EXPECT_FALSE(shooter->IsEnabled());
     Wait(10s);
-    EXPECT_THAT(walker->Position(), IsNear(Vec3(0, 0, PavementStart - 14), .6f));
+    EXPECT_THAT(walker->Position(), IsNear(Vec3(0, 0, PavementStart - 10 * population::PasserbyPace), .2f));
     EXPECT_TRUE(animator->IsIn("Walk"));
     EXPECT_EQ(navigator->CurrentWayPoint, points[2]);
 }

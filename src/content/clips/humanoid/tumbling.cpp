@@ -41,7 +41,7 @@ ClipPtr clips::GetUpFront() {
             .Key(0, FaceDown())
             .Key(.35f, pushUp)
             .Key(.7f, kneel)
-            .Key(1, Standing())
+            .Key(1, Upright())
             .Finish();
     });
 }

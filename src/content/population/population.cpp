@@ -2,6 +2,7 @@
 
 #include "content/population/kill_effects.h"
 #include "content/population/life_zones.h"
+#include "content/population/pedestrians.h"
 #include "content/population/stations.h"
 #include "content/population/traffic.h"
 #include "gameplay/manager/game_manager.h"
@@ -15,6 +16,15 @@ struct Crowd {
     float density = 1;
 };
 
+// Looks that the passers-by of a zone are drawn from; a crowd of thirty shows few twins.
+constexpr uint32_t PasserbyLooks = 16;
+
+std::vector<Template> Passersby() {
+    std::vector<Template> people;
+    for (uint32_t look = 1; look <= PasserbyLooks; ++look) people.push_back(Passerby(look));
+    return people;
+}
+
 }  // namespace
 
 void SetDensity(float density) { PerRun<Crowd>().density = density; }
@@ -26,7 +36,8 @@ void AddPopulation(GameManager& manager) {
     PlaceStations(life.AddChild("Stations"));
     ParkCars(life.AddChild("ParkedCars"));
     AddTrafficRobot(life, manager);
-    LayLifeZones(life.AddChild("LifeZones"), {.cars = TrafficCars(), .density = Density()});
+    LayLifeZones(life.AddChild("LifeZones"),
+                 {.cars = TrafficCars(), .people = Passersby(), .density = Density()});
 }
 
 }  // namespace population

@@ -26,6 +26,9 @@
 namespace population {
 namespace {
 
+// Farther off, a passer-by is a few pixels: not worth its draw call.
+constexpr float SeenWithin = 110;
+
 constexpr int PasserbyHealth = 100;
 constexpr float StoppingDistance = 3;
 constexpr float TurnRate = 240;  // degrees a second
@@ -85,6 +88,7 @@ void BuildPasserby(Object& walker, uint32_t seed) {
 
     Model& body = walker.Add<Model>(figure.model);
     body.SetMaterial(material);
+    body.VanishDistance = SeenWithin;
     auto& animator = walker.Add<Animator>(controllers::Passerby());
     animator.ApplyRootMotion = false;
     animator.IgnoreUnboundEvents();

@@ -40,6 +40,8 @@ constexpr float ArrivalDistance = 3;
 constexpr Vec3 SensorSize{2, 1.4f, 4}, SensorCentre{0, .8f, 4};
 constexpr Vec3 BonnetTop{0, 1.1f, 1.5f};
 constexpr float ParkedCarMass = 1200;
+// Past these a car is a speck in the haze, and not worth its draw call; parked ones are many.
+constexpr float DrivingSeenWithin = 180, ParkedSeenWithin = 110;
 
 constexpr Earshot EngineEarshot{4, 35};
 
@@ -57,9 +59,10 @@ Build BodyOf(Color paint, CarKind kind) {
     }
 }
 
-Object& AddBody(Object& car, Color paint, CarKind kind) {
+Object& AddBody(Object& car, Color paint, CarKind kind, float seenWithin) {
     const Build build = BodyOf(paint, kind);
     Model& body = car.Add<Model>(build.model);
+    body.VanishDistance = seenWithin;
     if (kind == CarKind::Taxi) car.AddChild("Sign").Add<Model>(models::TaxiSign());
     car.Add<BoxCollider>(build.size, Vec3(0, build.size.y / 2, 0));
     return body.Self();
@@ -139,7 +142,7 @@ Color RobotTint(Color paint) { return Lerp(paint, palette::White, .35f); }
 
 void BuildTrafficCar(Object& car, Color paint, CarKind kind) {
     car.SetTag(tags::TrafficCar).SetLayer(layers::Characters);
-    AddBody(car, paint, kind);
+    AddBody(car, paint, kind, DrivingSeenWithin);
     car.Add<Rigidbody>(ParkedCarMass).MakeKinematic().SetConstraints(Freeze::Tilt);
     AddDrive(car);
     TrafficCarHealth& health = AddHealth(car, false);
@@ -152,7 +155,7 @@ void BuildTrafficCar(Object& car, Color paint, CarKind kind) {
 
 void BuildDummyCar(Object& car, Color paint) {
     car.SetTag(tags::DummyCar).SetLayer(layers::Props);
-    AddBody(car, paint, CarKind::Saloon);
+    AddBody(car, paint, CarKind::Saloon, ParkedSeenWithin);
     car.Add<Rigidbody>(ParkedCarMass).SetConstraints(Freeze::Tilt);
     AddHealth(car, true);
     AddWreck(car, CarKind::Saloon);
@@ -187,7 +190,7 @@ namespace {
 
 // Parked cars keep this far from the middle of a crossing, clear of the zebra stripes.
 constexpr float CrossingClearance = city::RoadWidth / 2 + 6;
-constexpr float ParkedShare = .25f;
+constexpr float ParkedShare = .15f;
 constexpr float ParkedSpacing = 9;
 constexpr uint64_t ParkingSeed = 0x9a7c;
 // In the middle of the lane by the kerb.

@@ -22,8 +22,8 @@ struct Toppling {
     float vanishDistance;
 };
 
-// Light beside the robot, whose forces assume a mass of 1, so that a run into one carries it over.
-constexpr Toppling Lamp{.box = {.3f, 5, .3f}, .mass = .6f, .balance = 3.2f, .vanishDistance = 55};
+// Light enough beside the robot, whose forces assume a mass of 1, that a run into one carries it over.
+constexpr Toppling Lamp{.box = {.3f, 5, .3f}, .mass = 2, .balance = 3.2f, .vanishDistance = 55};
 // The trunk, up into the crown, which sinks into the street where it falls.
 constexpr Toppling Tree{.box = {.5f, 5, .5f}, .mass = .8f, .balance = 3, .vanishDistance = 70};
 // The counter to the canopy; its weight is up in the roof and the crates.

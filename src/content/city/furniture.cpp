@@ -1,7 +1,9 @@
 // What lines the pavements: a lamp every twenty metres, trees between them, and a bench and a hydrant on
-// each block. The outer pavement along the sea wall has lamps only, so the view of the sea stays open.
+// each block. The outer pavement along the sea wall has lamps only, so the view of the sea stays open. Lamps
+// and trees can be knocked over, so each is an object of its own.
 #include "content/city/city_parts.h"
 #include "content/city/districts/frontage.h"
+#include "content/city/loose_props.h"
 #include "content/models/props/street_props.h"
 
 namespace city {
@@ -19,6 +21,10 @@ Placement Prop(const ModelData& model, Vec3 solid, Vec3 foot, float yaw) {
     return {.model = model, .foot = foot + Vec3(0, KerbHeight, 0), .yaw = yaw, .solid = solid};
 }
 
+Placement Loose(Template loose, Vec3 solid, Vec3 foot, float yaw) {
+    return {.foot = foot + Vec3(0, KerbHeight, 0), .yaw = yaw, .solid = solid, .loose = std::move(loose)};
+}
+
 bool HasStreetTrees(District district) {
     return district != District::Harbour && district != District::Towers;
 }
@@ -27,12 +33,10 @@ void LayPavement(Surveyor& surveyor, const BlockSpot& block, const Frontage& sid
     // The pavement's kerb lies this far out from the block's edge.
     const Vec3 kerb = side.middle - side.inwards * (PavementWidth - Verge);
     for (float offset = -LampSpacing; offset <= LampSpacing; offset += LampSpacing)
-        surveyor.Add(Prop(models::StreetLamp(), LampSize, kerb + side.along * offset, side.yaw));
+        surveyor.Add(Loose(LooseLamp(), LampSize, kerb + side.along * offset, side.yaw));
     if (HasStreetTrees(block.district)) {
-        for (float offset : {-LampSpacing / 2, LampSpacing / 2}) {
-            surveyor.Add(
-                Prop(models::Tree(), TrunkSize, kerb + side.along * offset, offset * 37 + index * 90));
-        }
+        for (float offset : {-LampSpacing / 2, LampSpacing / 2})
+            surveyor.Add(Loose(LooseTree(), TrunkSize, kerb + side.along * offset, offset * 37 + index * 90));
     }
     // Benches face the road from the back of the pavement, out of the way.
     if (block.district != District::Harbour && index % 2 == 0) {
@@ -48,7 +52,7 @@ void LaySeaFront(Surveyor& surveyor) {
         const Quat turn = Euler(0, 90.f * side, 0);
         for (float along = -HalfSize; along <= HalfSize; along += 2 * LampSpacing) {
             const Vec3 foot = turn * Vec3(along, 0, -kerb);
-            surveyor.Add(Prop(models::StreetLamp(), LampSize, foot, 90.f * side));
+            surveyor.Add(Loose(LooseLamp(), LampSize, foot, 90.f * side));
         }
     }
 }

@@ -1,9 +1,11 @@
 // One thing that a district puts on a block: its model, where its foot stands, and its solid part. The city
-// turns a list of these into batched drawing, colliders and holes in the navigation mesh.
+// turns a list of these into batched drawing, colliders and holes in the navigation mesh. What can be knocked
+// over is an object of its own instead, and keeps only its hole.
 #pragma once
 
 #include "core/layers.h"
 #include "platform/render/model_data.h"
+#include "platform/scene/template.h"
 
 namespace city {
 
@@ -20,6 +22,9 @@ struct Placement {
     Layer layer = layers::Props;
     // Tagged "Buildings": the rope clings to it, and its roof can be stood on.
     bool climbable = false;
+    // Not batched: made from this at the foot, turned by the yaw, with its own model, body and collider.
+    // `model` and `far` are then unused.
+    Template loose;
 };
 
 }  // namespace city

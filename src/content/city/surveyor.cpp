@@ -44,7 +44,9 @@ void Surveyor::AddRim(const Bounds& box) { rim.Add<BoxCollider>(box); }
 
 void Surveyor::Add(const Placement& thing) {
     const Quat turn = Euler(0, thing.yaw, 0);
-    if (thing.far.mesh) {
+    if (thing.loose) {
+        AddLoose(thing, turn);
+    } else if (thing.far.mesh) {
         farBuildings.Add(thing.far, thing.foot, turn);
         nearBuildings.Add(thing.model, thing.foot, turn);
     } else if (thing.model.mesh) {
@@ -52,7 +54,9 @@ void Surveyor::Add(const Placement& thing) {
     }
     if (thing.solid == Vec3(0)) return;
     const Bounds solid = Bounds::Around(thing.foot + axis::Up * thing.solid.y / 2.f, thing.solid);
+    // Walkers go round a loose thing even while it is down: it soon stands again.
     navigation.AddBox(solid, nav_areas::Obstacle, turn);
+    if (thing.loose) return;
     Object& holder = Holder(thing);
     if (IsSquare(thing.yaw)) {
         holder.Add<BoxCollider>(
@@ -62,6 +66,12 @@ void Surveyor::Add(const Placement& thing) {
     Object& turned = holder.AddChild("Turned").SetLayer(holder.GetLayer()).SetTag(holder.Tag());
     turned.SetPosition(solid.Center()).SetRotation(turn);
     turned.Add<BoxCollider>(thing.solid);
+}
+
+// It brings its own body and collider.
+void Surveyor::AddLoose(const Placement& thing, Quat turn) {
+    if (!loose) loose = &root.AddChild("Loose").SetLayer(layers::Props);
+    loose->AddChild(thing.loose.Name(), thing.loose).SetLocalPose({thing.foot, turn});
 }
 
 void Surveyor::Finish() {

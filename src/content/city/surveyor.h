@@ -28,6 +28,7 @@ public:
     void Finish();
 
 private:
+    void AddLoose(const Placement& thing, Quat turn);
     Object& Holder(const Placement& thing);
     StaticBatch& BatchFor(const Placement& thing);
 
@@ -36,6 +37,7 @@ private:
     Object& ground;
     Object& rim;
     std::map<int, Object*> holders;
+    Object* loose = nullptr;
     StaticBatch scenery;
     StaticBatch farBuildings;
     StaticBatch nearBuildings;

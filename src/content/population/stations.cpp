@@ -2,6 +2,7 @@
 
 #include "content/city/city_plan.h"
 #include "content/city/districts/frontage.h"
+#include "content/clips/humanoid/serving.h"
 #include "content/effects/rewards.h"
 #include "content/models/stations/stations.h"
 #include "content/palette.h"
@@ -9,6 +10,7 @@
 #include "core/tags.h"
 #include "gameplay/interactables/chests_container.h"
 #include "gameplay/interactables/station.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 
@@ -33,6 +35,15 @@ void AddReach(Object& station) {
     station.Add<SphereCollider>(ReachRadius, ReachCentre).MakeTrigger(layers::Zone);
 }
 
+// Behind the counter, facing the customer.
+Animator& AddSalesWoman(Object& stand) {
+    Object& vendor = stand.AddChild("SalesWoman").SetLocalPosition(models::StandVendor);
+    const models::Look look = models::SalesWomanLook();
+    vendor.Add<Model>(models::Person(look.figure)).SetMaterial(look.colours.MakeMaterial());
+    vendor.Add<Model>(models::ApronAndBowl());
+    return vendor.Add<Animator>(controllers::SalesWoman());
+}
+
 void AddBody(Object& station, const ModelData& model, Vec3 solid) {
     station.Add<Model>(model);
     station.AddChild("Body").SetLayer(layers::Props).Add<BoxCollider>(solid, Vec3(0, solid.y / 2, 0));
@@ -55,6 +66,7 @@ void FoodStand(Object& stand) {
     auto& station = stand.Add<FoodStallTrigger>();
     station.FoodStallRechargeTime = RechargeSeconds;
     station.HealthPoints = FoodHealth;
+    station.SalesWoman = AddSalesWoman(stand);
     station.Particles = stand.AddChild("Glow", effects::ReadyGlow(palette::Gold));
     station.Particles->SetLocalPosition({0, 0, 1.6f});
 }

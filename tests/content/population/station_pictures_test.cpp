@@ -11,6 +11,8 @@
 #include "content/population/gangs.h"
 #include "content/population/stations.h"
 #include "content/skies.h"
+#include "gameplay/interactables/station.h"
+#include "platform/animation/animator.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
@@ -53,6 +55,14 @@ TEST_F(StationPictures, TheStationsGlowGoldAndSayWhatTheyServe) {
         .SetPosition({8.5f, 0, -1})
         .SetWorldEuler({0, -30, 0});
     Look("stations", {0, 3, 11}, {0, 1.3f, 0});
+}
+
+TEST_F(StationPictures, TheSaleswomanReachesOverHerCounterWithABowl) {
+    Object& stand = AddObject("Food", population::FoodStand);
+    Look("saleswoman", {1.2f, 1.9f, 2.6f}, {0, 1.3f, -.3f});
+    stand.Get<FoodStallTrigger>()->SalesWoman->SetTrigger("GiveHealth");
+    Step(12);
+    Look("saleswoman_serving", {1.2f, 1.9f, 2.6f}, {0, 1.3f, -.3f});
 }
 
 TEST_F(StationPictures, AGangStandsAboutUnderItsDangerMarks) {

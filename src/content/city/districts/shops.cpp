@@ -1,7 +1,11 @@
 // The high streets: an unbroken row of shop fronts on every side of the block, flats above them, and the
-// machinery of the shops on their roofs. The yard in the middle is for deliveries.
+// machinery of the shops on their roofs. The yard in the middle is for deliveries. A market stall stands out
+// on the pavement of two sides, where two shops meet, so that it is in front of no door.
+#include <cmath>
+
 #include "content/city/districts/frontage.h"
 #include "content/city/districts/town.h"
+#include "content/city/loose_props.h"
 #include "content/models/buildings/far_buildings.h"
 #include "content/models/props/roof_props.h"
 
@@ -15,6 +19,12 @@ constexpr float Widths[] = {10, 12, 12, 14, 16};
 constexpr Color ShopWalls[] = {
     Coral, Cream, Mint, Sand, Brick, Lerp(Violet, White, .3f), White, Lerp(Sky, White, .3f)};
 constexpr Color Awnings[] = {Green, Red, Blue, Gold, Teal, Brick, Violet};
+// Along the row from its middle, where the stall would best meet two shops: clear of the bench and the
+// station on the other half of the pavement.
+constexpr float StallSpot = -9;
+// From the shop fronts to the stall's back.
+constexpr float StallGap = .3f;
+constexpr Color Canopies[] = {Red, Green, Blue, Orange};
 
 ShopPlan AnyShop(RandomSource& chance, float width) {
     const int storeys = chance.Chance(.2f) ? 1 : chance.Range(2, 5);
@@ -42,11 +52,14 @@ void LayRoof(std::vector<Placement>& things, const Placement& shop, RandomSource
     }
 }
 
-// Shops along one side, from `from` to `to` along it, in widths that fill it exactly.
-void LayRow(std::vector<Placement>& things, const Frontage& side, float from, float to,
-            RandomSource& chance) {
+// Shops along one side, from `from` to `to` along it, in widths that fill it exactly. Gives where each meets
+// the next.
+std::vector<float> LayRow(std::vector<Placement>& things, const Frontage& side, float from, float to,
+                          RandomSource& chance) {
+    std::vector<float> joins;
     float at = from;
     while (to - at > 0.5f) {
+        if (at > from) joins.push_back(at);
         float width = chance.Pick(Widths);
         if (to - at - width < Widths[0]) width = to - at;
         const ShopPlan plan = AnyShop(chance, width);
@@ -56,6 +69,20 @@ void LayRow(std::vector<Placement>& things, const Frontage& side, float from, fl
         LayRoof(things, shop, chance);
         at += width;
     }
+    return joins;
+}
+
+// On the pavement, its back to the shops, facing the road.
+Placement Stall(const Frontage& side, const std::vector<float>& joins, Color canopy) {
+    float along = joins.front();
+    for (float join : joins) {
+        if (std::abs(join - StallSpot) < std::abs(along - StallSpot)) along = join;
+    }
+    const Vec3 back = side.middle - side.inwards * (StallSize.z / 2 + StallGap) + side.along * along;
+    return {.foot = back + Vec3(0, KerbHeight, 0),
+            .yaw = side.yaw,
+            .solid = StallSize,
+            .loose = LooseStall(canopy)};
 }
 
 }  // namespace
@@ -68,7 +95,11 @@ std::vector<Placement> LayShops(const BlockSpot& block) {
     // The north and south rows run the whole length and turn the corners; the others fit between them.
     for (int side = 0; side < 4; ++side) {
         const float inset = side % 2 ? ShopDepth : 0;
-        LayRow(things, sides[side], -half + inset, half - inset, chance);
+        const std::vector<float> joins = LayRow(things, sides[side], -half + inset, half - inset, chance);
+        if (side % 2 == 0 && !joins.empty()) {
+            const Color canopy = Canopies[(block.column + block.row + side / 2) % std::size(Canopies)];
+            things.push_back(Stall(sides[side], joins, canopy));
+        }
     }
     return things;
 }

@@ -1,5 +1,6 @@
 #include "content/models/stations/stations.h"
 
+#include "content/models/characters/humanoid.h"
 #include "content/models/kit/model_builder.h"
 #include "content/palette.h"
 
@@ -26,15 +27,6 @@ void SculptCashMachine(ModelBuilder& m) {
     m.Decal(Symmetric({{0, .16f}, {.12f, .1f}, {.12f, -.1f}, {0, -.16f}}), Gold).At(0, 1.95f, .405f);
 }
 
-void AddVendor(ModelBuilder& m) {
-    m.Loft({{1.f, .34f, .22f}, {1.3f, .4f, .26f}, {1.55f, .36f, .22f}}, Coral).Bevel(.03f);
-    m.Sphere(.15f, Cream, 7).At(0, 1.75f, 0);
-    m.Dome(.16f, Brown, 7).At(0, 1.78f, -.02f);
-    m.Limb({.2f, 1.5f, 0}, {.25f, 1.25f, .3f}, {.08f, .08f}, Coral).Mirror();
-    m.Sphere(.05f, Cream, 5).At(.25f, 1.25f, .32f).Mirror();
-    m.Box({.38f, .35f, .03f}, White).At(0, 1.2f, .13f);
-}
-
 void SculptFoodStand(ModelBuilder& m) {
     m.Shadow(3.4f, 2.4f);
     m.ShadeBelow(.5f);
@@ -50,11 +42,30 @@ void SculptFoodStand(ModelBuilder& m) {
     m.Cylinder(.19f, .07f, Brown, 8).On(-.7f, 1.26f, .6f);
     m.Dome(.18f, Sand, 8).At(-.7f, 1.33f, .6f);
     m.Cylinder(.08f, .28f, Red, 6).Taper(1.2f).On(.7f, 1.18f, .6f);
-    m.Group(AddVendor).At(0, 0, -.3f);
     // The sign: a green cross, for health.
     m.Box({.8f, .8f, .08f}, White).Bevel(.04f).At(0, 3.55f, .3f);
     m.Box({.5f, .16f, .1f}, Green).At(0, 3.55f, .32f);
     m.Box({.16f, .5f, .1f}, Green).At(0, 3.55f, .32f);
+}
+
+// Her figure's bones: a woman's shoulders and hips, as the people's models have them.
+constexpr humanoid::Physique VendorBuild{.hipWidth = .25f, .shoulderWidth = .4f};
+// From the right hand's joint to the middle of the bowl, in the arm's rest pose (hanging, fingers down):
+// along the fingers, to her middle, and out of the palm's front, which faces up once the forearm is level.
+constexpr Vec3 BowlFromHand{-.15f, -.1f, .06f};
+
+void SculptApronAndBowl(ModelBuilder& m) {
+    m.UseSkeleton(humanoid::Bones(VendorBuild));
+    m.Bone(bones::Chest);
+    m.Box({.24f, .26f, .02f}, White).Chamfer(.01f).At(0, 1.2f, .115f);
+    m.Box({.02f, .14f, .01f}, White).At(.1f, 1.38f, .1f).Mirror();
+    m.Bone(bones::Hips);
+    m.Box({.36f, .44f, .02f}, White).Taper(1.1f, 1).At(0, .74f, .125f);
+    m.Panel({.12f, .08f}, Red).At(0, .8f, .137f);
+    const Vec3 bowl = m.Bone(bones::RightHand) + BowlFromHand;
+    m.Lathe({{.06f, 0}, {.11f, .03f}, {.14f, .08f}}, White, 8).Pitch(90).At(bowl);
+    m.Dome(.12f, Orange, 7).Pitch(90).At(bowl + Vec3(0, 0, .06f));
+    m.Box({.02f, .02f, .16f}, Brown).Roll(20).At(bowl + Vec3(.05f, 0, .12f)).Row(2, {.03f, 0, 0});
 }
 
 void SculptEnergyCharger(ModelBuilder& m) {
@@ -118,6 +129,12 @@ void SculptMarketStall(ModelBuilder& m, Color canopy) {
 
 ModelData models::CashMachine() { return Built<SculptCashMachine>(); }
 ModelData models::FoodStand() { return Built<SculptFoodStand>(); }
+ModelData models::ApronAndBowl() { return Built<SculptApronAndBowl>(); }
+
+models::Look models::SalesWomanLook() {
+    return {.figure = {.female = true, .outfit = Outfit::Casual, .hair = Hair::Bun},
+            .colours = {palette::Coral, palette::Slate, palette::Brown, Color::Hex(0xE2B28F), palette::Cyan}};
+}
 ModelData models::EnergyCharger() { return Built<SculptEnergyCharger>(); }
 ModelData models::Chest() { return Built<SculptChest>(); }
 ModelData models::JumpPad() { return Built<SculptJumpPad>(); }

@@ -2,14 +2,21 @@
 // where the player walks up.
 #pragma once
 
+#include "content/models/people/people.h"
 #include "platform/render/model_data.h"
 
 namespace models {
 
 // A cash machine in a kiosk, 2.4 m tall and 1.2 m wide, its screen and slot to the front.
 ModelData CashMachine();
-// A food stand 3 m wide with an awning and a saleswoman behind the counter, 2.8 m tall.
+// A food stand 3 m wide with an awning, 2.8 m tall. Its saleswoman stands behind the counter at
+// `StandVendor`.
 ModelData FoodStand();
+inline constexpr Vec3 StandVendor{0, 0, -.3f};
+// The saleswoman: a passer-by's figure in her colours, and a second model on the same skeleton with her
+// apron and the bowl that sits on her hands while her forearms are level.
+Look SalesWomanLook();
+ModelData ApronAndBowl();
 // A charging pillar 2.6 m tall with a glowing bolt, its plug to the front.
 ModelData EnergyCharger();
 // A treasure chest 1.1 m wide, its origin at its foot.

@@ -14,11 +14,11 @@ constexpr int PointsInBend = 3;
 // Along the straight: a car needs a few targets to stay in its lane after a bend.
 constexpr float LaneSpacing = 10;
 constexpr float PavementSpacing = 8;
-// Cars keep within a third of a lane of its middle; walkers a metre of the pavement's, clear of the lamps,
-// trees and benches. Round the bends, less, to keep off the kerb.
+// Cars keep within a third of a lane of its middle; walkers a quarter of a metre of the walkway, clear of the
+// lamps, trees, benches and stalls. Round the bends, less, to keep off the kerb.
 constexpr float LaneSpread = 2;
 constexpr float BendSpread = 1;
-constexpr float PavementSpread = 2;
+constexpr float PavementSpread = 1;
 
 // Clockwise from above: heading east along the north side, then south, west and north.
 constexpr Vec3 Heading[4] = {{1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 0, 1}};

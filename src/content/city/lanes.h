@@ -16,10 +16,12 @@ class WayPoint;
 
 namespace city {
 
-// From a block's middle to the middle of the lane along its kerb, and to the middle of its pavement.
+// From a block's middle to the middle of the lane along its kerb, and to the walkway of its pavement: a
+// little nearer the kerb than the middle, between the lamps and trees at the kerb and the stalls and
+// stations against the shop fronts.
 inline constexpr float KerbedHalf = (BlockPitch - RoadWidth) / 2;
 inline constexpr float LaneLine = KerbedHalf + LaneWidth / 2;
-inline constexpr float PavementLine = KerbedHalf - PavementWidth / 2;
+inline constexpr float PavementLine = KerbedHalf - 1.6f;
 
 struct LanePoint {
     Vec3 position;

@@ -25,8 +25,9 @@ constexpr float ReachRadius = 2.2f;
 constexpr Vec3 ReachCentre{0, 1, .8f};
 // Of each kind across the city.
 constexpr int EachKind = 6;
-// From the block's edge to the station's back, which is kept off the shop fronts.
-constexpr float SetBack = 1.2f;
+// Between the station's back and the shop fronts, so that the walkway in front stays clear.
+constexpr float BackGap = .1f;
+constexpr Vec3 AtmSolid{1.2f, 2.4f, .9f}, StandSolid{3, 1.2f, 1.9f}, ChargerSolid{1, 2.6f, 1};
 // Along the block's edge from its middle, clear of the lamps, trees and benches.
 constexpr float Offset = 11;
 constexpr int Chests = 4, JumpPads = 3;
@@ -52,7 +53,7 @@ void AddBody(Object& station, const ModelData& model, Vec3 solid) {
 }  // namespace
 
 void Atm(Object& atm) {
-    AddBody(atm, models::CashMachine(), {1.2f, 2.4f, .9f});
+    AddBody(atm, models::CashMachine(), AtmSolid);
     AddReach(atm);
     auto& station = atm.Add<ATMTrigger>();
     station.ATMRechargeTime = RechargeSeconds;
@@ -61,7 +62,7 @@ void Atm(Object& atm) {
 }
 
 void FoodStand(Object& stand) {
-    AddBody(stand, models::FoodStand(), {3, 1.2f, 1.9f});
+    AddBody(stand, models::FoodStand(), StandSolid);
     AddReach(stand);
     auto& station = stand.Add<FoodStallTrigger>();
     station.FoodStallRechargeTime = RechargeSeconds;
@@ -72,7 +73,7 @@ void FoodStand(Object& stand) {
 }
 
 void EnergyCharger(Object& charger) {
-    AddBody(charger, models::EnergyCharger(), {1, 2.6f, 1});
+    AddBody(charger, models::EnergyCharger(), ChargerSolid);
     AddReach(charger);
     auto& station = charger.Add<EnergyChargerTrigger>();
     station.EnergyRechargeTime = RechargeSeconds;
@@ -93,7 +94,10 @@ void JumpPad(Object& pad) {
 
 // Spread over the whole island: every third block or so, turning round its four sides, the kinds in turn.
 void PlaceStations(Object& root) {
-    static constexpr void (*Kinds[])(Object&) = {Atm, FoodStand, EnergyCharger};
+    static constexpr struct {
+        void (*build)(Object&);
+        float depth;
+    } Kinds[] = {{Atm, AtmSolid.z}, {FoodStand, StandSolid.z}, {EnergyCharger, ChargerSolid.z}};
     Object& stations = root.AddChild("Stations");
     const std::vector<city::BlockSpot>& blocks = city::AllBlocks();
     const int count = 3 * EachKind;
@@ -104,11 +108,11 @@ void PlaceStations(Object& root) {
         Vec3 foot;
         for (int turn = 0; turn < 4; ++turn) {
             side = city::Frontages(block)[(i + turn) % 4];
-            foot = side.middle - side.inwards * SetBack + side.along * Offset;
+            foot = side.middle - side.inwards * (Kinds[i % 3].depth / 2 + BackGap) + side.along * Offset;
             if (Distance(foot, city::HeroStart()) >= city::StartClearance) break;
         }
         Object& station = stations.AddChild("Station");
-        Kinds[i % 3](station);
+        Kinds[i % 3].build(station);
         station.SetPosition(foot + Vec3(0, city::KerbHeight, 0)).SetWorldEuler({0, side.yaw, 0});
     }
     Object& chests = root.AddChild("Chests");

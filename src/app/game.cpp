@@ -2,6 +2,7 @@
 
 #include "app/scene_list.h"
 #include "character/forms/transformation_animation_manager.h"
+#include "content/population/population.h"
 #include "content/services/lasting_services.h"
 #include "content/services/resource_list.h"
 #include "gameplay/manager/game_manager.h"
@@ -16,7 +17,10 @@ RuntimeConfig ConfigureGame(const Options& options) {
                          .seed = options.seed,
                          .adverts = options.adverts};
     config.firstScene = options.scene.empty() ? config.scenes.front().names.front() : options.scene;
-    if (!options.scene.empty()) config.prelude = StartServicesDirectly;
+    config.prelude = [population = options.population, direct = !options.scene.empty()] {
+        population::SetDensity(population);
+        if (direct) StartServicesDirectly();
+    };
     return config;
 }
 

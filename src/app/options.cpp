@@ -54,6 +54,9 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--scene", options.scene, "Start in this scene")
         ->check(CLI::IsMember(SceneNames()))
         ->option_text("NAME");
+    app.add_option("--population", options.population, "How many cars and passers-by, times the usual")
+        ->check(CLI::Range(.1f, 16.f))
+        ->option_text("N");
 }
 
 }  // namespace

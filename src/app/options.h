@@ -18,6 +18,8 @@ struct Options {
     AdvertProvider adverts = AdvertProvider::House;
     std::string scene;  // the first of the list when empty
     uint64_t seed = 0;
+    // How many cars and passers-by, times the usual.
+    float population = 1;
 };
 
 struct Program {

@@ -11,6 +11,8 @@
 #include "gameplay/manager/game_manager.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
+#include "world/spawning/flying_enemy_spawning.h"
+#include "world/spawning/random_point_on_nav_mesh.h"
 
 namespace {
 
@@ -207,7 +209,9 @@ void TransformationAnimationManager::Arrive(Players cur, Players to) {
 }
 
 void TransformationAnimationManager::FollowNewForm() {
-    // The spawn centre and the flying squad re-aim here too, once the city has them.
+    if (RandomPointOnNavMesh::Instance) RandomPointOnNavMesh::Instance->SetActivePlayer();
+    const bool flying = CurrentAcivePlayer == Players::Eagel || CurrentAcivePlayer == Players::Dragon;
+    if (flying && flyingEnmeySpawningsys::instance) flyingEnmeySpawningsys::instance->spawnEnemy();
     ChangeEmeraldTarget::OnEemraldTargetChange.Raise();
 }
 

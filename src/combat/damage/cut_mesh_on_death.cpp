@@ -8,6 +8,7 @@
 #include "platform/scene/spawn.h"
 #include "platform/ui/image.h"
 #include "world/bosses/npc.h"
+#include "world/spawning/enemies_spawn_script.h"
 
 void CutMeshOnDeath::OnEnable() {
     meshCutted = false;
@@ -87,6 +88,7 @@ void CutMeshOnDeath::ResetOnDie() {
     }
     meshCutted = false;
     Self().Hide();
+    if (EnemiesSpawnScript::Instance) EnemiesSpawnScript::Instance->ReduceSpawnAICount();
 }
 
 void CutMeshOnDeath::OnDisable() {

@@ -47,5 +47,7 @@ float RoadLine(int index);
 
 // Where the hero starts: on a pavement in the middle of town, facing north.
 Vec3 HeroStart();
+// Nothing is parked or set up this close to the start, so that the first rope shot meets the tower.
+inline constexpr float StartClearance = 25;
 
 }  // namespace city

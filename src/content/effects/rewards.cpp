@@ -51,4 +51,17 @@ void CoinShower(Object& object) {
     AddEffect(object, {coins, bang, twinkles});
 }
 
+void HealBurst(Object& object) {
+    const ParticleRecipe ring{
+        .look = looks::GroundRing(), .burst = 1, .emitter = Emitter().At(OffGround),
+        .life = .7f, .size = 3, .sizeOverLife = curves::Spread, .color = palette::Green,
+        .opacity = curves::Fade};
+    const ParticleRecipe sparkles{
+        .look = looks::Star(), .duration = .5f, .rate = 40,
+        .emitter = Emitter::Ring(.6f, 0).At({0, .3f, 0}),
+        .life = {.7f, 1.1f}, .speed = {1.5f, 2.5f}, .size = {.25f, .45f},
+        .sizeOverLife = curves::Swell, .color = {{0, colors::White}, {.4f, palette::Green}}};
+    AddEffect(object, {ring, sparkles});
+}
+
 }  // namespace effects

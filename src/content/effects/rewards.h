@@ -10,5 +10,7 @@ Template ReadyGlow(Color color);
 
 // A fountain of coins from chest height, which bounce and are gone within three seconds.
 void CoinShower(Object& object);
+// Green sparkles rising round the hero as it heals.
+void HealBurst(Object& object);
 
 }  // namespace effects

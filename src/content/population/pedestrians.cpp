@@ -2,6 +2,7 @@
 
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/people_controllers.h"
+#include "content/clips/humanoid/shooting.h"
 #include "content/models/people/people.h"
 #include "content/population/pedestrians_bodies.h"
 #include "core/layers.h"
@@ -44,6 +45,12 @@ struct Figure {
     bool robot = false;
 };
 
+// A fraction of the walk cycle drawn from the seed: 0..1 in steps of a hundredth.
+float StridePhase(uint32_t seed) {
+    constexpr uint32_t Steps = 100, Scramble = 37;
+    return float(seed * Scramble % Steps) / Steps;
+}
+
 Figure FigureOf(uint32_t seed) {
     if (seed % RobotEvery == RobotEvery - 1) {
         return {models::ServiceRobot(), models::ServiceRobotColours(seed), false, true};
@@ -58,7 +65,10 @@ Object& Double(Object& parent, const char* name, const Figure& figure, const Mat
     Object& twin = parent.AddHiddenChild(name);
     Model& body = twin.Add<Model>(figure.model);
     body.SetMaterial(material);
-    twin.Add<Animator>(Playing(clip)).IgnoreUnboundEvents();
+    // Root motion would hold the thrown double still on its body: physics moves it instead.
+    auto& pose = twin.Add<Animator>(Playing(clip));
+    pose.ApplyRootMotion = false;
+    pose.IgnoreUnboundEvents();
     return twin;
 }
 
@@ -78,12 +88,17 @@ void BuildPasserby(Object& walker, uint32_t seed) {
     auto& animator = walker.Add<Animator>(controllers::Passerby());
     animator.ApplyRootMotion = false;
     animator.IgnoreUnboundEvents();
+    // Each in a stride of its own, so that a crowd does not march in step.
+    animator.PlayFrom("Walk", StridePhase(seed));
     walker.Add<CivilianDeath>();
     walker.Add<Rigidbody>(BodyMass).MakeKinematic();
     walker.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3(0, BodyHeight / 2, 0));
     walker.Add<BoxCollider>(ContactBox, Vec3(0, ContactBox.y / 2, 0)).MakeTrigger();
     walker.Add<SphereCollider>(ShootingRange).MakeTrigger(layers::Zone).Disable();
-    walker.Add<NavAgent>().Disable();
+    // A shooter runs after the player at the pace of its run.
+    auto& agent = walker.Add<NavAgent>();
+    agent.Speed = clips::RunSpeed;
+    agent.Disable();
     const ArmedBody gun = ConcealedPistol(walker, body, animator);
     auto& shooter = walker.Add<EnemyAIPre>();
     shooter.Gun = gun.Gun;
@@ -91,6 +106,9 @@ void BuildPasserby(Object& walker, uint32_t seed) {
     shooter.GunBulletSpawner = gun.GunBulletSpawner;
     shooter.ShootDamage = ShotDamage;
     shooter.Disable();
+    // Each round of the shooting clip is a shot at the player.
+    animator.On(clips::GunMuzzleOnEvent).Bind(shooter, &EnemyAIPre::ActivateGunMuzzle);
+    animator.On(clips::GunMuzzleOffEvent).Bind(shooter, &EnemyAIPre::DeactivateGunMuzzle);
     walker.Add<LifeParent>();
 
     auto& health = walker.Add<CivilianHealth>();
@@ -100,7 +118,9 @@ void BuildPasserby(Object& walker, uint32_t seed) {
     health.IsRobot = figure.robot;
     health.DeathDoll = Double(walker, "DeathDoll", figure, material, clips::Lie());
     Object& kicked = walker.AddHiddenChild("BodyDouble");
+    // Shown with the double as the kick throws it.
     Object& limp = Double(kicked, "Limp", figure, material, clips::Lie());
+    limp.Show();
     limp.Add<Rigidbody>(BodyMass);
     limp.Add<BoxCollider>(Vec3(.5f, .4f, 1.6f), Vec3(0, .2f, 0));
     limp.Add<RagDollResetter>();

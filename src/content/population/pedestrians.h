@@ -5,12 +5,13 @@
 
 #include <cstdint>
 
+#include "content/clips/humanoid/locomotion.h"
 #include "platform/scene/template.h"
 
 namespace population {
 
-// About a brisk stroll, in metres a second.
-inline constexpr float PasserbyPace = 1.4f;
+// A brisk stroll, in metres a second: the walk clip's own pace, so that the feet keep to the pavement.
+inline constexpr float PasserbyPace = clips::WalkSpeed;
 
 // Tagged "NPC" on the characters' layer. One seed in eight makes a service robot; the rest are drawn from
 // the crowd's tables.

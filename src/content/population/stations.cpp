@@ -87,8 +87,14 @@ void PlaceStations(Object& root) {
     const int count = 3 * EachKind;
     for (int i = 0; i < count; ++i) {
         const city::BlockSpot& block = blocks[(i * static_cast<int>(blocks.size())) / count];
-        const city::Frontage side = city::Frontages(block)[i % 4];
-        const Vec3 foot = side.middle - side.inwards * SetBack + side.along * Offset;
+        // The next side of the block when the hero would start beside it.
+        city::Frontage side;
+        Vec3 foot;
+        for (int turn = 0; turn < 4; ++turn) {
+            side = city::Frontages(block)[(i + turn) % 4];
+            foot = side.middle - side.inwards * SetBack + side.along * Offset;
+            if (Distance(foot, city::HeroStart()) >= city::StartClearance) break;
+        }
         Object& station = stations.AddChild("Station");
         Kinds[i % 3](station);
         station.SetPosition(foot + Vec3(0, city::KerbHeight, 0)).SetWorldEuler({0, side.yaw, 0});

@@ -1,14 +1,18 @@
 #include "content/population/traffic.h"
 
 #include "content/city/city_plan.h"
+#include "content/clips/vehicles/vehicle_clips.h"
 #include "content/effects/car_smoke.h"
 #include "content/effects/impacts.h"
 #include "content/models/characters/enemy_robot.h"
 #include "content/models/vehicles/car.h"
 #include "content/models/vehicles/car_parts.h"
+#include "content/models/vehicles/utility_vehicles.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "gameplay/manager/game_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/math/random.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
@@ -37,13 +41,39 @@ constexpr Vec3 SensorSize{2, 1.4f, 4}, SensorCentre{0, .8f, 4};
 constexpr Vec3 BonnetTop{0, 1.1f, 1.5f};
 constexpr float ParkedCarMass = 1200;
 
-const Vec3 BodyCentre{0, models::CarSize.y / 2, 0};
+constexpr Earshot EngineEarshot{4, 35};
+
+// Each kind's model and the box about it.
+struct Build {
+    ModelData model;
+    Vec3 size;
+};
+
+Build BodyOf(Color paint, CarKind kind) {
+    switch (kind) {
+        case CarKind::Van: return {models::Van(paint), models::VanSize};
+        case CarKind::PickUp: return {models::PickUp(paint), models::PickUpSize};
+        default: return {models::Car(paint), models::CarSize};
+    }
+}
 
 Object& AddBody(Object& car, Color paint, CarKind kind) {
-    Model& body = car.Add<Model>(models::Car(paint));
+    const Build build = BodyOf(paint, kind);
+    Model& body = car.Add<Model>(build.model);
     if (kind == CarKind::Taxi) car.AddChild("Sign").Add<Model>(models::TaxiSign());
-    car.Add<BoxCollider>(models::CarSize, BodyCentre);
+    car.Add<BoxCollider>(build.size, Vec3(0, build.size.y / 2, 0));
     return body.Self();
+}
+
+// Off until the car is turned into the robot: switching it on plays the fold once.
+void AddFold(Object& car) {
+    auto& fold = car.Add<Animator>(controllers::TrafficCarFold());
+    fold.ApplyRootMotion = false;
+    fold.Disable();
+}
+
+void AddEngine(Object& car) {
+    car.Add<AudioSource>(AudioClip("car_engine")).LoopWhileEnabled().Placed = EngineEarshot;
 }
 
 TrafficCarHealth& AddHealth(Object& car, bool dummy) {
@@ -61,10 +91,19 @@ TrafficCarHealth& AddHealth(Object& car, bool dummy) {
     return health;
 }
 
+// The burnt-out shell of a van or a pick-up, as `CarWreck` is of the car.
+ModelData WreckOf(CarKind kind) {
+    if (kind == CarKind::Saloon || kind == CarKind::Taxi) return models::CarWreck();
+    constexpr Color Soot = Lerp(palette::Ink, palette::Charcoal, .5f);
+    ModelData wreck = BodyOf(Soot, kind).model;
+    wreck.material = MakeMaterial({.color = Lerp(colors::White, Soot, .7f)});
+    return wreck;
+}
+
 // The charred shell that scene data can leave behind.
-void AddWreck(Object& car) {
+void AddWreck(Object& car, CarKind kind) {
     Object& wreck = car.AddHiddenChild("Wreck");
-    wreck.Add<Model>(models::CarWreck());
+    wreck.Add<Model>(WreckOf(kind));
     for (const char* wheel :
          {bones::RightFrontWheel, bones::LeftFrontWheel, bones::RightRearWheel, bones::LeftRearWheel}) {
         wreck.Find(wheel)->Hide();
@@ -105,7 +144,9 @@ void BuildTrafficCar(Object& car, Color paint, CarKind kind) {
     AddDrive(car);
     TrafficCarHealth& health = AddHealth(car, false);
     AddSensor(car, health);
-    AddWreck(car);
+    AddWreck(car, kind);
+    AddFold(car);
+    AddEngine(car);
     car.Add<TrafficCarBehavior>().RobotMaterialColor = RobotTint(paint);
 }
 
@@ -114,7 +155,7 @@ void BuildDummyCar(Object& car, Color paint) {
     AddBody(car, paint, CarKind::Saloon);
     car.Add<Rigidbody>(ParkedCarMass).SetConstraints(Freeze::Tilt);
     AddHealth(car, true);
-    AddWreck(car);
+    AddWreck(car, CarKind::Saloon);
 }
 
 constexpr Color Paints[] = {palette::Blue,  palette::Red,    palette::White,  palette::Mint,
@@ -131,6 +172,10 @@ std::vector<Template> TrafficCars() {
     for (Color paint : Paints) all.push_back(TrafficCar(paint));
     all.push_back(TrafficCar(palette::Gold, CarKind::Taxi));
     all.push_back(TrafficCar(palette::Gold, CarKind::Taxi));
+    all.push_back(TrafficCar(palette::White, CarKind::Van));
+    all.push_back(TrafficCar(palette::Sand, CarKind::Van));
+    all.push_back(TrafficCar(palette::Red, CarKind::PickUp));
+    all.push_back(TrafficCar(palette::Slate, CarKind::PickUp));
     return all;
 }
 
@@ -154,6 +199,7 @@ void ParkAlong(Object& parent, RandomSource& luck, Vec3 start, Vec3 along, Vec3 
     for (int slot = 0; slot < slots; ++slot) {
         if (!luck.Chance(ParkedShare)) continue;
         const Vec3 spot = start + along * ((slot + .5f) * ParkedSpacing) + across * KerbLane;
+        if (Distance(spot, city::HeroStart()) < city::StartClearance) continue;
         Spawn(DummyCar(luck.Pick(Paints)), parent).SetPosition(spot).SetRotation(LookRotation(along));
     }
 }

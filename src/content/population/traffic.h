@@ -13,7 +13,7 @@ class GameManager;
 
 namespace population {
 
-enum class CarKind { Saloon, Taxi };
+enum class CarKind { Saloon, Taxi, Van, PickUp };
 
 // City speeds: about 36 km/h, slow for a second and a half after a stop.
 inline constexpr float CarSpeed = 10, CarPullAwaySpeed = 2;
@@ -23,7 +23,8 @@ inline constexpr float CarStoppingDistance = 7;
 inline constexpr int CarHealth = 100;
 
 Template TrafficCar(Color paint, CarKind kind = CarKind::Saloon);
-// The paints and kinds that a zone's traffic is drawn from, in a fixed order.
+// The paints and kinds that a zone's traffic is drawn from, in a fixed order. Each hums as it drives, and a
+// smashed one folds up into the robot as it turns into it.
 std::vector<Template> TrafficCars();
 // A parked car: the same health, no driver, and it flies straight up when destroyed.
 Template DummyCar(Color paint);

@@ -9,6 +9,7 @@
 #include "world/enemies/enemy_parts.h"
 #include "world/enemies/enemy_vehicle_ai.h"
 #include "world/enemies/vehicle_wreck.h"
+#include "world/spawning/flying_enemy_spawning.h"
 
 using namespace enemy_parts;
 
@@ -41,7 +42,7 @@ void FlyingTankHealth::Dead() {
     SetShown(DeathExplosion, true);
     SetShown(HideGameObject, false);
     SetShown(ShowDieGameObject, true);
-    // The flying squad's count of enemies out is lowered here once the squad's spawner keeps one.
+    if (flyingEnmeySpawningsys::instance) --flyingEnmeySpawningsys::instance->Current_active_flyEnemy;
     vehicle_wreck::Blast(Self());
     vehicle_wreck::Paint(BodyMesh, DeathMaterial);
     Switch<SphereCollider>(Self(), false);

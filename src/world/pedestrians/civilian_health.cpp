@@ -29,6 +29,7 @@ void CivilianHealth::OnCreate() {
     hitDetector = Get<CharacterHitDetector>();
     animator = Get<Animator>();
     body = Get<Rigidbody>();
+    if (body) bodyWasKinematic = body->IsKinematic();
     capsule = Get<CapsuleCollider>();
     contactBox = Get<BoxCollider>();
     rangeSphere = Get<SphereCollider>();
@@ -120,7 +121,8 @@ void CivilianHealth::SpillBlood() {
 
 void CivilianHealth::Reset() {
     Health = _Health;
-    if (body) body->SetKinematic(false);
+    // Back as it was made: a walker that its mover carries must not come back under physics and fall.
+    if (body) body->SetKinematic(bodyWasKinematic);
     if (mover) mover->Enable();
     if (Intelligence && Intelligence->OnVengence) {
         if (rangeSphere) rangeSphere->Disable();

@@ -68,4 +68,5 @@ private:
     Ref<CapsuleCollider> capsule;
     Ref<BoxCollider> contactBox;
     Ref<SphereCollider> rangeSphere;
+    bool bodyWasKinematic = false;
 };

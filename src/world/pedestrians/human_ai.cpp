@@ -29,6 +29,8 @@ void HumanAI::OnCreate() {
     shooter = root->Get<EnemyAIPre>();
     rangeSphere = root->Get<SphereCollider>();
     contactBox = root->Get<BoxCollider>();
+    // The shooter shows its gun as it is made; a passer-by keeps it hidden until it turns hostile.
+    if (!IsNowHostile) ShowGun(false);
 }
 
 void HumanAI::OnEnable() { HostileBehaviour = true; }

@@ -16,7 +16,7 @@ void DespawnAIIfOutOfRange::OnEnable() {
 }
 
 void DespawnAIIfOutOfRange::DespawnIfOutOfRange() {
-    if (!playerTransform || !playerTransform->IsActive()) playerTransform = population::ThePlayer();
+    if (!playerTransform || !playerTransform->IsActive()) playerTransform = spawning::ThePlayer();
     if (!playerTransform) return;
     if (despawned || Distance(Position(), playerTransform->Position()) <= despawnDistance) return;
     if (EnemiesSpawnScript::Instance) EnemiesSpawnScript::Instance->ReduceSpawnAICount();

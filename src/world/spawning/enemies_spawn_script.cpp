@@ -23,7 +23,7 @@ bool DrawPoint(Vec3& point) {
 }  // namespace
 
 void EnemiesSpawnScript::OnEnable() {
-    if (population::IsLowQualityMobile()) return;
+    if (spawning::IsLowQualityMobile()) return;
     allEnemiesSpawned = false;
     CallAfter(FirstLookDelay, &EnemiesSpawnScript::GetPlayer);
 }
@@ -31,23 +31,23 @@ void EnemiesSpawnScript::OnEnable() {
 void EnemiesSpawnScript::OnStart() { Instance = this; }
 
 void EnemiesSpawnScript::GetPlayer() {
-    playerTransform = population::ThePlayer();
+    playerTransform = spawning::ThePlayer();
     const bool onFoot = !TransformationAnimationManager::Instance ||
                         TransformationAnimationManager::Instance->CurrentAcivePlayer <= LastGroundForm;
     if (onFoot) {
-        StartPass();
+        StartPass(aiSpawningRepeatRate);
     } else {
         ReduceSpawnAICount();
     }
 }
 
-void EnemiesSpawnScript::StartPass() {
+void EnemiesSpawnScript::StartPass(float wait) {
     StopRoutine(pass);
-    pass = StartRoutine(SpawnPass());
+    pass = StartRoutine(SpawnPass(wait));
 }
 
-Routine EnemiesSpawnScript::SpawnPass() {
-    co_await Seconds(aiSpawningRepeatRate);
+Routine EnemiesSpawnScript::SpawnPass(float wait) {
+    if (wait > 0) co_await Seconds(wait);
     if (stopSpawning) co_return;
     Fill();
     Reuse();
@@ -95,8 +95,9 @@ void EnemiesSpawnScript::ReduceSpawnAICount() {
 Routine EnemiesSpawnScript::Reduction() {
     if (currentSpawnedAICount > 0) --currentSpawnedAICount;
     StopRoutine(pass);
+    // The refill's own wait is these 5 s: an enemy left behind is back 5 s after it went.
     co_await Seconds(RefillDelay);
-    StartPass();
+    StartPass(0);
 }
 
 void EnemiesSpawnScript::EnableDisableDroid(bool enable) {

@@ -34,13 +34,14 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
-    Routine SpawnPass();
+    // Acts `wait` seconds from now.
+    Routine SpawnPass(float wait);
     Routine Reduction();
     // Creates copies up to the cap within the frame; it ends at the first point that cannot be found.
     void Fill();
     // Brings inactive enemies back at fresh points.
     void Reuse();
-    void StartPass();
+    void StartPass(float wait);
 
     RoutineId pass{};
     RoutineId reduction{};

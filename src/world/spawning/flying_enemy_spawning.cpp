@@ -66,7 +66,7 @@ void flyingEnmeySpawningsys::PlaceSquad(Object& spawnPoint) {
 }
 
 void flyingEnmeySpawningsys::Refresh_fun() {
-    const Ref<Object> player = population::ThePlayer();
+    const Ref<Object> player = spawning::ThePlayer();
     if (!player || Flying_Enemies.empty() || !Flying_Enemies[0]) return;
     if (Distance(player->Position(), Flying_Enemies[0]->Position()) > Hidefly_EnemyDistance) spawnEnemy();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/motion/resetter.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/base/log.h"
 #include "platform/math/random.h"
@@ -23,7 +24,7 @@ void SetShown(const Ref<Object>& object, bool shown) {
 }  // namespace
 
 void LifeSpawner::OnStart() {
-    lowQuality = population::IsLowQualityMobile();
+    lowQuality = spawning::IsLowQualityMobile();
     if (GangMobObject) {
         gangTrigger = GangMobObject->GetInTree<MobTrigger>(Search::All);
         gang = GangMobObject->GetInTree<MobInteractable>(Search::All);
@@ -32,7 +33,7 @@ void LifeSpawner::OnStart() {
 
 void LifeSpawner::OnUpdate() {
     if (lowQuality || !SpawnerObject) return;
-    const Ref<Object> player = population::ThePlayer();
+    const Ref<Object> player = spawning::ThePlayer();
     if (!player) return;
     const Vec3 apart = player->Position() - SpawnerObject->Position();
     playerNear = Dot(apart, apart) < SpawnerDistance * SpawnerDistance;
@@ -75,14 +76,15 @@ void LifeSpawner::InvokeSpawner() {
 }
 
 Ref<WayPoint> LifeSpawner::DrawUnusedWayPoint() {
-    // The last child holds the members; the others are way-points.
+    // The last child is left alone, as the zone's own layout has it. A child that is not a way-point is
+    // used up by being drawn.
     const int choices = Self().ChildCount() - 1;
-    if (choices <= 0 || static_cast<int>(NumberList.size()) >= choices) return {};
-    for (int draw = 0; draw < DrawsPerChild * choices; ++draw) {
+    for (int draw = 0; draw < DrawsPerChild * choices && static_cast<int>(NumberList.size()) < choices;
+         ++draw) {
         const int index = Random::Range(0, choices);
         if (std::find(NumberList.begin(), NumberList.end(), index) != NumberList.end()) continue;
         NumberList.push_back(index);
-        return Self().Child(index)->Get<WayPoint>();
+        if (Ref<WayPoint> wayPoint = Self().Child(index)->Get<WayPoint>()) return wayPoint;
     }
     return {};
 }
@@ -116,6 +118,7 @@ Routine LifeSpawner::Respawn() {
         const Ref<WayPoint> wayPoint = DrawUnusedWayPoint();
         if (!wayPoint) break;
         PutOn(*member, *wayPoint);
+        if (Ref<Resetter> resetter = member->Get<Resetter>()) resetter->ResetToOriginalState();
         member->Show();
         co_await NextFrame();
     }

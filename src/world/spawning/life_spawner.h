@@ -30,14 +30,15 @@ public:
     std::vector<int> NumberList;
 
     void RegisterTrafficLoss(Object& LostObject);
+    // The two refills, which nothing starts: content places the members when it builds the zone. Each
+    // puts its members on child way-points that it has not used yet, and stops when none is left.
+    Routine Spawn();
+    Routine Respawn();
 
 private:
     void OnStart() override;
     void OnUpdate() override;
     void InvokeSpawner();
-    // The two refills, which nothing starts: content places the members when it builds the zone.
-    Routine Spawn();
-    Routine Respawn();
 
     void ShowNear();
     void HideAway();

@@ -4,7 +4,7 @@
 #include "core/quality/device_memory.h"
 #include "core/remote/morvane_data_manager.h"
 
-namespace population {
+namespace spawning {
 
 Ref<Object> ThePlayer() {
     if (!TransformationAnimationManager::Instance) return {};
@@ -16,4 +16,4 @@ bool IsLowQualityMobile() {
     return device_memory::IsShortOfSystemMemory();
 }
 
-}  // namespace population
+}  // namespace spawning

@@ -5,11 +5,11 @@
 
 class Object;
 
-namespace population {
+namespace spawning {
 
 // The active form's model, read afresh: empty before the forms exist or when the form has no model.
 Ref<Object> ThePlayer();
 // Phones with little memory get no roaming enemies and no life zones.
 bool IsLowQualityMobile();
 
-}  // namespace population
+}  // namespace spawning

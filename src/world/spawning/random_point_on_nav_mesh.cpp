@@ -19,7 +19,7 @@ void RandomPointOnNavMesh::OnEnable() {
 }
 
 void RandomPointOnNavMesh::SetActivePlayer() {
-    playerTransform = population::ThePlayer();
+    playerTransform = spawning::ThePlayer();
     if (!playerTransform) return;
     Self().SetParent(playerTransform, Keep::LocalPose);
     const bool robotRig = static_cast<bool>(playerTransform->Get<Zorvik::RobotController>());

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "platform/scene/component.h"
-#include "world/waypoints/destination_mover.h"
 
-class CharacterNavigationController : public Component, public DestinationMover {
+class CharacterNavigationController : public Component {
 public:
     float MovementSpeed = 0;  // metres a second
     float StartingSpeed = 0;
@@ -22,8 +21,7 @@ public:
     int _StopToMaxSpeedAccelerationDelay = 0;
     bool EngineRunning = true;
 
-    void SetDestination(float x, float y, float z) override;
-    bool HasReachedDestination() const override { return ReachedDestination; }
+    void SetDestination(float x, float y, float z);
     void KillPower();
     void RestartPower();
     void Brakes();

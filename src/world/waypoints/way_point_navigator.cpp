@@ -2,6 +2,7 @@
 
 #include "platform/math/random.h"
 #include "platform/scene/object.h"
+#include "world/pedestrians/civilian_ai.h"
 #include "world/waypoints/character_navigation_controller.h"
 #include "world/waypoints/way_point.h"
 
@@ -9,29 +10,20 @@ namespace {
 
 enum Along { Forwards = 0, Backwards = 1 };
 
-// The walker of a passer-by: any mover on the object but the straight one.
-Ref<DestinationMover> Walker(const Object& object) {
-    for (const Ref<DestinationMover>& mover : object.GetAll<DestinationMover>()) {
-        if (!dynamic_cast<CharacterNavigationController*>(mover.Ptr())) return mover;
-    }
-    return {};
-}
-
 }  // namespace
 
 void WayPointNavigator::OnCreate() {
     if (HumanNavigator) {
-        mover = Walker(Self());
+        HumanAIAgent = Get<CivilianAI>();
     } else {
         Controller = Get<CharacterNavigationController>();
-        mover = Controller;
     }
 }
 
 void WayPointNavigator::OnStart() { HeadForCurrent(); }
 
 void WayPointNavigator::OnUpdate() {
-    if (!mover || !mover->HasReachedDestination()) return;
+    if (!Arrived()) return;
     Advance();
     HeadForCurrent();
 }
@@ -51,8 +43,17 @@ void WayPointNavigator::Advance() {
     if (next) CurrentWayPoint = next;
 }
 
+bool WayPointNavigator::Arrived() const {
+    if (HumanNavigator) return HumanAIAgent && HumanAIAgent->ReachedDestination;
+    return Controller && Controller->ReachedDestination;
+}
+
 void WayPointNavigator::HeadForCurrent() {
-    if (!mover || !CurrentWayPoint) return;
+    if (!CurrentWayPoint) return;
     const Vec3 target = CurrentWayPoint->GetPosition();
-    mover->SetDestination(target.x, target.y, target.z);
+    if (HumanNavigator) {
+        if (HumanAIAgent) HumanAIAgent->SetDestination(target.x, target.y, target.z);
+    } else if (Controller) {
+        Controller->SetDestination(target.x, target.y, target.z);
+    }
 }

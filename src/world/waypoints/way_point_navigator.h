@@ -5,7 +5,6 @@
 #include "platform/scene/component.h"
 
 class CharacterNavigationController;
-class DestinationMover;
 class CivilianAI;
 class WayPoint;
 
@@ -28,7 +27,5 @@ private:
     void OnUpdate() override;
     void Advance();
     void HeadForCurrent();
-
-    // `Controller`, or the walker on the same object when `HumanNavigator` is set.
-    Ref<DestinationMover> mover;
+    bool Arrived() const;
 };

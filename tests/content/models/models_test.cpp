@@ -3,6 +3,9 @@
 #include "content/models/characters/robot.h"
 #include "content/models/props/street_props.h"
 #include "content/models/vehicles/car.h"
+#include "content/models/vehicles/helicopter.h"
+#include "content/models/vehicles/tank.h"
+#include "content/models/vehicles/utility_vehicles.h"
 #include "support/logged_test.h"
 #include "support/matchers.h"
 
@@ -28,10 +31,17 @@ TEST_F(ModelCatalogue, EachKeepsToItsBudgetAndStandsOnItsOrigin) {
         ModelData model;
         int mostTriangles;
         float base = 0;
+        // Of the farthest piece from its bone: a door from its hinge, a blade from its hub.
+        float reach = .9f;
     } all[] = {
         {"robot", models::Robot(), 2100},
         {"enemy robot", models::EnemyRobot(), 900},
-        {"car", models::Car(palette::Blue), 420},
+        {"car", models::Car(palette::Blue), 420, 0, 2.5f},
+        {"police car", models::PoliceCar(), 420, 0, 2.5f},
+        {"van", models::Van(palette::White), 420, 0, 3.2f},
+        {"pick-up", models::PickUp(palette::Red), 420, 0, 2.5f},
+        {"tank", models::Tank(), 900, 0, 5.5f},
+        {"helicopter", models::Helicopter(), 900, 0, 4.8f},
         {"crate", models::Crate(), 300, -.5f},
         {"tree", models::Tree(), 160},
         {"street lamp", models::StreetLamp(), 120},
@@ -41,12 +51,12 @@ TEST_F(ModelCatalogue, EachKeepsToItsBudgetAndStandsOnItsOrigin) {
         {"shop", models::Shop().model, 400},
         {"house", models::House().model, 350},
     };
-    for (const auto& [name, model, mostTriangles, base] : all) {
+    for (const auto& [name, model, mostTriangles, base, reach] : all) {
         SCOPED_TRACE(name);
         EXPECT_LE(model.mesh->TriangleCount(), mostTriangles);
         EXPECT_NEAR(model.mesh->Extent().min.y, base, .005f);
         for (const Vertex& vertex : model.mesh->vertices) ASSERT_NEAR(Length(vertex.normal), 1, 1e-3f);
-        if (model.skeleton) ExpectPiecesNearTheirBones(model, .9f);
+        if (model.skeleton) ExpectPiecesNearTheirBones(model, reach);
     }
 }
 

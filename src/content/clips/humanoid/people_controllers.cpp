@@ -16,6 +16,7 @@ ClipPtr Shot(controllers::Weapon weapon) {
 }  // namespace
 
 // Walking is left only by its own triggers, so that "Walk" set beside a fall waits for the walker to get up.
+// A shooter walks again only when its zone brings it back.
 AnimatorControllerPtr controllers::Passerby() {
     return BuiltOnce([] {
         return ControllerBuilder()
@@ -55,9 +56,13 @@ AnimatorControllerPtr controllers::Passerby() {
             .State("Run", clips::Run())
             .To("Shoot")
             .If("Shooting")
+            .To("Walk")
+            .If("Walk")
             .State("Shoot", clips::ShootPistol())
             .To("Run")
             .IfNot("Shooting")
+            .To("Walk")
+            .If("Walk")
             .Build();
     });
 }

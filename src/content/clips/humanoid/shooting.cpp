@@ -8,23 +8,23 @@ namespace {
 
 constexpr float MuzzleOff = .2f;
 
+// Arms are written on top of `Standing`'s, which hang them a little bent: these straighten what must point.
 Posture PistolAim() {
     return Standing() + Torso({.twist = -10}) + Head({.twist = 10}) +
-           Arm(Right, {.forward = 90, .across = 8, .elbow = 4}) +
+           Arm(Right, {.forward = 97, .across = 4, .elbow = -26}) +
            Arm(Left, {.forward = 10, .out = 8, .elbow = 20});
 }
 
+// The right forearm lies level along the barrel; the left hand holds it further out.
 Posture RifleAim() {
     return Standing() + Hips({.twist = 25}) + Torso({.bend = 4, .twist = -20}) +
            Head({.bend = 4, .twist = -5}) +
-           Arm(Right, {.forward = 70, .out = 30, .across = 10, .elbow = 60}) +
-           Arm(Left, {.forward = 85, .across = 30, .elbow = 25});
+           Arm(Right, {.forward = 43, .out = 20, .across = 10, .elbow = 27}) +
+           Arm(Left, {.forward = 83, .across = 30, .elbow = -13});
 }
 
 // The gun jumps up and the shoulders take it.
-Posture Recoil() {
-    return Torso({.bend = -5}) + Head({.bend = -3}) + Arm(Right, {.forward = 14, .elbow = 12});
-}
+Posture Recoil() { return Torso({.bend = -4}) + Head({.bend = -3}) + Arm(Right, {.forward = 8, .elbow = 8}); }
 
 ClipPtr Shooting(Posture aim, float seconds) {
     return Perform(Clip::Loop(seconds)
@@ -33,7 +33,6 @@ ClipPtr Shooting(Posture aim, float seconds) {
         .Key(0, aim)
         .Key(.12f, aim + Recoil())
         .Key(.5f, aim)
-        .Key(1, aim)
         .Finish();
 }
 

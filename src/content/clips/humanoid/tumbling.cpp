@@ -28,7 +28,7 @@ ClipPtr clips::FallFront() {
 }
 
 ClipPtr clips::LieFront() {
-    return BuiltOnce([] { return Perform(Clip::Loop(2)).Key(0, FaceDown()).Key(1, FaceDown()).Finish(); });
+    return BuiltOnce([] { return Perform(Clip::Loop(2)).Key(0, FaceDown()).Finish(); });
 }
 
 ClipPtr clips::GetUpFront() {
@@ -41,7 +41,7 @@ ClipPtr clips::GetUpFront() {
             .Key(0, FaceDown())
             .Key(.35f, pushUp)
             .Key(.7f, kneel)
-            .Key(1, Standing())
+            .Key(1, Upright())
             .Finish();
     });
 }

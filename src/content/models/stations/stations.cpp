@@ -88,6 +88,18 @@ void SculptJumpPad(ModelBuilder& m) {
     m.Cone(.25f, .35f, Glow(Gold, .7f), 4).On(0, .3f, 0);
 }
 
+void SculptHealthPack(ModelBuilder& m) {
+    m.Shadow(.8f, .8f);
+    m.Box({.7f, .5f, .5f}, White).Bevel(.06f).At(0, 0, 0);
+    for (float z : {.255f, -.255f}) {
+        m.Box({.3f, .09f, .02f}, Red).At(0, 0, z);
+        m.Box({.09f, .3f, .02f}, Red).At(0, 0, z);
+    }
+    m.Box({.3f, .02f, .09f}, Red).At(0, .255f, 0);
+    m.Box({.09f, .02f, .3f}, Red).At(0, .255f, 0);
+    m.Box({.3f, .06f, .06f}, Glow(Green, .6f)).At(0, .3f, 0);
+}
+
 void SculptMarketStall(ModelBuilder& m, Color canopy) {
     m.Shadow(3.2f, 2.2f);
     m.ShadeBelow(.4f);
@@ -109,4 +121,5 @@ ModelData models::FoodStand() { return Built<SculptFoodStand>(); }
 ModelData models::EnergyCharger() { return Built<SculptEnergyCharger>(); }
 ModelData models::Chest() { return Built<SculptChest>(); }
 ModelData models::JumpPad() { return Built<SculptJumpPad>(); }
+ModelData models::HealthPack() { return Built<SculptHealthPack>(); }
 ModelData models::MarketStall(Color canopy) { return Built<SculptMarketStall>(canopy); }

@@ -16,6 +16,8 @@ ModelData EnergyCharger();
 ModelData Chest();
 // A round jump pad 1.6 m across and 0.3 m high, with an arrow up.
 ModelData JumpPad();
+// A first-aid box 0.7 m wide with a red cross, floating where an enemy fell; its origin is its middle.
+ModelData HealthPack();
 // A market stall 3 m wide and 2.6 m tall with a striped canopy, crates of fruit on its counter.
 ModelData MarketStall(Color canopy);
 

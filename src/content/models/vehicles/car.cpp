@@ -1,7 +1,6 @@
 #include "content/models/vehicles/car.h"
 
 #include "content/models/kit/model_builder.h"
-#include "content/models/kit/paired_bones.h"
 #include "content/palette.h"
 
 namespace {
@@ -9,44 +8,62 @@ namespace {
 using namespace palette;
 using namespace facing;
 
-constexpr const char* Body = "Body";
 constexpr float AxleZ = 1.25f;
 constexpr Color Glass = Lerp(Ink, Blue, .4f);
+constexpr float LightBarTop = 1.7f;
 
-SkeletonPtr Chassis() {
-    Skeleton skeleton;
-    AddBone(skeleton, Body, "", {});
-    AddBone(skeleton, bones::RightFrontWheel, Body, {.81f, models::CarWheelRadius, AxleZ});
-    AddBone(skeleton, bones::RightRearWheel, Body, {.81f, models::CarWheelRadius, -AxleZ});
-    return std::make_shared<const Skeleton>(skeleton);
-}
+const models::ChassisPlan Saloon{
+    .axle = AxleZ, .track = .81f, .wheel = models::CarWheelRadius, .roof = 1.54f};
 
-void AddBodywork(ModelBuilder& m, Color paintwork) {
+// How a car is painted: the police car has doors of another colour, with a badge.
+struct Look {
+    Color paint;
+    Color doors;
+    bool badge = false;
+};
+
+void AddBodywork(ModelBuilder& m, const Look& look) {
     const Slices body{{-1.95f, 1.6f, .56f, .64f},
                       {-1.6f, 1.8f, .74f, .65f},
                       {1, 1.8f, .74f, .65f},
                       {1.7f, 1.76f, .66f, .61f},
                       {1.97f, 1.56f, .52f, .6f}};
+    m.Bone(bones::CarBody);
+    m.Hull(body, look.paint).Chamfer(.11f).Face(Down, Charcoal);
+    m.Bone(bones::Bonnet);
+    m.Panel({1.46f, .86f}, look.paint).Pitch(-82).At(0, 1, 1.42f);
+    m.Bone(bones::Boot);
+    m.Panel({1.46f, .34f}, look.paint).Pitch(-100).At(0, 1.03f, -1.76f);
+}
+
+void AddCabin(ModelBuilder& m, Color paint) {
     const Outline cabin{{-1.6f, 1}, {-1.15f, 1.54f}, {.3f, 1.54f}, {.95f, 1}};
-    m.Hull(body, paintwork).Chamfer(.11f).Face(Down, Charcoal);
-    m.Profile(cabin, 1.54f, paintwork).Without(Down);
+    m.Bone(bones::Roof);
+    m.Profile(cabin, 1.54f, paint).Without(Down);
     m.Box({1.58f, .07f, 1.56f}, White).Taper(.88f).On(0, 1.53f, -.42f);
     m.Panel({1.36f, .66f}, Glass).Pitch(-50.3f).At(0, 1.28f, .63f);
     m.Panel({1.36f, .5f}, Glass).Pitch(-39.8f).Yaw(180).At(0, 1.29f, -1.38f);
 }
 
-void AddFlank(ModelBuilder& m, Color paintwork) {
+// The right side; mirrored onto the left, door and all.
+void AddFlank(ModelBuilder& m, const Look& look) {
     const Outline frontWindow{{-.72f, 1.07f}, {-.25f, 1.47f}, {.3f, 1.47f}, {.3f, 1.07f}};
     const Outline rearWindow{{.4f, 1.07f}, {.4f, 1.47f}, {1.1f, 1.47f}, {1.42f, 1.07f}};
     const Outline arch = Symmetric({{.47f, .39f}, {.42f, .66f}, {.18f, .85f}});
-    m.Decal(frontWindow, Glass).Yaw(90).At(.78f, 0, 0);
-    m.Decal(rearWindow, Glass).Yaw(90).At(.78f, 0, 0);
+    m.Bone(bones::CarBody);
     m.Decal(arch, Ink).Yaw(90).At(.905f, 0, 0).Row(2, {0, 0, 2 * AxleZ});
-    m.Panel({.16f, .04f}, White).Yaw(90).At(.905f, .84f, -.15f);
-    m.Box({.18f, .12f, .08f}, paintwork).At(.85f, 1.1f, .68f);
+    m.Bone(bones::Roof);
+    m.Decal(rearWindow, Glass).Yaw(90).At(.78f, 0, 0);
+    m.Bone(bones::RightDoor);
+    m.Decal(frontWindow, Glass).Yaw(90).At(.78f, 0, 0);
+    m.Box({.04f, .48f, .98f}, look.doors).At(.915f, .76f, .23f);
+    m.Panel({.16f, .04f}, White).Yaw(90).At(.94f, .86f, -.15f);
+    m.Box({.18f, .12f, .08f}, look.doors).At(.85f, 1.1f, .68f);
+    if (look.badge) m.Disc(.15f, Gold, 5).Yaw(90).At(.94f, .72f, .28f);
 }
 
 void AddEnds(ModelBuilder& m) {
+    m.Bone(bones::CarBody);
     m.Box({1.76f, .17f, .3f}, Silver).Chamfer(.1f).At(0, .38f, 0).Row(2, {0, 0, 3.8f});
     m.Disc(.12f, Glow(Cream)).At(.55f, .65f, 1.98f).Mirror();
     m.Panel({.66f, .16f}, Ink).At(0, .62f, 1.98f);
@@ -54,20 +71,39 @@ void AddEnds(ModelBuilder& m) {
     m.Panel({.44f, .15f}, White).Yaw(180).At(0, .62f, -1.96f);
 }
 
-void SculptCar(ModelBuilder& m, Color paintwork) {
-    m.UseSkeleton(Chassis());
+void SculptSaloon(ModelBuilder& m, const Look& look) {
+    m.UseSkeleton(models::Chassis(Saloon));
     m.Shadow(2.5f, 4.8f);
     m.ShadeBelow(.8f);
-    AddBodywork(m, paintwork);
-    m.Group(AddFlank, paintwork).Mirror();
+    AddBodywork(m, look);
+    AddCabin(m, look.paint);
+    m.Group(AddFlank, look).Mirror();
     AddEnds(m);
-    for (const char* wheel : {bones::RightFrontWheel, bones::RightRearWheel}) {
-        const Vec3 hub = m.Bone(wheel);
-        m.Cylinder(models::CarWheelRadius, .28f, Charcoal, 10).Yaw(18).Roll(-90).At(hub).Mirror();
-        m.Disc(.2f, Silver, 5).Yaw(90).At(hub).At(.145f, 0, 0).Mirror();
-    }
+    models::AddWheels(m, models::CarWheelRadius, .28f, Silver);
+}
+
+void SculptCar(ModelBuilder& m, Color paintwork) { SculptSaloon(m, {paintwork, paintwork}); }
+
+void SculptPoliceCar(ModelBuilder& m) {
+    SculptSaloon(m, {White, Blue, true});
+    m.Bone(bones::Roof);
+    m.Box({1.3f, .1f, .32f}, Charcoal).On(0, 1.56f, -.3f);
+    m.Panel({.7f, .07f}, Gold).Yaw(180).At(0, .52f, -1.975f);
+    m.Bone(bones::CarBody);
+    m.Box({1.0f, .24f, .08f}, Charcoal).At(0, .5f, 2.06f);
+    m.Panel({1.2f, .1f}, Blue).Yaw(90).At(.915f, .66f, -.9f).Mirror();
+}
+
+void SculptPoliceLamp(ModelBuilder& m, Color colour, bool right) {
+    const float side = right ? .34f : -.34f;
+    m.Box({.55f, .13f, .26f}, Glow(colour, 1.6f))
+        .Taper(.85f)
+        .Chamfer(.03f)
+        .On(side, LightBarTop - .04f, -.3f);
 }
 
 }  // namespace
 
 ModelData models::Car(Color paintwork) { return Built<SculptCar>(paintwork); }
+ModelData models::PoliceCar() { return Built<SculptPoliceCar>(); }
+ModelData models::PoliceLamp(Color colour, bool right) { return Built<SculptPoliceLamp>(colour, right); }

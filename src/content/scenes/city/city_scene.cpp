@@ -6,6 +6,7 @@
 #include "character/rope/tweener.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "content/city/city.h"
+#include "content/population/population.h"
 #include "content/screens/play/play_screens.h"
 #include "content/screens/theme.h"
 #include "content/services/sound.h"
@@ -72,4 +73,5 @@ void BuildCityScene() {
     GameUI& map = play.AddChild("Map").Add<GameUI>();
     const PlayScreens screens = AddCityScreens(manager, map);
     AddForms(screens, map, AddAimAssist(screens));
+    population::AddPopulation(manager);
 }

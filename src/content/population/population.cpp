@@ -1,0 +1,43 @@
+#include "content/population/population.h"
+
+#include "content/population/kill_effects.h"
+#include "content/population/life_zones.h"
+#include "content/population/pedestrians.h"
+#include "content/population/stations.h"
+#include "content/population/traffic.h"
+#include "gameplay/manager/game_manager.h"
+#include "platform/base/per_run.h"
+#include "platform/scene/spawn.h"
+
+namespace population {
+namespace {
+
+struct Crowd {
+    float density = 1;
+};
+
+// Looks that the passers-by of a zone are drawn from; a crowd of thirty shows few twins.
+constexpr uint32_t PasserbyLooks = 16;
+
+std::vector<Template> Passersby() {
+    std::vector<Template> people;
+    for (uint32_t look = 1; look <= PasserbyLooks; ++look) people.push_back(Passerby(look));
+    return people;
+}
+
+}  // namespace
+
+void SetDensity(float density) { PerRun<Crowd>().density = density; }
+float Density() { return PerRun<Crowd>().density; }
+
+void AddPopulation(GameManager& manager) {
+    AddKillEffects(manager.Self(), manager);
+    Object& life = AddObject("Population");
+    PlaceStations(life.AddChild("Stations"));
+    ParkCars(life.AddChild("ParkedCars"));
+    AddTrafficRobot(life, manager);
+    LayLifeZones(life.AddChild("LifeZones"),
+                 {.cars = TrafficCars(), .people = Passersby(), .density = Density()});
+}
+
+}  // namespace population

@@ -4,6 +4,7 @@
 #include "content/population/foes_creatures.h"
 #include "content/population/foes_foot.h"
 #include "content/population/foes_machines.h"
+#include "content/population/foes_police.h"
 #include "core/settings/keys.h"
 #include "platform/kits/shooter/shot_receiver.h"
 #include "platform/scene/find.h"
@@ -41,11 +42,15 @@ const Foe Kinds[] = {
     {"RoamingRobot", foes::RoamingRobot, {0, 0, 40}, Finds::Chases, 2, 0},
     {"Gunship", foes::Gunship, {10, 12, 30}, Finds::Turns, 3, 75, true},
     {"Dragon", foes::Dragon, {10, 6, 30}, Finds::Turns, 8, 75},
+    {"Tank", foes::Tank, {0, 0, 60}, Finds::Chases, 12, 0},
+    {"Helicopter", foes::Helicopter, {0, 0, 80}, Finds::Chases, 8, 0},
+    {"PoliceCar", foes::PoliceCar, {0, 0, 40}, Finds::Chases, 6, 0},
+    {"TransformingPoliceCar", foes::TransformingPoliceCar, {0, 0, 40}, Finds::Chases, 6, 0},
 };
 
 // The names of what shows a shot: the beam, the flash, the breath, and what is fired.
 const std::set<std::string> ShotParts{"TargetLine", "GunMuzzle", "Particles_Dragoen"};
-const char* const Fired[] = {"Bolt", "Fireball", "DragonFireball"};
+const char* const Fired[] = {"Bolt", "Fireball", "DragonFireball", "Rocket", "Policeman", "PoliceRobot"};
 
 class Foes : public EnemyTest, public testing::WithParamInterface<Foe> {
 protected:

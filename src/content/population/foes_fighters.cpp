@@ -27,6 +27,7 @@
 #include "world/bosses/boss_enemy_health.h"
 #include "world/bosses/enable_boss.h"
 #include "world/bosses/npc.h"
+#include "world/enemies/enemy_range_ai.h"
 
 namespace foes {
 
@@ -102,6 +103,7 @@ void BuildFighter(Object& fighter, uint32_t seed) {
     Follow(fighter, ai);
     auto& npc = fighter.Add<NPC>();
     npc.attackType = ATTACKTYPE::MELEE;
+    fighter.Add<NPCOnHero>().npc = npc;
     auto& health = fighter.Add<CutMeshOnDeath>();
     Object* canvas = nullptr;
     health.HealthBar = Bar(fighter, FighterHeight, canvas);
@@ -127,7 +129,9 @@ void BuildBoss(Object& boss, const ModelData& model, population::ArmedBody (*dre
     ai.AttackReach = BossReach;
     ai.SightRange = DragonRange;
     Follow(boss, ai);
-    boss.Add<NPC>().attackType = ATTACKTYPE::MELEE;
+    auto& npc = boss.Add<NPC>();
+    npc.attackType = ATTACKTYPE::MELEE;
+    boss.Add<NPCOnHero>().npc = npc;
     auto& health = boss.Add<BossEnemyHealth>();
     health.BulletDamage = BossBullet;
     health.RopeDamage = BossRope;
@@ -171,6 +175,12 @@ Template BossGate(float radius) {
         gate.Add<SphereCollider>(radius).MakeTrigger(layers::Zone);
         gate.Add<EnableBoss>();
     });
+}
+
+void NPCOnHero::OnUpdate() {
+    if (!npc) return;
+    Ref<Object> hero = EnemyRangeAI::Player();
+    if (hero.Ptr() != npc->player.Ptr()) npc->player = hero;
 }
 
 void BossPosture::OnEnable() {

@@ -14,6 +14,7 @@
 
 class Animator;
 class CharacterAI;
+class NPC;
 class NavAgent;
 
 namespace foes {
@@ -40,6 +41,16 @@ private:
     Ref<NavAgent> agent;
     int swings = 0;
     bool fallen = false;
+};
+
+// Keeps a kit character's default target on the hero's active form, so that whatever wakes it turns it on
+// the hero.
+class NPCOnHero : public Component {
+public:
+    Ref<::NPC> npc;
+
+private:
+    void OnUpdate() override;
 };
 
 }  // namespace foes

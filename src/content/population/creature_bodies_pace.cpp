@@ -3,6 +3,7 @@
 #include "content/clips/quadruped/dog_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/scene/object.h"
 
 namespace population {
 

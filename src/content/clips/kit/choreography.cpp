@@ -50,6 +50,8 @@ private:
     Vec3 Travelled(float laps) const { return clip.StrideBetween(0, laps).travel; }
 
     void Add(float laps, const Posture::Foothold& hold) {
+        // A loop's last key and the next lap's first fall at the same moment: the first one stands.
+        if (!spots.empty() && laps / Laps() <= spots.back().time) return;
         Vec3 spot = hold.offset.value_or(Vec3(0)) + Travelled(laps), turn = hold.turn;
         if (!hold.offset && !spots.empty()) {
             spot = spots.back().value;

@@ -12,6 +12,7 @@
 #include "content/population/foes_police.h"
 #include "content/population/roaming.h"
 #include "platform/math/rotation.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/scene/spawn.h"
 
 namespace population {
@@ -61,10 +62,16 @@ Vec3 Clear(const std::vector<city::Placement>& things, const city::BlockSpot& bl
     return wish;
 }
 
+// A guard keeps its post, its agent off, until the hero comes into its range; from then on it gives chase.
+Object& Guard(Object& enemy) {
+    if (const Ref<NavAgent> agent = enemy.Get<NavAgent>()) agent->Disable();
+    return enemy;
+}
+
 void Put(Object& parent, const Template& enemy, const std::vector<city::Placement>& things,
          const city::BlockSpot& block, Vec3 middle, Post post) {
     const Vec3 at = Clear(things, block, middle + Vec3(post.at.x, 0, post.at.y));
-    Spawn(enemy, parent).SetPosition(at).SetRotation(Euler(0, post.yaw, 0));
+    Guard(Spawn(enemy, parent)).SetPosition(at).SetRotation(Euler(0, post.yaw, 0));
 }
 
 void LayArmyPost(Object& root) {
@@ -95,7 +102,7 @@ void LayPoliceStation(Object& root) {
     const std::array<Template, 3> cars{foes::PoliceCar(), foes::PoliceCar(), foes::TransformingPoliceCar()};
     constexpr float Spacing = 7;
     for (size_t i = 0; i < cars.size(); ++i) {
-        Spawn(cars[i], station)
+        Guard(Spawn(cars[i], station))
             .SetPosition(corner + Vec3(0, 0, Spacing * float(i + 1)))
             .SetRotation(Euler(0, 0, 0));
     }

@@ -1,20 +1,21 @@
 // How hard the city's enemies hit and how much they take. A new hero of 1000 hit points should live through
-// a first fight: a lone soldier needs about 25 s of shooting to bring down a hero who just stands there, and
-// the first pistol fells a soldier in three shots.
+// a first fight: a lone soldier, firing about once a second, needs two minutes to bring down a
+// hero who just stands there, and the five that roam round the hero about half a minute; the first pistol
+// fells a soldier in three shots.
 #pragma once
 
 namespace foes::tuning {
 
 // What one shot, bite or blast takes off the hero.
-inline constexpr int SoldierShot = 20;
-inline constexpr int PolicemanShot = 15;
-inline constexpr int DogBite = 15;
-inline constexpr int BotShot = 20;
-inline constexpr int DroidShot = 15;
-inline constexpr int RobotBolt = 25;
-inline constexpr int TankShell = 60;
-inline constexpr int Missile = 80;
-inline constexpr int SquadFireball = 30;
+inline constexpr int SoldierShot = 8;
+inline constexpr int PolicemanShot = 8;
+inline constexpr int DogBite = 10;
+inline constexpr int BotShot = 10;
+inline constexpr int DroidShot = 8;
+inline constexpr int RobotBolt = 8;
+inline constexpr int TankShell = 40;
+inline constexpr int Missile = 50;
+inline constexpr int SquadFireball = 15;
 
 // Hit points. A bullet takes 50, a blow 100.
 inline constexpr float SoldierHealth = 150;

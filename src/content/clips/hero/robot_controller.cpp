@@ -159,6 +159,10 @@ AnimatorControllerPtr controllers::Robot(const RobotCallBacks& callBacks) {
         .To("Recover").IfNot("isDead");
     b.State("Dead", Lie()).Uninterruptible()
         .To("Recover").IfNot("isDead");
+    // Killed in the street, by the gameplay manager's count: there is no getting up, only the failed screen.
+    b.State("Killed", Die()).EnteredBy("Dead").Uninterruptible().Over(.1f)
+        .To("Slain");
+    b.State("Slain", Lie()).Uninterruptible();
     b.State("Recover", GetUp())
         .To("Locomotion");
     // clang-format on

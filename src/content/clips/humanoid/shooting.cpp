@@ -7,6 +7,8 @@ using namespace poses;
 namespace {
 
 constexpr float MuzzleOff = .2f;
+// Seconds from shot to shot: aimed shots, which a hero can run from.
+constexpr float PistolCadence = 1.2f, RifleCadence = 1;
 
 // Arms are written on top of `Standing`'s, which hang them a little bent: these straighten what must point.
 Posture PistolAim() {
@@ -31,8 +33,8 @@ ClipPtr Shooting(Posture aim, float seconds) {
                        .Raise(0, clips::GunMuzzleOnEvent)
                        .Raise(MuzzleOff, clips::GunMuzzleOffEvent))
         .Key(0, aim)
-        .Key(.12f, aim + Recoil())
-        .Key(.5f, aim)
+        .Key(.06f, aim + Recoil())
+        .Key(.3f, aim)
         .Finish();
 }
 
@@ -47,9 +49,9 @@ ClipPtr clips::DrawGun() {
 }
 
 ClipPtr clips::ShootPistol() {
-    return BuiltOnce([] { return Shooting(PistolAim(), .6f); });
+    return BuiltOnce([] { return Shooting(PistolAim(), PistolCadence); });
 }
 
 ClipPtr clips::ShootRifle() {
-    return BuiltOnce([] { return Shooting(RifleAim(), .45f); });
+    return BuiltOnce([] { return Shooting(RifleAim(), RifleCadence); });
 }

@@ -6,6 +6,7 @@
 #include "character/rope/tweener.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "content/city/city.h"
+#include "content/population/foes_placement.h"
 #include "content/population/population.h"
 #include "content/screens/play/play_screens.h"
 #include "content/screens/theme.h"
@@ -74,4 +75,5 @@ void BuildCityScene() {
     const PlayScreens screens = AddCityScreens(manager, map);
     AddForms(screens, map, AddAimAssist(screens));
     population::AddPopulation(manager);
+    population::PlaceFoes(AddObject("Enemies"));
 }

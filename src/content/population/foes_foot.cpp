@@ -107,6 +107,17 @@ Template Policeman(uint32_t seed) {
     });
 }
 
+EnemyAIPre& Gangster(Object& gangster, uint32_t seed) {
+    AddWalker(gangster, SoldierPace);
+    const population::ArmedBody body = population::GangsterBody(gangster, seed);
+    BuildPerson(gangster, models::GangsterLook(seed), body, GunKind::Rifle, GangsterShot, GangsterHealth,
+                false);
+    gangster.Get<EnemyHealth>()->MobsterEnemy = true;
+    auto& ai = *gangster.Get<EnemyAIPre>();
+    ai.Disable();
+    return ai;
+}
+
 Template AttackDog() {
     return Template("AttackDog", [](Object& dog) {
         parts::Stand(dog, tags::Enemy);

@@ -9,6 +9,9 @@
 
 #include "platform/scene/template.h"
 
+class EnemyAIPre;
+class Object;
+
 namespace foes {
 
 // `seed` picks the face and hair under the uniform.
@@ -17,5 +20,9 @@ Template AttackDog();
 Template Policeman(uint32_t seed);
 // Fires red bolts; its death takes one off the police cars that are out.
 Template PoliceRobot();
+
+// Builds a gang member onto `gangster`: peaceful, its AI switched off and its gun holstered until its gang
+// arms it, and counted by its gang when it dies. Answers with its AI.
+EnemyAIPre& Gangster(Object& gangster, uint32_t seed);
 
 }  // namespace foes

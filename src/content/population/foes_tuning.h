@@ -9,6 +9,7 @@ namespace foes::tuning {
 // What one shot, bite or blast takes off the hero.
 inline constexpr int SoldierShot = 8;
 inline constexpr int PolicemanShot = 8;
+inline constexpr int GangsterShot = 8;
 inline constexpr int DogBite = 10;
 inline constexpr int BotShot = 10;
 inline constexpr int DroidShot = 8;
@@ -20,6 +21,7 @@ inline constexpr int SquadFireball = 15;
 // Hit points. A bullet takes 50, a blow 100.
 inline constexpr float SoldierHealth = 150;
 inline constexpr float PolicemanHealth = 100;
+inline constexpr float GangsterHealth = 100;
 inline constexpr float DogHealth = 100;
 inline constexpr float PoliceRobotHealth = 200;
 inline constexpr float DragonHealth = 400;

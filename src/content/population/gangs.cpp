@@ -34,7 +34,6 @@ constexpr std::array<Home, 4> Homes{{
     {{3.2f, 0, -.6f}, 20},
     {{3.6f, 0, .9f}, 200},
 }};
-constexpr int ShotDamage = 10;
 
 void SculptDanger(ModelBuilder& m) {
     m.Extrude({{0, .5f}, {.45f, -.3f}, {-.45f, -.3f}}, .06f, Red).Bevel(.02f);
@@ -57,20 +56,14 @@ ModelData Danger() { return Built<SculptDanger>(); }
 ModelData CrossHair() { return Built<SculptCrossHair>(); }
 ModelData Blip() { return Built<SculptBlip>(); }
 
-Object& AddGangster(Object& gang, MobInteractable& mob, const Template& body, int index) {
+Object& AddGangster(Object& gang, MobInteractable& mob, const GangsterBuilder& arm, int index) {
     const std::string number = std::to_string(index);
     const Pose home{Homes[index].at, Euler(0, Homes[index].yaw, 0)};
     gang.AddChild("Home" + number).SetLocalPose(home);
     Object& gangster = gang.AddChild("Gangster" + number);
     gangster.SetTag(tags::Enemy).SetLayer(layers::Characters).SetLocalPose(home);
-    body.ApplyTo(gangster);
-    gangster.Add<Rigidbody>().MakeKinematic();
-    gangster.Add<CapsuleCollider>(.4f, 1.8f, Vec3(0, .9f, 0));
     gangster.Add<ParentPool>().MobTriggerPool = mob;
-    auto& ai = gangster.Add<EnemyAIPre>();
-    ai.ShootDamage = ShotDamage;
-    ai.Gun = gangster.AddHiddenChild("Gun").SetLocalPosition({.2f, .8f, 0});
-    ai.Disable();
+    EnemyAIPre& ai = arm(gangster, index);
     auto& detector = gangster.Add<AggressiveHitDetector>();
     detector.EnemyIntelligence = ai;
     detector.GunDrawTransform = gangster.AddChild("DrawnGun").SetLocalPosition({.25f, 1.3f, .45f});
@@ -87,8 +80,8 @@ Object& AddGangster(Object& gang, MobInteractable& mob, const Template& body, in
 
 }  // namespace
 
-Template Gang(Template gangsterBody) {
-    return [gangsterBody](Object& gang) {
+Template Gang(GangsterBuilder arm) {
+    return [arm](Object& gang) {
         gang.Add<SphereCollider>(EngageRadius, Vec3(0, 1, 0)).MakeTrigger(layers::Zone);
         auto& mob = gang.Add<MobInteractable>();
         mob.PoolSize = static_cast<int>(Homes.size());
@@ -98,7 +91,7 @@ Template Gang(Template gangsterBody) {
         trigger.MobBlip->Add<Model>(Blip());
         std::array<AggressiveHitDetector*, Homes.size()> members{};
         for (int i = 0; i < static_cast<int>(Homes.size()); ++i)
-            members[i] = &*AddGangster(gang, mob, gangsterBody, i).Get<AggressiveHitDetector>();
+            members[i] = &*AddGangster(gang, mob, arm, i).Get<AggressiveHitDetector>();
         for (size_t i = 0; i < members.size(); ++i) members[i]->PairGangster = members[i ^ 1]->Self();
     };
 }

@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "support/picture_test.h"
+#include "world/enemies/enemy_ai_pre.h"
 
 namespace {
 
@@ -66,8 +67,11 @@ TEST_F(StationPictures, TheSaleswomanReachesOverHerCounterWithABowl) {
 }
 
 TEST_F(StationPictures, AGangStandsAboutUnderItsDangerMarks) {
-    const Template body = [](Object& gangster) { gangster.Add<Model>(models::EnemyRobot()); };
-    AddObject("Gang", population::Gang(body));
+    const auto arm = [](Object& gangster, int) -> EnemyAIPre& {
+        gangster.Add<Model>(models::EnemyRobot());
+        return gangster.Add<EnemyAIPre>();
+    };
+    AddObject("Gang", population::Gang(arm));
     Look("gang", {0, 4, 12}, {0, 1.2f, 0});
 }
 

@@ -6,6 +6,7 @@
 #include "content/models/people/people.h"
 #include "content/population/pedestrians_bodies.h"
 #include "core/layers.h"
+#include "core/motion/resetter.h"
 #include "core/tags.h"
 #include "core/utilities/props.h"
 #include "platform/animation/animator.h"
@@ -95,6 +96,7 @@ void BuildPasserby(Object& walker, uint32_t seed) {
     // Each in a stride of its own, so that a crowd does not march in step.
     animator.PlayFrom("Walk", StridePhase(seed));
     walker.Add<CivilianDeath>();
+    walker.Add<Resetter>();
     walker.Add<Rigidbody>(BodyMass).MakeKinematic();
     walker.Add<CapsuleCollider>(BodyRadius, BodyHeight, Vec3(0, BodyHeight / 2, 0));
     walker.Add<BoxCollider>(ContactBox, Vec3(0, ContactBox.y / 2, 0)).MakeTrigger();

@@ -9,6 +9,7 @@
 #include "content/models/vehicles/car_parts.h"
 #include "content/models/vehicles/utility_vehicles.h"
 #include "core/layers.h"
+#include "core/motion/resetter.h"
 #include "core/tags.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
@@ -151,6 +152,7 @@ void BuildTrafficCar(Object& car, Color paint, CarKind kind) {
     AddFold(car);
     AddEngine(car);
     car.Add<TrafficCarBehavior>().RobotMaterialColor = RobotTint(paint);
+    car.Add<Resetter>();
 }
 
 void BuildDummyCar(Object& car, Color paint) {

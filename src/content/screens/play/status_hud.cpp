@@ -58,7 +58,7 @@ Sprite HurtSprite() {
     static const Sprite sprite = Sprite::Paint({160, 90}, [](Painter& painter) {
         const Rect box = painter.Area();
         painter.Box(box,
-                    Brush::Radial(box.Center(), 96, palette::Red.WithAlpha(0), palette::Red.WithAlpha(0.7f)));
+                    Brush::Radial(box.Center(), 100, palette::Red.WithAlpha(0), palette::Red.WithAlpha(.5f)));
     });
     return sprite;
 }

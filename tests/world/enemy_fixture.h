@@ -6,9 +6,7 @@
 
 #include "character/forms/transformation_animation_manager.h"
 #include "core/tags.h"
-#include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/manager/city_fixture.h"
-#include "gameplay/missions/map_mission_manager.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
@@ -21,9 +19,7 @@ protected:
 
     EnemyTest() {
         Begin();
-        // Kill coins are kept while a mission board runs the scene.
-        Manager().hudPanelHandler = AddObject("Counter").Add<HudPanelHandler>();
-        AddObject("Board").Add<MapMissionManager>();
+        KeepKillCoins();
         AddObject("Ground").Add<NavMesh>().AddBox({{-150, -1, -150}, {150, 0, 150}});
         hero = AddObject("Hero", [](Object& hero) {
             hero.SetTag(tags::Player).SetPosition({0, HeroHeight, 0});

@@ -82,8 +82,13 @@ Image& Bar(Object& owner, float height, Object*& canvasOut) {
     return bar;
 }
 
-// Keeps the kit's character on whichever form the hero is in.
-void Follow(Object& fighter, CharacterAI& ai) { fighter.Add<ChangeEmeraldTarget>().characterAI = ai; }
+// Keeps the kit's character on whichever form the hero is in, and fights the hero hand to hand.
+void FightTheHero(Object& fighter, CharacterAI& ai) {
+    fighter.Add<ChangeEmeraldTarget>().characterAI = ai;
+    auto& npc = fighter.Add<NPC>();
+    npc.attackType = ATTACKTYPE::MELEE;
+    fighter.Add<NPCOnHero>().npc = npc;
+}
 
 void BuildFighter(Object& fighter, uint32_t seed) {
     parts::Stand(fighter, tags::Enemy);
@@ -100,10 +105,7 @@ void BuildFighter(Object& fighter, uint32_t seed) {
     ai.behaviour = CharacterAI::Behaviour::Passive;
     ai.RunSpeed = SoldierPace;
     ai.SightRange = BotRange;
-    Follow(fighter, ai);
-    auto& npc = fighter.Add<NPC>();
-    npc.attackType = ATTACKTYPE::MELEE;
-    fighter.Add<NPCOnHero>().npc = npc;
+    FightTheHero(fighter, ai);
     auto& health = fighter.Add<CutMeshOnDeath>();
     Object* canvas = nullptr;
     health.HealthBar = Bar(fighter, FighterHeight, canvas);
@@ -128,10 +130,7 @@ void BuildBoss(Object& boss, const ModelData& model, population::ArmedBody (*dre
     ai.RunSpeed = BossRun;
     ai.AttackReach = BossReach;
     ai.SightRange = DragonRange;
-    Follow(boss, ai);
-    auto& npc = boss.Add<NPC>();
-    npc.attackType = ATTACKTYPE::MELEE;
-    boss.Add<NPCOnHero>().npc = npc;
+    FightTheHero(boss, ai);
     auto& health = boss.Add<BossEnemyHealth>();
     health.BulletDamage = BossBullet;
     health.RopeDamage = BossRope;

@@ -148,9 +148,7 @@ Template PoliceRobot() {
         ai.PoliceEnemy = true;
         ai.newRobot = true;
         ai.projectile = body.projectile;
-        ai.GunBulletSpawner = body.GunBulletSpawner;
-        ai.TargetLine = body.TargetLine;
-        ai.GunHit = body.GunHit;
+        parts::Aim(ai, body);
         BindShots(*body.Animator, ai);
         EnemyHealth& health = Health(robot, PoliceRobotHealth, ai, range);
         health.PoliceRobotEnemy = true;

@@ -74,10 +74,8 @@ void BuildGunBot(Object& bot) {
     Object& range = parts::Range(bot, BotRange);
     const GunnerBody body = BuildGunBotBody(bot);
     auto& ai = bot.Add<BotsAi>();
+    parts::Aim(ai, body);
     ai.GunBulletSpawner = Sight(bot);
-    ai.GunMuzzle = body.GunMuzzle;
-    ai.GunHit = body.GunHit;
-    ai.TargetLine = body.TargetLine;
     ai.Gun = body.Gun;
     ai.projectile = body.projectile;
     ai.projectielSpawnpoint = body.GunBulletSpawner;
@@ -127,10 +125,8 @@ void BuildRoamingRobot(Object& robot) {
     body.Animator->IgnoreUnboundEvents();
     auto& ai = robot.Add<EnemyHelicopterAI>();
     ai.isBot = true;
+    parts::Aim(ai, body);
     ai.GunBulletSpawner = Sight(robot);
-    ai.GunMuzzle = body.GunMuzzle;
-    ai.GunHit = body.GunHit;
-    ai.TargetLine = body.TargetLine;
     ai.Missile = Bolt(body.projectile, RobotBolt);
     auto& health = robot.Add<CutMeshOnDeath>();
     health.isSimpleEnemies = true;
@@ -146,10 +142,7 @@ void BuildGunship(Object& craft) {
     const GunshipBody body = BuildGunshipBody(craft);
     body.Animator->IgnoreUnboundEvents();
     auto& ai = craft.Add<FlyingEnemyAI>();
-    ai.GunBulletSpawner = body.GunBulletSpawner;
-    ai.GunMuzzle = body.GunMuzzle;
-    ai.GunHit = body.GunHit;
-    ai.TargetLine = body.TargetLine;
+    parts::Aim(ai, body);
     ai.Fireball = body.Fireball;
     ai.ShootDamage = SquadFireball;
     auto& health = craft.Add<FlyingTankHealth>();

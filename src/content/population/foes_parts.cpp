@@ -37,4 +37,11 @@ void Gun(EnemyRangeAI& ai, Object& mouth, effects::GunKind kind) {
     ai.GunHit = effects::GunHit(kind);
 }
 
+void Aim(EnemyRangeAI& ai, const population::GunParts& gun) {
+    ai.GunBulletSpawner = gun.GunBulletSpawner;
+    ai.GunMuzzle = gun.GunMuzzle;
+    ai.TargetLine = gun.TargetLine;
+    ai.GunHit = gun.GunHit;
+}
+
 }  // namespace foes::parts

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/effects/enemy_fire.h"
+#include "content/population/gun_parts.h"
 #include "platform/scene/object.h"
 
 class EnemyRangeAI;
@@ -20,5 +21,7 @@ NavAgent& Feet(Object& enemy, float pace);
 Object& Range(Object& enemy, float radius);
 // The muzzle flash, the beam and the sparks of a shooter's gun, at `mouth`. The beam starts at the mouth.
 void Gun(EnemyRangeAI& ai, Object& mouth, effects::GunKind kind);
+// Hands the AI the gun that its body was built with.
+void Aim(EnemyRangeAI& ai, const population::GunParts& gun);
 
 }  // namespace foes::parts

@@ -43,10 +43,7 @@ PoliceCarHealth& Hull(Object& vehicle, const population::VehicleParts& body, int
 template <class AI>
 AI& Gunner(Object& vehicle, const population::GunParts& gun, int damage) {
     auto& ai = vehicle.Add<AI>();
-    ai.GunBulletSpawner = gun.GunBulletSpawner;
-    ai.GunMuzzle = gun.GunMuzzle;
-    ai.TargetLine = gun.TargetLine;
-    ai.GunHit = gun.GunHit;
+    parts::Aim(ai, gun);
     ai.ShootDamage = damage;
     return ai;
 }

@@ -69,13 +69,9 @@ Object& AddOnBone(const Model& model, const char* bone, const char* name, Vec3 p
     return parent.AddChild(name).SetLocalPosition(parent.PointToLocal(model.Self().PointToWorld(point)));
 }
 
-// The parts of a gun: the spawner, the flash and the beam at its mouth.
-void AddGunMouth(GunnerBody& body, Object& mouth, GunKind kind) {
-    body.GunBulletSpawner = mouth;
-    body.GunMuzzle = mouth.AddHiddenChild("GunMuzzle", effects::MuzzleFlash(kind));
-    Object& beam = mouth.AddHiddenChild("TargetLine", effects::ShotBeam(kind));
-    body.TargetLine = beam.Get<LineRenderer>();
-    body.GunHit = effects::GunHit(kind);
+// The gun's parts at its mouth, and the bolt that it throws.
+void AddGun(GunnerBody& body, Object& mouth, GunKind kind) {
+    population::AddGunMouth(body, mouth, kind);
     body.projectile = Template("Bolt", BuildBolt);
 }
 
@@ -102,7 +98,7 @@ GunnerBody AddGunner(Object& machine, const ModelData& model, AnimatorController
 GunnerBody BuildGunBotBody(Object& bot) {
     GunnerBody body = AddGunner(bot, models::GunBot(), controllers::GunBot());
     Object& mouth = AddOnBone(*body.Model, bones::RightCannon, "GunBulletSpawner", models::GunBotMuzzle);
-    AddGunMouth(body, mouth, GunKind::Laser);
+    AddGun(body, mouth, GunKind::Laser);
     Object& lens = mouth.AddChild("Gun");
     lens.Add<Model>(models::GunBotLens());
     body.Gun = lens;
@@ -113,7 +109,7 @@ GunnerBody BuildGunBotBody(Object& bot) {
 GunnerBody BuildDroidBody(Object& droid) {
     GunnerBody body = AddGunner(droid, models::Droid(), controllers::Droid());
     Object& mouth = AddOnBone(*body.Model, bones::RightBlaster, "GunBulletSpawner", models::DroidMuzzle);
-    AddGunMouth(body, mouth, GunKind::Laser);
+    AddGun(body, mouth, GunKind::Laser);
     // Its thruster is what shows it armed and alive.
     Object& thruster = AddOnBone(*body.Model, bones::Orb, "Gun", models::DroidThruster);
     thruster.SetLocalEuler({90, 0, 0}).SetLocalScale(Vec3(.45f));
@@ -139,11 +135,7 @@ GunshipBody BuildGunshipBody(Object& gunship) {
     body.DeathExplosion = gunship.AddHiddenChild("DeathExplosion", effects::VehicleExplosion);
 
     Object& mouth = AddOnBone(model, bones::ChinGun, "GunBulletSpawner", models::GunshipMuzzle);
-    body.GunBulletSpawner = mouth;
-    body.GunMuzzle = mouth.AddHiddenChild("GunMuzzle", effects::MuzzleFlash(GunKind::Fireball));
-    body.TargetLine =
-        mouth.AddHiddenChild("TargetLine", effects::ShotBeam(GunKind::Fireball)).Get<LineRenderer>();
-    body.GunHit = effects::GunHit(GunKind::Fireball);
+    population::AddGunMouth(body, mouth, GunKind::Fireball);
     body.Fireball = Template("Fireball", BuildFireball);
     return body;
 }

@@ -13,27 +13,22 @@
 
 #include <vector>
 
+#include "content/population/gun_parts.h"
 #include "platform/render/material.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 
 class Animator;
-class LineRenderer;
 class Model;
 
 // A machine that walks or hovers and shoots: the gun bot and the droid.
-struct GunnerBody {
+struct GunnerBody : population::GunParts {
     Ref<::Model> Model;
     Ref<::Animator> Animator;
     // The model's object, which is the whole visible machine.
     Ref<Object> Mesh;
-    // At the mouth of the gun, looking along the shot.
-    Ref<Object> GunBulletSpawner;
-    Ref<Object> GunMuzzle;
     // What shows that it is armed: the lens in its gun.
     Ref<Object> Gun;
-    Ref<LineRenderer> TargetLine;
-    Template GunHit;
     // A red bolt with a body, to be thrown with an impulse.
     Template projectile;
     // The wreck and the burst that replace the machine at its death.
@@ -45,7 +40,7 @@ GunnerBody BuildGunBotBody(Object& bot);
 GunnerBody BuildDroidBody(Object& droid);
 
 // The sky squad's gunship, which swaps its intact body for the wreck at its death.
-struct GunshipBody {
+struct GunshipBody : population::GunParts {
     Ref<::Animator> Animator;
     Ref<Object> HideGameObject;     // the intact craft
     Ref<Object> ShowDieGameObject;  // the wreck
@@ -53,10 +48,6 @@ struct GunshipBody {
     Ref<::Model> BodyMesh;
     MaterialPtr DeathMaterial;
     Ref<Object> DeathExplosion;
-    Ref<Object> GunBulletSpawner;
-    Ref<Object> GunMuzzle;
-    Ref<LineRenderer> TargetLine;
-    Template GunHit;
     Template Fireball;
 };
 

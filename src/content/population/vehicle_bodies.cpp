@@ -69,14 +69,6 @@ Object& AddOnBone(Object& vehicle, const char* bone, const char* name, Vec3 poin
     return on.AddChild(name).SetLocalPosition(on.PointToLocal(vehicle.PointToWorld(point)));
 }
 
-void AddGunMouth(GunParts& gun, Object& mouth) {
-    gun.GunBulletSpawner = mouth;
-    gun.GunMuzzle = mouth.AddHiddenChild("GunMuzzle", effects::MuzzleFlash(GunKind::Cannon));
-    gun.TargetLine =
-        mouth.AddHiddenChild("TargetLine", effects::ShotBeam(GunKind::Cannon)).Get<LineRenderer>();
-    gun.GunHit = effects::GunHit(GunKind::Cannon);
-}
-
 // On the roof's bone, so that it lifts with the roof as the car changes.
 void AddLightBar(PoliceCarParts& parts, Object& car) {
     Object& roof = *car.Find(bones::Roof);
@@ -121,7 +113,8 @@ TankParts TankBody(Object& tank) {
     tank.Add<BoxCollider>(models::TankSize, Vec3(0, models::TankSize.y / 2, 0));
     parts.Turret = tank.Find(bones::Turret);
     parts.Barrel = tank.Find(bones::Barrel);
-    AddGunMouth(parts, AddOnBone(tank, bones::Barrel, "GunBulletSpawner", models::TankMuzzle));
+    AddGunMouth(parts, AddOnBone(tank, bones::Barrel, "GunBulletSpawner", models::TankMuzzle),
+                GunKind::Cannon);
     AddDamage(parts, tank, {0, 1.6f, -2.4f});
     AddRange(parts, tank, TankRange);
     AddSound(parts, tank, "tank_engine", EngineEarshot);
@@ -138,7 +131,7 @@ HelicopterParts HelicopterBody(Object& helicopter) {
     parts.HeliCopterRotator = rotor;
     Object& chin =
         AddOnBone(helicopter, bones::HelicopterFrame, "GunBulletSpawnerGround", models::HelicopterChinGun);
-    AddGunMouth(parts, chin);
+    AddGunMouth(parts, chin, GunKind::Cannon);
     parts.bulletSpawnerGround = chin;
     // Until the player takes to the air, the chin gun fires.
     Object& pod =

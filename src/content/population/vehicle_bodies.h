@@ -14,13 +14,13 @@
 
 #include <vector>
 
+#include "content/population/gun_parts.h"
 #include "platform/render/material.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 
 class Animator;
 class AudioSource;
-class LineRenderer;
 class Model;
 class Rotator;
 
@@ -53,15 +53,6 @@ struct PoliceCarParts : VehicleParts {
 
 // At local scale `PoliceCarHealth::TransformerScale` when it is the transforming car.
 PoliceCarParts PoliceCarBody(Object& car, bool transformer);
-
-// A gun's parts, as the enemy AIs name them.
-struct GunParts {
-    // At the mouth, looking along the shot.
-    Ref<Object> GunBulletSpawner;
-    Ref<Object> GunMuzzle;
-    Ref<LineRenderer> TargetLine;
-    Template GunHit;
-};
 
 struct TankParts : VehicleParts, GunParts {
     Ref<Object> Turret, Barrel;

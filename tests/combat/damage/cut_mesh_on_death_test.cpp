@@ -1,9 +1,7 @@
 #include "combat/damage/cut_mesh_on_death.h"
 
 #include "core/settings/keys.h"
-#include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/manager/city_fixture.h"
-#include "gameplay/missions/map_mission_manager.h"
 #include "platform/kits/character_ai/character_ai.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/storage/settings.h"
@@ -15,8 +13,7 @@ class CutEnemy : public CityTest {
 protected:
     CutEnemy() {
         Begin();
-        Manager().hudPanelHandler = AddObject("Counter").Add<HudPanelHandler>();
-        AddObject("Board").Add<MapMissionManager>();
+        KeepKillCoins();
         Manager().EffectOnDestroyTrafficCars.push_back(AddHiddenObject("Wreck"));
         Step();
     }

@@ -1,13 +1,11 @@
 // The city as the hero sees it: from the pavement of each district and from high above, every view within
 // the drawing budget. Set LIRRA_CITY_SHOTS to a folder to keep the pictures.
-#include <cstdlib>
-#include <filesystem>
 
 #include "content/city/city.h"
 #include "content/city/city_plan.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/camera.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 
 namespace {
 
@@ -31,8 +29,7 @@ protected:
     DrawStats Look(const char* name, Vec3 from, Vec3 at) {
         Camera::Main()->Self().SetPosition(from).LookAt(at);
         const DrawStats stats = TakePicture();
-        if (const char* folder = std::getenv("LIRRA_CITY_SHOTS"))
-            SavePng(picture, std::filesystem::path(folder) / (std::string(name) + ".png"));
+        KeepIfAsked(picture, "LIRRA_CITY_SHOTS", name);
         std::cout << name << ": " << stats.triangles << " triangles, " << stats.drawCalls << " draw calls\n";
         return stats;
     }

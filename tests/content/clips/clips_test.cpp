@@ -8,62 +8,27 @@
 #include "content/models/characters/robot.h"
 #include "content/models/kit/model_builder.h"
 #include "content/models/kit/paired_bones.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller_builder.h"
-#include "platform/render/model.h"
-#include "support/platform_test.h"
+#include "support/clip_test.h"
 
 namespace {
 
-class Performing : public PlatformTest {
+class Performing : public ClipTest {
 protected:
     static constexpr float Touching = .004f;
-
-    // How a pair of feet met the ground.
-    struct Tracks {
-        float deepest = 0;
-        float longestSlide = 0;
-        float groundedShare = 0;
-    };
-
-    Animator& Play(const ModelData& model, const ClipPtr& clip) {
-        actor = AddObject("Actor");
-        actor->Add<Model>(model);
-        auto& animator = actor->Add<Animator>(Playing(clip));
-        animator.AlwaysPose = true;
-        animator.IgnoreUnboundEvents();
-        return animator;
-    }
 
     Vec3 SolePoint(const char* foot, float z) const {
         const Ref<Object> ankle = actor->Get<Animator>()->Bone(foot);
         return ankle->Position() + ankle->Rotation() * Vec3(0, -humanoid::AnkleHeight, z);
     }
 
-    Tracks FollowFeet(float seconds) {
-        Tracks tracks;
-        std::map<std::pair<std::string, float>, Vec3> touchedAt;
-        const int frames = seconds * FramesPerSecond;
-        for (int frame = 0; frame < frames; ++frame) {
-            Step();
-            for (const char* foot : {bones::LeftFoot, bones::RightFoot}) {
-                for (float end : {humanoid::Heel, humanoid::Toe}) {
-                    const Vec3 point = SolePoint(foot, end);
-                    tracks.deepest = std::max(tracks.deepest, -point.y);
-                    const Vec3 first = touchedAt.try_emplace({foot, end}, point).first->second;
-                    if (point.y > Touching) {
-                        touchedAt.erase({foot, end});
-                    } else {
-                        tracks.longestSlide = std::max(tracks.longestSlide, Length(Flat(point - first)));
-                    }
-                }
-            }
-            if (!touchedAt.empty()) tracks.groundedShare += 1.f / frames;
-        }
-        return tracks;
+    // The heel and the toe of each foot.
+    Footing FollowFeet(float seconds) {
+        return Follow(seconds, Touching, [&] {
+            return std::array{
+                SolePoint(bones::LeftFoot, humanoid::Heel), SolePoint(bones::LeftFoot, humanoid::Toe),
+                SolePoint(bones::RightFoot, humanoid::Heel), SolePoint(bones::RightFoot, humanoid::Toe)};
+        });
     }
-
-    Ref<Object> actor;
 };
 
 TEST_F(Performing, FeetNeitherSinkNorSlideWhateverThePhysique) {
@@ -84,7 +49,7 @@ TEST_F(Performing, FeetNeitherSinkNorSlideWhateverThePhysique) {
         for (const auto& [name, clip, leastShare] : grounded) {
             SCOPED_TRACE(name);
             Play(model, clip);
-            const Tracks tracks = FollowFeet(3 * clip->Seconds());
+            const Footing tracks = FollowFeet(3 * clip->Seconds());
             EXPECT_LT(tracks.deepest, .01f);
             EXPECT_LT(tracks.longestSlide, .035f);
             EXPECT_GT(tracks.groundedShare, leastShare);

@@ -2,63 +2,26 @@
 #include "content/clips/winged/dragon.h"
 #include "content/models/creatures/attack_dog.h"
 #include "content/models/creatures/dragon.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller_builder.h"
-#include "platform/render/model.h"
-#include "support/matchers.h"
-#include "support/platform_test.h"
+#include "support/clip_test.h"
 
 namespace {
 
 namespace bones = quadruped::bones;
 
-class Prowling : public PlatformTest {
+class Prowling : public ClipTest {
 protected:
     static constexpr float Touching = .006f;
-
-    Animator& Play(const ModelData& model, const ClipPtr& clip) {
-        actor = AddObject("Actor");
-        actor->Add<Model>(model);
-        auto& animator = actor->Add<Animator>(Playing(clip));
-        animator.AlwaysPose = true;
-        animator.IgnoreUnboundEvents();
-        return animator;
-    }
 
     Vec3 Pad(const char* paw) const {
         return actor->Get<Animator>()->Bone(paw)->Position() - Vec3(0, quadruped::PawHeight, 0);
     }
 
-    struct Tracks {
-        float deepest = 0;
-        float longestSlide = 0;
-        float touchingShare = 0;
-    };
-
-    // How the four pads met the ground.
-    Tracks FollowPaws(float seconds) {
-        Tracks tracks;
-        std::map<std::string, Vec3> touchedAt;
-        const int frames = seconds * FramesPerSecond;
-        for (int frame = 0; frame < frames; ++frame) {
-            Step();
-            for (const char* paw :
-                 {bones::RightFrontPaw, bones::LeftFrontPaw, bones::RightHindPaw, bones::LeftHindPaw}) {
-                const Vec3 pad = Pad(paw);
-                tracks.deepest = std::max(tracks.deepest, -pad.y);
-                const Vec3 first = touchedAt.try_emplace(paw, pad).first->second;
-                if (pad.y > Touching) {
-                    touchedAt.erase(paw);
-                } else {
-                    tracks.longestSlide = std::max(tracks.longestSlide, Length(Flat(pad - first)));
-                    tracks.touchingShare += 1.f / frames / 4;
-                }
-            }
-        }
-        return tracks;
+    Footing FollowPaws(float seconds) {
+        return Follow(seconds, Touching, [&] {
+            return std::array{Pad(bones::RightFrontPaw), Pad(bones::LeftFrontPaw), Pad(bones::RightHindPaw),
+                              Pad(bones::LeftHindPaw)};
+        });
     }
-
-    Ref<Object> actor;
 };
 
 TEST_F(Prowling, ADogsPawsNeitherSinkNorSlide) {
@@ -70,7 +33,7 @@ TEST_F(Prowling, ADogsPawsNeitherSinkNorSlide) {
     for (const auto& [name, clip, leastShare] : grounded) {
         SCOPED_TRACE(name);
         Play(models::AttackDog(), clip);
-        const Tracks tracks = FollowPaws(3 * clip->Seconds());
+        const Footing tracks = FollowPaws(3 * clip->Seconds());
         EXPECT_LT(tracks.deepest, .015f);
         EXPECT_LT(tracks.longestSlide, .035f);
         EXPECT_GT(tracks.touchingShare, leastShare);

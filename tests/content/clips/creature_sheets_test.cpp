@@ -1,22 +1,13 @@
-// Contact sheets of the creatures' clips, for the eye and not for a check. Run it by name with
-// --gtest_also_run_disabled_tests; the sheets go to the folder that POSE_SHEETS names, or to a folder of the
-// system's temporary one. Each shows a clip at even moments, side on and from three quarters.
-#include <cstdlib>
-#include <filesystem>
-
+// Contact sheets of the creatures' clips, for the eye and not for a check (see support/sheets.h); they go to
+// the folder that POSE_SHEETS names. Each shows a clip at even moments, side on and from three quarters.
 #include "content/clips/quadruped/dog.h"
 #include "content/clips/winged/dragon.h"
 #include "content/models/creatures/attack_dog.h"
 #include "content/models/creatures/dragon.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller_builder.h"
-#include "platform/render/camera.h"
 #include "platform/render/model.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 
 namespace {
-
-constexpr int Moments = 5;
 
 struct Sheet {
     const char* name;
@@ -26,39 +17,24 @@ struct Sheet {
     float spacing;
 };
 
-class CreatureSheets : public PictureTest {
+class CreatureSheets : public SheetTest {
 protected:
-    void Draw(const Sheet& sheet, const std::filesystem::path& folder) {
+    CreatureSheets() : SheetTest("POSE_SHEETS", "creature-poses") {}
+
+    void Draw(const Sheet& sheet) {
         Restart({.screenSize = {1600, 900}});
         const float scale = sheet.spacing / 1.6f;
-        auto& camera = AddObject("Camera").SetPosition(Vec3(0, 1.1f, -20) * scale).Add<Camera>();
-        camera.Self().SetLocalEuler({2, 0, 0});
-        camera.FieldOfView = 19;
+        SheetCamera(Vec3(0, 1.1f, -20) * scale);
         for (const auto& [yaw, height] : {std::pair(90.f, 1.1f), {140.f, -1.f}}) {
-            for (int moment = 0; moment < Moments; ++moment) {
-                const float x = (moment - (Moments - 1) / 2.f) * sheet.spacing;
-                Object& actor =
-                    AddObject("Actor").SetPosition(Vec3(x, height * scale, 0)).SetLocalEuler({0, yaw, 0});
-                actor.Add<Model>(sheet.model);
-                auto& animator = actor.Add<Animator>(Playing(sheet.clip));
-                animator.ApplyRootMotion = false;
-                animator.AlwaysPose = true;
-                animator.IgnoreUnboundEvents();
-                animator.Speed = 0;
-                animator.PlayFrom("Play", float(moment) / Moments);
-            }
+            LayMoments(sheet.clip, Vec3(0, height * scale, 0), yaw, sheet.spacing,
+                       [&](Object& actor) { actor.Add<Model>(sheet.model); });
         }
         Step(2);
-        TakePicture();
-        SavePng(picture, folder / (std::string(sheet.name) + ".png"));
+        Save(sheet.name);
     }
 };
 
 TEST_F(CreatureSheets, DISABLED_OfEveryClipOfTheDogAndTheDragon) {
-    const char* chosen = std::getenv("POSE_SHEETS");
-    const std::filesystem::path folder =
-        chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "creature-poses";
-    std::filesystem::create_directories(folder);
     const ModelData dog = models::AttackDog(), dragon = models::Dragon();
     const Sheet sheets[] = {
         {"dog-idle", dog, clips::DogIdle(), 1.6f},
@@ -74,7 +50,7 @@ TEST_F(CreatureSheets, DISABLED_OfEveryClipOfTheDogAndTheDragon) {
         {"dragon-hit", dragon, clips::DragonHit(), 13},
         {"dragon-die", dragon, clips::DragonDie(), 13},
     };
-    for (const Sheet& sheet : sheets) Draw(sheet, folder);
+    for (const Sheet& sheet : sheets) Draw(sheet);
 }
 
 }  // namespace

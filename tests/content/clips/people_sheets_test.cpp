@@ -1,9 +1,5 @@
-// Contact sheets of the people's clips and a picture of a crowd out walking, for the eye and not for a check.
-// Run it by name with --gtest_also_run_disabled_tests; the pictures go to the folder that PEOPLE_SHEETS
-// names, or to a folder of the system's temporary one.
-#include <cstdlib>
-#include <filesystem>
-
+// Contact sheets of the people's clips and a picture of a crowd out walking, for the eye and not for a check
+// (see support/sheets.h); they go to the folder that PEOPLE_SHEETS names.
 #include "content/clips/humanoid/boss.h"
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/shooting.h"
@@ -13,17 +9,14 @@
 #include "content/models/people/people.h"
 #include "content/palette.h"
 #include "content/population/pedestrians.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller_builder.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 #include "world/waypoints/way_point.h"
 #include "world/waypoints/way_point_navigator.h"
 
 namespace {
 
-constexpr int Moments = 5;
 constexpr float Spacing = 2.2f;
 
 enum class Holding { Nothing, Pistol, Rifle };
@@ -41,16 +34,10 @@ ModelData Ground(float width, float depth) {
     return m.Finish();
 }
 
-std::filesystem::path SheetFolder() {
-    const char* chosen = std::getenv("PEOPLE_SHEETS");
-    const std::filesystem::path folder =
-        chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "people-sheets";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class PeopleSheets : public PictureTest {
+class PeopleSheets : public SheetTest {
 protected:
+    PeopleSheets() : SheetTest("PEOPLE_SHEETS", "people-sheets") {}
+
     static void Dress(Object& actor, const Sheet& sheet) {
         if (sheet.boss) {
             actor.Add<Model>(models::AuroraZeta());
@@ -64,39 +51,25 @@ protected:
         gun.Add<Model>(sheet.holding == Holding::Rifle ? models::Rifle() : models::Pistol());
     }
 
-    void Draw(const Sheet& sheet, const std::filesystem::path& folder) {
+    void Draw(const Sheet& sheet) {
         Restart({.screenSize = {1600, 900}});
         const float scale = sheet.boss ? 2 : 1;
-        auto& camera = AddObject("Camera").SetPosition({0, 1.3f * scale, -20 * scale}).Add<Camera>();
-        camera.Self().SetLocalEuler({2, 0, 0});
-        camera.FieldOfView = 19;
+        SheetCamera(Vec3(0, 1.3f, -20) * scale);
         for (const auto& [yaw, height] : {std::pair(90.f, 1.5f), {150.f, -1.3f}}) {
             AddObject("Ground")
                 .SetPosition({0, height * scale, 0})
                 .SetLocalScale(Vec3(scale))
                 .Add<Model>(Ground(Spacing * Moments, 3));
-            for (int moment = 0; moment < Moments; ++moment) {
-                const float x = (moment - (Moments - 1) / 2.f) * Spacing * scale;
-                Object& actor =
-                    AddObject("Actor").SetPosition({x, height * scale, 0}).SetLocalEuler({0, yaw, 0});
-                actor.SetLocalScale(Vec3(scale));
-                Dress(actor, sheet);
-                auto& animator = actor.Add<Animator>(Playing(sheet.clip));
-                animator.ApplyRootMotion = false;
-                animator.AlwaysPose = true;
-                animator.IgnoreUnboundEvents();
-                animator.Speed = 0;
-                animator.PlayFrom("Play", float(moment) / Moments);
-            }
+            LayMoments(
+                sheet.clip, {0, height * scale, 0}, yaw, Spacing * scale,
+                [&](Object& actor) { Dress(actor, sheet); }, scale);
         }
         Step(2);
-        TakePicture();
-        SavePng(picture, folder / (std::string(sheet.name) + ".png"));
+        Save(sheet.name);
     }
 };
 
 TEST_F(PeopleSheets, DISABLED_OfEveryClipOfThePeople) {
-    const std::filesystem::path folder = SheetFolder();
     const Sheet sheets[] = {
         {"draw-gun", clips::DrawGun(), Holding::Pistol},
         {"shoot-pistol", clips::ShootPistol(), Holding::Pistol},
@@ -112,7 +85,7 @@ TEST_F(PeopleSheets, DISABLED_OfEveryClipOfThePeople) {
         {"boss-roar", clips::AngryRoar(), Holding::Nothing, true},
         {"boss-death", clips::BossDeath(), Holding::Nothing, true},
     };
-    for (const Sheet& sheet : sheets) Draw(sheet, folder);
+    for (const Sheet& sheet : sheets) Draw(sheet);
 }
 
 // Thirty passers-by of the city out on a pavement loop, some each way.
@@ -143,11 +116,9 @@ TEST_F(PeopleSheets, DISABLED_ACrowdOnThePavement) {
     camera.Self().SetLocalEuler({12, 0, 0});
     camera.FieldOfView = 50;
     Step(2);
-    TakePicture();
-    SavePng(picture, SheetFolder() / "crowd-walking.png");
+    Save("crowd-walking");
     Step(17);
-    TakePicture();
-    SavePng(picture, SheetFolder() / "crowd-walking-later.png");
+    Save("crowd-walking-later");
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
-// Contact sheets of the hero's clips, for the eye and not for a check. Run it by name with
-// --gtest_also_run_disabled_tests; the sheets go to the folder that POSE_SHEETS names, or to a folder of the
-// system's temporary one. Each sheet shows a clip at even moments, from the side and from three quarters.
-#include <cstdlib>
-#include <filesystem>
-
+// Contact sheets of the hero's clips, for the eye and not for a check (see support/sheets.h); they go to the
+// folder that POSE_SHEETS names. Each sheet shows a clip at even moments, from the side and from three
+// quarters.
 #include "content/clips/humanoid/climbing.h"
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/flight.h"
@@ -12,15 +9,11 @@
 #include "content/clips/humanoid/strafing.h"
 #include "content/models/characters/robot.h"
 #include "content/models/kit/model_builder.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller_builder.h"
-#include "platform/render/camera.h"
 #include "platform/render/model.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 
 namespace {
 
-constexpr int Moments = 5;
 constexpr float Spacing = 2.2f;
 
 enum class Setting { Ground, Wall, Air };
@@ -33,7 +26,7 @@ struct Sheet {
 
 ModelData Ground() {
     ModelBuilder m;
-    m.Box({Spacing * Moments, .1f, 3}, palette::Silver).On(0, -.1f, 0);
+    m.Box({Spacing * SheetTest::Moments, .1f, 3}, palette::Silver).On(0, -.1f, 0);
     return m.Finish();
 }
 
@@ -44,48 +37,30 @@ ModelData Wall() {
     return m.Finish();
 }
 
-std::filesystem::path SheetFolder() {
-    const char* chosen = std::getenv("POSE_SHEETS");
-    const std::filesystem::path folder =
-        chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "robot-poses";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class PoseSheets : public PictureTest {
+class PoseSheets : public SheetTest {
 protected:
-    void Draw(const Sheet& sheet, const std::filesystem::path& folder) {
+    PoseSheets() : SheetTest("POSE_SHEETS", "robot-poses") {}
+
+    void Draw(const Sheet& sheet) {
         Restart({.screenSize = {1600, 900}});
-        auto& camera = AddObject("Camera").SetPosition({0, 1.3f, -20}).Add<Camera>();
-        camera.Self().SetLocalEuler({2, 0, 0});
-        camera.FieldOfView = 19;
+        SheetCamera({0, 1.3f, -20});
         // Two rows: side on, and from three quarters (from behind on a wall, which would hide the front).
         const float quarter = sheet.setting == Setting::Wall ? 30 : 150;
-        for (const auto& [row, yaw, height] : {std::tuple(0, 90.f, 1.5f), {1, quarter, -1.3f}}) {
+        for (const auto& [yaw, height] : {std::pair(90.f, 1.5f), {quarter, -1.3f}}) {
             if (sheet.setting == Setting::Ground) {
                 AddObject("Ground").SetPosition({0, height, 0}).Add<Model>(Ground());
             }
-            for (int moment = 0; moment < Moments; ++moment) {
-                const float x = (moment - (Moments - 1) / 2.f) * Spacing;
-                Object& actor = AddObject("Actor").SetPosition({x, height, 0}).SetLocalEuler({0, yaw, 0});
+            LayMoments(sheet.clip, {0, height, 0}, yaw, Spacing, [&](Object& actor) {
                 actor.Add<Model>(models::Robot());
                 if (sheet.setting == Setting::Wall) actor.AddChild("Wall").Add<Model>(Wall());
-                auto& animator = actor.Add<Animator>(Playing(sheet.clip));
-                animator.ApplyRootMotion = false;
-                animator.AlwaysPose = true;
-                animator.IgnoreUnboundEvents();
-                animator.Speed = 0;
-                animator.PlayFrom("Play", float(moment) / Moments);
-            }
+            });
         }
         Step(2);
-        TakePicture();
-        SavePng(picture, folder / (std::string(sheet.name) + ".png"));
+        Save(sheet.name);
     }
 };
 
 TEST_F(PoseSheets, DISABLED_OfEveryClipOfTheHero) {
-    const std::filesystem::path folder = SheetFolder();
     const Sheet sheets[] = {
         {"sprint", clips::Sprint()},
         {"pant", clips::Pant()},
@@ -109,7 +84,7 @@ TEST_F(PoseSheets, DISABLED_OfEveryClipOfTheHero) {
         {"die", clips::Die()},
         {"get-up", clips::GetUp()},
     };
-    for (const Sheet& sheet : sheets) Draw(sheet, folder);
+    for (const Sheet& sheet : sheets) Draw(sheet);
 }
 
 }  // namespace

@@ -1,17 +1,12 @@
 #include "content/models/people/people.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "content/clips/humanoid/locomotion.h"
 #include "content/models/characters/humanoid.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/controller_builder.h"
-#include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "support/logged_test.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 
 namespace {
 
@@ -53,24 +48,16 @@ TEST_F(PeopleCatalogue, ACrowdOfThirtyShowsFewTwins) {
     EXPECT_GE(looks.size(), 27u);
 }
 
-std::filesystem::path PictureFolder() {
-    const char* chosen = std::getenv("PEOPLE_PICTURES");
-    const std::filesystem::path folder =
-        chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "people-pictures";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class PeoplePictures : public PictureTest {
+// For the eye (see support/sheets.h): the pictures go to the folder that PEOPLE_PICTURES names.
+class PeoplePictures : public SheetTest {
 protected:
+    PeoplePictures() : SheetTest("PEOPLE_PICTURES", "people-pictures") {}
+
     Object& Stand(const ModelData& model, Vec3 at, float yaw, float scale = 1) {
         Object& actor = AddObject("Actor").SetPosition(at).SetLocalEuler({0, yaw, 0});
         actor.SetLocalScale(Vec3(scale));
         actor.Add<Model>(model);
-        auto& animator = actor.Add<Animator>(Playing(clips::Idle()));
-        animator.ApplyRootMotion = false;
-        animator.AlwaysPose = true;
-        animator.IgnoreUnboundEvents();
+        PoseInPlace(actor, clips::Idle());
         return actor;
     }
     Object& StandPerson(const models::Look& look, Vec3 at, float yaw) {
@@ -83,12 +70,10 @@ protected:
         camera.Self().SetLocalEuler({8, 0, 0});
         camera.FieldOfView = fieldOfView;
         Step(2);
-        TakePicture();
-        SavePng(picture, PictureFolder() / (std::string(name) + ".png"));
+        Save(name);
     }
 };
 
-// For the eye: run by name with --gtest_also_run_disabled_tests.
 TEST_F(PeoplePictures, DISABLED_LineUpAndCrowd) {
     Restart({.screenSize = {1600, 900}});
     const models::Look looks[] = {models::CrowdLook(0),    models::CrowdLook(1),    models::CrowdLook(2),

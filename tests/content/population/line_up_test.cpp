@@ -1,9 +1,5 @@
-// Every model of the city in rows, for the eye and for the README: run it by name with
-// --gtest_also_run_disabled_tests, and open the picture in the folder that LINE_UP names, or in the
-// system's temporary folder.
-#include <cstdlib>
-#include <filesystem>
-
+// Every model of the city in rows, for the eye and for the README (see support/sheets.h): the picture goes to
+// the folder that LINE_UP names.
 #include "content/clips/humanoid/locomotion.h"
 #include "content/models/characters/robot.h"
 #include "content/models/kit/model_builder.h"
@@ -18,28 +14,21 @@
 #include "content/population/vehicle_bodies.h"
 #include "content/skies.h"
 #include "platform/animation/animator.h"
-#include "platform/animation/controller_builder.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 
 namespace {
-
-std::filesystem::path PictureFolder() {
-    const char* chosen = std::getenv("LINE_UP");
-    const std::filesystem::path folder =
-        chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "line-up";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 void SculptFloor(ModelBuilder& m) {
     m.Box({120, .1f, 60}, Lerp(palette::Silver, palette::White, .5f)).On(0, -.1f, 10);
 }
 
-class LineUp : public PictureTest {
+class LineUp : public SheetTest {
 protected:
+    LineUp() : SheetTest("LINE_UP", "line-up") {}
+
     // Faces the camera, a little turned, as on a poster.
     Object& Place(const char* name, Vec3 at, float yaw = 200) {
         return AddObject(name).SetPosition(at).SetLocalEuler({0, yaw, 0});
@@ -47,9 +36,7 @@ protected:
     void Person(const models::Look& look, Vec3 at) {
         Object& person = Place("Person", at);
         person.Add<Model>(models::Person(look.figure)).SetMaterial(look.colours.MakeMaterial());
-        auto& animator = person.Add<Animator>(Playing(clips::Idle()));
-        animator.ApplyRootMotion = false;
-        animator.IgnoreUnboundEvents();
+        PoseInPlace(person, clips::Idle());
     }
     static void Still(Object& thing) {
         for (const Ref<Animator>& animator : thing.GetAllInTree<Animator>()) animator->IgnoreUnboundEvents();
@@ -109,8 +96,7 @@ TEST_F(LineUp, DISABLED_OfEveryModel) {
     auto& camera = AddObject("Camera").SetPosition({1, 8, -21}).LookAt({1, 3.5f, 9}).Add<Camera>();
     camera.FieldOfView = 50;
     Step(10);
-    TakePicture();
-    SavePng(picture, PictureFolder() / "line-up.png");
+    Save("line-up");
 }
 
 }  // namespace

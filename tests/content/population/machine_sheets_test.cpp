@@ -1,9 +1,5 @@
-// Pictures of the enemy machines and their effects, for the eye and not for a check. Run it by name with
-// --gtest_also_run_disabled_tests; the pictures go to the folder that MACHINE_SHEETS names, or to a folder of
-// the system's temporary one.
-#include <cstdlib>
-#include <filesystem>
-
+// Pictures of the enemy machines and their effects, for the eye and not for a check (see support/sheets.h);
+// they go to the folder that MACHINE_SHEETS names.
 #include "content/effects/enemy_fire.h"
 #include "content/effects/wreckage.h"
 #include "content/population/machine_bodies.h"
@@ -12,29 +8,14 @@
 #include "platform/render/camera.h"
 #include "platform/render/effects/line_renderer.h"
 #include "platform/render/model.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 
 namespace {
 
-std::filesystem::path SheetFolder() {
-    const char* chosen = std::getenv("MACHINE_SHEETS");
-    const std::filesystem::path folder =
-        chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "machine-sheets";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class MachineSheets : public PictureTest {
+class MachineSheets : public SheetTest {
 protected:
-    void Look(Vec3 from, Vec3 at, float fieldOfView = 30) {
-        Restart({.screenSize = {900, 600}});
-        auto& camera = AddObject("Camera").SetPosition(from).LookAt(at).Add<Camera>();
-        camera.FieldOfView = fieldOfView;
-    }
-    void Save(const std::string& name) {
-        TakePicture();
-        SavePng(picture, SheetFolder() / (name + ".png"));
-    }
+    MachineSheets() : SheetTest("MACHINE_SHEETS", "machine-sheets") {}
+
     void Quiet(Object& machine) {
         if (const Ref<Animator> animator = machine.GetInTree<Animator>()) animator->IgnoreUnboundEvents();
     }
@@ -47,7 +28,7 @@ TEST_F(MachineSheets, DISABLED_OfEachMachineAndItsWreck) {
         float size;
     } gunners[] = {{"gun-bot", BuildGunBotBody, 1.5f}, {"droid", BuildDroidBody, 2}};
     for (const auto& [name, build, size] : gunners) {
-        Look({2.2f * size, 1.3f * size, 2.8f * size}, {-.3f * size, .45f * size, 0});
+        Look({2.2f * size, 1.3f * size, 2.8f * size}, {-.3f * size, .45f * size, 0}, 30);
         Object& machine = AddObject("Machine");
         const GunnerBody body = build(machine);
         Quiet(machine);
@@ -98,7 +79,7 @@ TEST_F(MachineSheets, DISABLED_OfEachEffectAtItsHeight) {
         {"missile", EnemyMissileBody(), .8f, 5},
     };
     for (const auto& [name, effect, at, size] : all) {
-        Look({size, .6f * size, size}, {0, .2f * size, 0});
+        Look({size, .6f * size, size}, {0, .2f * size, 0}, 30);
         Object& object = AddObject(name, effect);
         object.SetLocalEuler({0, 90, 0});
         if (const Ref<Rigidbody> body = object.Get<Rigidbody>()) body->SetVelocity({-8, 0, 0});

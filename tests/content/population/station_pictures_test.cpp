@@ -1,7 +1,5 @@
 // Pictures of the stations, a market stall and a gang at its spot, as a player walking up sees them. Set
 // LIRRA_PICTURES to a folder to keep them.
-#include <cstdlib>
-#include <filesystem>
 
 #include "content/effects/rewards.h"
 #include "content/models/characters/enemy_robot.h"
@@ -16,7 +14,7 @@
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 #include "world/enemies/enemy_ai_pre.h"
 
 namespace {
@@ -41,8 +39,7 @@ protected:
         const DrawStats stats = TakePicture();
         EXPECT_GT(stats.triangles, 100) << name;
         EXPECT_THAT(PixelAt(Screen::Center()), testing::Not(LooksLike(palette::Silver))) << name;
-        if (const char* folder = std::getenv("LIRRA_PICTURES"))
-            SavePng(picture, std::filesystem::path(folder) / (name + ".png"));
+        KeepIfAsked(picture, "LIRRA_PICTURES", name);
     }
 };
 

@@ -3,16 +3,16 @@
 #include "content/population/traffic.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
-#include "platform/render/png.h"
 #include "platform/scene/object.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 
 namespace {
 
-// A sheet to look at by eye, not a check: run it on purpose and open the picture.
-class TrafficPicture : public PictureTest {
+// A sheet to look at by eye, not a check (see support/sheets.h): it goes to the folder that VEHICLE_SHEETS
+// names.
+class TrafficPicture : public SheetTest {
 protected:
-    TrafficPicture() { Restart({.screenSize = {960, 540}}); }
+    TrafficPicture() : SheetTest("VEHICLE_SHEETS", "vehicle-sheets") { Restart({.screenSize = {960, 540}}); }
 };
 
 TEST_F(TrafficPicture, DISABLED_AStreetOfCars) {
@@ -25,8 +25,7 @@ TEST_F(TrafficPicture, DISABLED_AStreetOfCars) {
     wreck.Add<Model>(models::CarWreck());
     Spawn(population::DummyCar(palette::Coral), {-6, 0, 8});
     Step();
-    TakePicture();
-    SavePng(picture, "/tmp/traffic_street.png");
+    Save("traffic-street");
 }
 
 }  // namespace

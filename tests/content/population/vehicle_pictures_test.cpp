@@ -1,37 +1,18 @@
-// Pictures of the vehicles, for the eye and not for a check: run them by name with
-// --gtest_also_run_disabled_tests, and open the pictures in the folder that VEHICLE_SHEETS names, or in one
-// of the system's temporary folder.
-#include <cstdlib>
-#include <filesystem>
-
+// Pictures of the vehicles, for the eye and not for a check (see support/sheets.h); they go to the folder
+// that VEHICLE_SHEETS names.
 #include "content/clips/vehicles/vehicle_clips.h"
 #include "content/population/traffic.h"
 #include "content/population/vehicle_bodies.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 
 namespace {
 
-std::filesystem::path SheetFolder() {
-    const char* chosen = std::getenv("VEHICLE_SHEETS");
-    const std::filesystem::path folder =
-        chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / "vehicle-sheets";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-class VehicleSheets : public PictureTest {
+class VehicleSheets : public SheetTest {
 protected:
-    void Look(Vec3 from, Vec3 at, float fieldOfView = 35) {
-        Restart({.screenSize = {900, 600}});
-        AddObject("Camera").SetPosition(from).LookAt(at).Add<Camera>().FieldOfView = fieldOfView;
-    }
-    void Save(const std::string& name) {
-        TakePicture();
-        SavePng(picture, SheetFolder() / (name + ".png"));
-    }
+    VehicleSheets() : SheetTest("VEHICLE_SHEETS", "vehicle-sheets") {}
 };
 
 TEST_F(VehicleSheets, DISABLED_OfEachVehicleInThreeQuarterView) {
@@ -45,12 +26,12 @@ TEST_F(VehicleSheets, DISABLED_OfEachVehicleInThreeQuarterView) {
         {"helicopter", [](Object& helicopter) { population::HelicopterBody(helicopter); }, 10},
     };
     for (const auto& [name, build, size] : all) {
-        Look({.9f * size, .6f * size, 1.1f * size}, {0, .12f * size, 0});
+        Look({.9f * size, .6f * size, 1.1f * size}, {0, .12f * size, 0}, 35);
         build(AddObject(name));
         Step(10);
         Save(name);
     }
-    Look({9, 5.5f, 11}, {0, .8f, 1});
+    Look({9, 5.5f, 11}, {0, .8f, 1}, 35);
     const struct {
         Color paint;
         population::CarKind kind;
@@ -64,14 +45,14 @@ TEST_F(VehicleSheets, DISABLED_OfEachVehicleInThreeQuarterView) {
 }
 
 TEST_F(VehicleSheets, DISABLED_OfThePoliceDoorsAndTheChanges) {
-    Look({5, 3, 5.5f}, {0, .8f, 0});
+    Look({5, 3, 5.5f}, {0, .8f, 0}, 35);
     Object& car = AddObject("Police");
     const population::PoliceCarParts parts = population::PoliceCarBody(car, false);
     parts.Animator->SetTrigger(vehicle_clips::DoorOpen);
     Wait(1s);
     Save("police-doors");
     for (int frame = 0; frame < 4; ++frame) {
-        Look({6, 3.5f, 6.5f}, {0, 1, 0});
+        Look({6, 3.5f, 6.5f}, {0, 1, 0}, 35);
         Object& changing = AddObject("Transformer");
         const population::PoliceCarParts transformer = population::PoliceCarBody(changing, true);
         Step();
@@ -80,7 +61,7 @@ TEST_F(VehicleSheets, DISABLED_OfThePoliceDoorsAndTheChanges) {
         Save("police-change-" + std::to_string(frame));
     }
     for (int frame = 0; frame < 4; ++frame) {
-        Look({6, 3.5f, 6.5f}, {0, 1, 0});
+        Look({6, 3.5f, 6.5f}, {0, 1, 0}, 35);
         Object& car = Spawn(population::TrafficCar(palette::Mint), {0, 0, 0});
         car.Get<Animator>()->Enable();
         Step(1 + frame * 18);

@@ -2,9 +2,7 @@
 
 #include "core/settings/keys.h"
 #include "core/tags.h"
-#include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/manager/city_fixture.h"
-#include "gameplay/missions/map_mission_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/storage/settings.h"
@@ -17,8 +15,7 @@ protected:
 
     Stations() {
         Begin();
-        Manager().hudPanelHandler = AddObject("Counter").Add<HudPanelHandler>();
-        AddObject("Board").Add<MapMissionManager>();
+        KeepKillCoins();
         hero = AddObject("Hero", [](Object& hero) {
             hero.SetTag(tags::Player).SetPosition({0, 0, -20});
             hero.Add<Rigidbody>().MakeKinematic();

@@ -8,7 +8,9 @@
 #include "content/screens/loading/loader.h"
 #include "content/services/lasting_services.h"
 #include "core/remote/morvane_data_manager.h"
+#include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/missions/map_mission_manager.h"
 #include "platform/input/on_screen/touch_button.h"
 #include "platform/services/analytics.h"
 #include "platform/ui/button.h"
@@ -78,6 +80,12 @@ protected:
         traffic.AddHiddenChild("Cars");
         traffic.AddHiddenChild("Walkers");
         manager.TrafficSystem = traffic;
+    }
+
+    // The coin counter on the HUD and a mission board: kill coins are kept only while a board runs the scene.
+    static void KeepKillCoins() {
+        Manager().hudPanelHandler = AddObject("Counter").Add<HudPanelHandler>();
+        AddObject("Board").Add<MapMissionManager>();
     }
 
     static GameManager& Manager() { return *GameManager::Instance; }

@@ -4,9 +4,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/settings/keys.h"
 #include "core/tags.h"
-#include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/manager/city_fixture.h"
-#include "gameplay/missions/map_mission_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -26,8 +24,7 @@ class TrafficCar : public CityTest {
 protected:
     TrafficCar() {
         Begin();
-        Manager().hudPanelHandler = AddObject("Counter").Add<HudPanelHandler>();
-        AddObject("Board").Add<MapMissionManager>();
+        KeepKillCoins();
         sound = AddObject("SoundManager", BuildSoundManager).Get<SoundManager>();
         player = AddObject("Player").SetPosition(Far);
         AddObject("Forms").Add<TransformationAnimationManager>().PlayerData[0].PlayerModel = player;

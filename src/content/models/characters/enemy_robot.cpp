@@ -100,8 +100,4 @@ void SculptEnemyRobot(ModelBuilder& m) {
 
 }  // namespace
 
-ModelData models::EnemyRobot(const Livery& skin) {
-    ModelData robot = Built<SculptEnemyRobot>();
-    robot.material = skin.MakeMaterial();
-    return robot;
-}
+ModelData models::EnemyRobot(const Livery& skin) { return Liveried<SculptEnemyRobot>(skin); }

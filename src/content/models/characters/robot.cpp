@@ -159,8 +159,4 @@ void SculptRobot(ModelBuilder& m) {
 
 }  // namespace
 
-ModelData models::Robot(const Livery& skin) {
-    ModelData robot = Built<SculptRobot>();
-    robot.material = skin.MakeMaterial();
-    return robot;
-}
+ModelData models::Robot(const Livery& skin) { return Liveried<SculptRobot>(skin); }

@@ -108,6 +108,15 @@ ModelData Built(const Arguments&... arguments) {
         arguments...);
 }
 
+// The same, worn in `skin`: the mesh is shared, and the material is made anew, for rules that tint or char
+// one of them.
+template <auto Sculpt>
+ModelData Liveried(const Livery& skin) {
+    ModelData model = Built<Sculpt>();
+    model.material = skin.MakeMaterial();
+    return model;
+}
+
 // The same, for the buildings that a scene makes by the hundred and welds: forgotten by
 // `ForgetBuiltForScene`.
 template <auto Sculpt, class... Arguments>

@@ -66,14 +66,6 @@ void SculptDroidWreck(ModelBuilder& m) {
 
 }  // namespace
 
-ModelData models::Droid(const Livery& skin) {
-    ModelData droid = Built<SculptDroid>();
-    droid.material = skin.MakeMaterial();
-    return droid;
-}
+ModelData models::Droid(const Livery& skin) { return Liveried<SculptDroid>(skin); }
 
-ModelData models::DroidWreck(const Livery& skin) {
-    ModelData wreck = Built<SculptDroidWreck>();
-    wreck.material = skin.MakeMaterial();
-    return wreck;
-}
+ModelData models::DroidWreck(const Livery& skin) { return Liveried<SculptDroidWreck>(skin); }

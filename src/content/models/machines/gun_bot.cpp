@@ -90,16 +90,8 @@ void SculptGunBotLens(ModelBuilder& m) { m.Disc(.05f, Glow(palette::Red), 6).At(
 
 }  // namespace
 
-ModelData models::GunBot(const Livery& skin) {
-    ModelData bot = Built<SculptGunBot>();
-    bot.material = skin.MakeMaterial();
-    return bot;
-}
+ModelData models::GunBot(const Livery& skin) { return Liveried<SculptGunBot>(skin); }
 
-ModelData models::GunBotWreck(const Livery& skin) {
-    ModelData wreck = Built<SculptGunBotWreck>();
-    wreck.material = skin.MakeMaterial();
-    return wreck;
-}
+ModelData models::GunBotWreck(const Livery& skin) { return Liveried<SculptGunBotWreck>(skin); }
 
 ModelData models::GunBotLens() { return Built<SculptGunBotLens>(); }

@@ -91,14 +91,6 @@ void SculptGunshipWreck(ModelBuilder& m) {
 
 }  // namespace
 
-ModelData models::Gunship(const Livery& skin) {
-    ModelData gunship = Built<SculptGunship>();
-    gunship.material = skin.MakeMaterial();
-    return gunship;
-}
+ModelData models::Gunship(const Livery& skin) { return Liveried<SculptGunship>(skin); }
 
-ModelData models::GunshipWreck(const Livery& skin) {
-    ModelData wreck = Built<SculptGunshipWreck>();
-    wreck.material = skin.MakeMaterial();
-    return wreck;
-}
+ModelData models::GunshipWreck(const Livery& skin) { return Liveried<SculptGunshipWreck>(skin); }

@@ -1,6 +1,5 @@
 // Pictures of one park block and one harbour block, as a player sees them from the street and from the air.
 // Set LIRRA_PICTURES to a folder to keep them.
-#include <cstdlib>
 
 #include "content/city/districts/districts.h"
 #include "content/models/kit/model_builder.h"
@@ -11,7 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/render/static_batch.h"
-#include "support/picture_test.h"
+#include "support/sheets.h"
 
 namespace {
 
@@ -71,8 +70,7 @@ protected:
         Camera::Main()->Self().SetPosition(eye).LookAt(target);
         const DrawStats stats = TakePicture();
         EXPECT_LE(stats.drawCalls, 60) << name;
-        if (const char* folder = std::getenv("LIRRA_PICTURES"))
-            SavePng(picture, std::filesystem::path(folder) / (name + ".png"));
+        KeepIfAsked(picture, "LIRRA_PICTURES", name);
     }
 };
 

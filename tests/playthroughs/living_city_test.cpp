@@ -6,6 +6,7 @@
 #include "gameplay/manager/game_manager.h"
 #include "platform/physics/physics.h"
 #include "support/game_test.h"
+#include "support/sheets.h"
 
 namespace {
 
@@ -75,6 +76,16 @@ TEST_F(LivingCity, FiveMinutesOfRoamingKeepCarsOnTheirRoadsEveryoneOutOfBuilding
     }
     EXPECT_FALSE(FindAllWithTag(tags::TrafficCar).empty());
     EXPECT_FALSE(FindAllWithTag(tags::NPC).empty());
+}
+
+// For the eye and the README: a shopping street a few seconds after the hero has come, looking up it.
+TEST_F(LivingCity, DISABLED_ABusyShoppingStreet) {
+    Launch({.size = {1280, 720}, .scene = "GamePlayMain"});
+    GameManager::Instance->PlayerInvincible = true;
+    const city::BlockSpot shops = city::Block(5, 3);
+    PutHeroAt({shops.area.min.x - 1.5f, city::KerbHeight, shops.area.min.z + 12});
+    Wait(8s);
+    SavePng(game->Draw().picture, SheetFolder("LINE_UP", "line-up") / "busy-street.png");
 }
 
 }  // namespace

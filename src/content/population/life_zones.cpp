@@ -71,8 +71,10 @@ void LayZone(Object& root, const ZoneCast& cast, int column, int row) {
     spawner.SpawnerDistance = ZoneDistance;
     spawner.Traffic = cast.cars;
     spawner.Traffic.insert(spawner.Traffic.end(), cast.people.begin(), cast.people.end());
-    // At the zone's middle, the crossing between its four blocks: the zone is measured from here.
-    const Vec3 middle{city::RoadLine(column * ZoneBlocks + 1), 0, city::RoadLine(row * ZoneBlocks + 1)};
+    // The zone is measured from the middle of its blocks.
+    const Vec3 middle = (city::Block(column * ZoneBlocks, row * ZoneBlocks).Centre() +
+                         city::Block((column + 1) * ZoneBlocks - 1, (row + 1) * ZoneBlocks - 1).Centre()) /
+                        2.f;
     Object& members = zone.AddHiddenChild("Members");
     members.SetPosition(middle);
     spawner.SpawnerObject = members;
@@ -80,9 +82,10 @@ void LayZone(Object& root, const ZoneCast& cast, int column, int row) {
     Place(spawner, cast.people, loops.walkways, Scaled(PeoplePerZone, cast.density), true);
     int gang = 0;
     if (IsGangZone(column, row, gang) && !cast.gangs.empty()) {
-        // On the pavement's corner at the crossing, where the gang's trigger catches passers-by.
-        constexpr float InFromCrossing = city::BlockPitch / 2 - city::PavementLine;
-        const Vec3 corner = middle + Vec3(-InFromCrossing, city::KerbHeight, -InFromCrossing);
+        // On the walkway's north-east corner of the zone's first block, where the gang's trigger catches
+        // passers-by.
+        const Vec3 corner = city::Block(column * ZoneBlocks, row * ZoneBlocks).Centre() +
+                            Vec3(city::PavementLine, city::KerbHeight, city::PavementLine);
         spawner.GangMobObject = Spawn(cast.gangs[gang % cast.gangs.size()], root).SetPosition(corner);
     }
 }

@@ -1,5 +1,5 @@
-// The city's life: sixteen zones of 2×2 blocks, each with its blocks' lanes and walkways and the cars and
-// passers-by that use them, shown while the hero is near. Four of them also hold a gang.
+// The city's life: a zone for each block, with its lane and walkways and the cars and passers-by that use
+// them, shown while the hero is near. Four of them also hold a gang.
 //
 //     population::LayLifeZones(AddObject("Population"), {.cars = {traffic::Car}, .people =
 //     {people::Walker}});
@@ -14,11 +14,11 @@
 
 namespace population {
 
-// Blocks a side of a zone, and zones a side of the city.
-inline constexpr int ZoneBlocks = 2;
-// About 20 cars and 30 passers-by round the hero: the zone it is in and the nearest ones.
-inline constexpr float ZoneDistance = 165;
-inline constexpr int CarsPerZone = 5;
+// A zone is one block: near the hero, a few on every pavement of the blocks round it, and nothing farther.
+inline constexpr int ZoneBlocks = 1;
+// From the middle of a block: the hero sees its own block and the nearest five or so.
+inline constexpr float ZoneDistance = 105;
+inline constexpr int CarsPerZone = 4;
 inline constexpr int PeoplePerZone = 7;
 
 struct ZoneCast {
@@ -30,8 +30,9 @@ struct ZoneCast {
     float density = 1;
 };
 
-// Zone column and row, from the south-west, of the gangs' home zones.
-inline constexpr int GangZones[4][2] = {{0, 0}, {1, 2}, {2, 1}, {3, 3}};
+// Zone column and row, from the south-west, of the gangs' home zones: the harbour, two shopping streets and
+// the park.
+inline constexpr int GangZones[4][2] = {{0, 0}, {2, 4}, {4, 2}, {6, 6}};
 
 void LayLifeZones(Object& root, const ZoneCast& cast);
 

@@ -54,12 +54,12 @@ protected:
     Ref<TransformationAnimationManager> forms;
 };
 
-TEST_F(Population, AboutTwentyCarsAndThirtyPassersByLiveRoundTheHeroAndEachKeepsToItsLoop) {
+TEST_F(Population, TheBlocksRoundTheHeroHaveTheirCarsAndPassersByAndEachKeepsToItsLoop) {
     LayZones();
     Step();
-    EXPECT_EQ(population->ChildCount(), 16 + 4) << "sixteen zones and four gangs";
-    EXPECT_EQ(Active(tags::TrafficCar), 20);
-    EXPECT_EQ(Active(tags::NPC), 28);
+    EXPECT_EQ(population->ChildCount(), 64 + 4) << "a zone for each block, and four gangs";
+    EXPECT_EQ(Active(tags::TrafficCar), 4 * population::CarsPerZone) << "the four blocks round the crossing";
+    EXPECT_EQ(Active(tags::NPC), 4 * population::PeoplePerZone);
     for (const Ref<Object>& member : FindAllWithTag(tags::TrafficCar)) {
         const Ref<WayPoint> on = member->Get<WayPointNavigator>()->CurrentWayPoint;
         ASSERT_TRUE(on);
@@ -75,14 +75,15 @@ TEST_F(Population, AboutTwentyCarsAndThirtyPassersByLiveRoundTheHeroAndEachKeeps
 
     hero->SetPosition(city::Block(7, 7).Centre());
     Step();
-    EXPECT_EQ(Active(tags::TrafficCar), 5) << "at the corner of the island only its own zone";
+    EXPECT_EQ(Active(tags::TrafficCar), 3 * population::CarsPerZone)
+        << "at the corner of the island, its own block and the two beside it";
 }
 
 TEST_F(Population, TheDensityMultipliesTheCrowd) {
     LayZones(4);
     Step();
-    EXPECT_EQ(Active(tags::TrafficCar), 80);
-    EXPECT_EQ(Active(tags::NPC), 112);
+    EXPECT_EQ(Active(tags::TrafficCar), 4 * 4 * population::CarsPerZone);
+    EXPECT_EQ(Active(tags::NPC), 4 * 4 * population::PeoplePerZone);
 }
 
 TEST_F(Population, TheCitysOwnCarsDriveTheirLoops) {
@@ -90,7 +91,7 @@ TEST_F(Population, TheCitysOwnCarsDriveTheirLoops) {
     AddObject("Population", [cast](Object& root) { population::LayLifeZones(root, cast); });
     Step();
     const std::vector<Ref<Object>> cars = FindAllWithTag(tags::TrafficCar);
-    ASSERT_EQ(cars.size(), 20u);
+    ASSERT_EQ(cars.size(), 4u * population::CarsPerZone);
     const Vec3 start = cars.front()->Position();
     Wait(3s);
     EXPECT_GT(Distance(cars.front()->Position(), start), 5) << "under way";

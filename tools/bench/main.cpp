@@ -1,8 +1,12 @@
 // Times the open world: loads the city, moves the hero along a fixed route at 60 frames a second, and prints
 // the load time, what simulating and drawing a frame cost, what was drawn and the peak memory. Budgets are
 // read from here, never asserted in a timed test.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -21,6 +25,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double FrameSeconds = 1.0 / 60;
+
+// `--seconds N` stops the tour early, for quicker rounds under a profiler; the whole tour when absent.
+double TourLimit = 0;
+
+// Takes the bench's own option out of the command line before the game's options read it.
+std::vector<char*> TakeOwnOptions(int argc, char** argv) {
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+            TourLimit = std::atof(argv[++i]);
+            continue;
+        }
+        rest.push_back(argv[i]);
+    }
+    return rest;
+}
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -75,7 +95,8 @@ void Bench(Options options) {
     results.loadSeconds = MillisecondsSince(loading) / 1000;
 
     const Tour tour;
-    const int frames = static_cast<int>(tour.Seconds() / FrameSeconds);
+    const double seconds = TourLimit > 0 ? std::min<double>(TourLimit, tour.Seconds()) : tour.Seconds();
+    const int frames = static_cast<int>(seconds / FrameSeconds);
     for (int frame = 0; frame < frames; ++frame) {
         PlaceHero(tour, static_cast<float>(frame * FrameSeconds));
         double drawing = 0;
@@ -98,6 +119,9 @@ void Bench(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunProgram({"lirra-bench", "Times Lirra Robot's open world along a fixed route", true}, argc, argv,
-                      Bench);
+    std::vector<char*> rest = TakeOwnOptions(argc, argv);
+    return RunProgram(
+        {"lirra-bench", "Times Lirra Robot's open world along a fixed route (--seconds N: only its start)",
+         true},
+        static_cast<int>(rest.size()), rest.data(), Bench);
 }

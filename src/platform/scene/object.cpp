@@ -104,9 +104,7 @@ void Object::SetSiblingIndex(int index) {
     ForEachInTree(Search::Active, [](Object& object) { object.TellRearranged(); });
 }
 
-bool Object::Overrides(Hook hook) const {
-    return std::ranges::any_of(components, [&](const auto& component) { return component->Overrides(hook); });
-}
+bool Object::Overrides(Hook hook) const { return componentHooks >> static_cast<int>(hook) & 1; }
 
 bool Object::RunHook(Hook hook, void (Component::*callBack)()) {
     bool heard = false;
@@ -128,6 +126,7 @@ Object::Hosting::~Hosting() noexcept(false) { LifeCycle::Get().EndBuild(); }
 
 void Object::Adopt(std::unique_ptr<Component> component, uint8_t hooks) {
     component->hooks = hooks;
+    componentHooks |= hooks;
     LifeCycle::Get().Built(*components.emplace_back(std::move(component)));
 }
 

@@ -191,6 +191,16 @@ public:
         }
     }
 
+    // As `Send`, but only to the components that override `hook`: the others would do nothing with it.
+    template <class... Params, class... Args>
+    void SendHooked(Hook hook, void (Component::*method)(Params...), Args&&... args) {
+        for (size_t i = 0, count = components.size(); i < count && active; ++i) {
+            Component* component = components[i].get();
+            if (component->created && component->Overrides(hook))
+                Guarded(component, [&] { (component->*method)(args...); });
+        }
+    }
+
     // Whether any of its components overrides that call-back.
     bool Overrides(Hook hook) const;
     // Calls it on each running component that overrides it; false when there is none.
@@ -271,6 +281,8 @@ private:
     Object* parent = nullptr;
     std::vector<Object*> children;  // owned
     std::vector<std::unique_ptr<Component>> components;
+    // What its components override, all together: contacts ask it of every pair in every step.
+    uint8_t componentHooks = 0;
     uint64_t serial;
     std::string name;
     std::string tag;

@@ -47,7 +47,13 @@ ContactMail::Side ContactMail::SideOf(Shape& shape) {
 void ContactMail::Tell(Phase phase, const Side& own, Collider& other, const std::optional<Impact>& impact) {
     Collider& collider = own.shape->collider;
     const auto tell = [&](Object& object) {
-        if (phase == Phase::Stay && !object.Overrides(StayHook(impact))) return;
+        if (phase == Phase::Stay) {
+            if (!object.Overrides(StayHook(impact))) return;
+            if (!impact) return object.SendHooked(Hook::TriggerStay, &Component::OnTriggerStay, other);
+            return object.SendHooked(
+                Hook::CollisionStay, &Component::OnCollisionStay,
+                Collision{collider, other, impact->point, impact->normal, impact->relativeVelocity});
+        }
         if (!impact) return object.Send(TriggerCalls[static_cast<size_t>(phase)], other);
         object.Send(CollisionCalls[static_cast<size_t>(phase)],
                     Collision{collider, other, impact->point, impact->normal, impact->relativeVelocity});

@@ -1,7 +1,8 @@
 // The pairs of shapes that are touching, remembered from step to step in build order. For the physics folder.
 #pragma once
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "platform/physics/simulation/contact_mail.h"
 
@@ -18,19 +19,26 @@ public:
         bool announced = false;
     };
 
-    bool Has(const Shape& one, const Shape& other) const { return pairs.contains(KeyOf(one, other)); }
+    bool Has(const Shape& one, const Shape& other) const {
+        const Key key = KeyOf(one, other);
+        const auto entry = Find(key);
+        return entry != pairs.end() && entry->key == key;
+    }
 
+    // The reference lasts until the next pair is confirmed.
     Pair& Confirm(Shape& one, Shape& other) {
-        const auto [entry, isNew] = pairs.try_emplace(KeyOf(one, other));
-        Pair& pair = entry->second;
-        if (isNew) {
+        const Key key = KeyOf(one, other);
+        auto entry = Find(key);
+        if (entry == pairs.end() || entry->key != key) {
+            entry = pairs.insert(entry, Entry{key, {}});
+            Pair& pair = entry->pair;
             pair.a = one.serial < other.serial ? &one : &other;
             pair.b = one.serial < other.serial ? &other : &one;
             ++one.pairCount;
             ++other.pairCount;
         }
-        pair.confirmed = true;
-        return pair;
+        entry->pair.confirmed = true;
+        return entry->pair;
     }
 
     // Tells each pair's phase. One that `wasTested` in this step and not confirmed has ended.
@@ -60,21 +68,28 @@ private:
 
     static Key KeyOf(const Shape& one, const Shape& other) { return std::minmax(one.serial, other.serial); }
 
+    // Side by side in build order: every step walks them all, and most only rest on the street.
+    struct Entry {
+        Key key;
+        Pair pair;
+    };
+
+    auto Find(const Key& key) const { return std::ranges::lower_bound(pairs, key, {}, &Entry::key); }
+    auto Find(const Key& key) { return std::ranges::lower_bound(pairs, key, {}, &Entry::key); }
+
     template <class Predicate>
     void EraseIf(Predicate&& ends) {
-        for (auto entry = pairs.begin(); entry != pairs.end();) {
-            Pair& pair = entry->second;
-            if (ends(pair)) {
-                --pair.a->pairCount;
-                --pair.b->pairCount;
-                entry = pairs.erase(entry);
-            } else {
-                ++entry;
-            }
-        }
+        const auto [first, last] = std::ranges::remove_if(pairs, [&](Entry& entry) {
+            Pair& pair = entry.pair;
+            if (!ends(pair)) return false;
+            --pair.a->pairCount;
+            --pair.b->pairCount;
+            return true;
+        });
+        pairs.erase(first, last);
     }
 
-    std::map<Key, Pair> pairs;
+    std::vector<Entry> pairs;
 };
 
 }  // namespace physics

@@ -9,7 +9,10 @@ namespace {
 
 bool IsFixed(const Shape& shape) { return !shape.IsDynamic() && (!shape.body || !shape.body->IsMoving()); }
 
-bool IsAwake(const Shape& shape) { return shape.IsDynamic() && !shape.body->IsSleeping(); }
+// Most pairs are a sleeper on the street, so its body's state is read before anything further away.
+bool IsAwake(const Shape& shape) {
+    return shape.body && shape.body->Bullet().isActive() && shape.IsDynamic();
+}
 
 void Wake(const Shape& shape) {
     if (shape.IsDynamic()) shape.body->Wake();

@@ -42,7 +42,7 @@ TEST_F(StreetProps, ALampThatTheRobotRunsIntoTopplesVanishesAndStandsAgainOnceIt
     const Ref<TreePhysics> lamp = NextProp("Lamp", Hero().position);
     ASSERT_TRUE(lamp);
     const Vec3 foot = lamp->Self().Position();
-    EXPECT_TRUE(lamp->RBody->IsSleeping()) << "a standing lamp costs the physics nothing";
+    EXPECT_TRUE(lamp->RBody->IsKinematic()) << "a standing lamp is held, and costs the physics nothing";
     PutHero(foot - Vec3(0, 0, 4));
     Wait(.2s);
 

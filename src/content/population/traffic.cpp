@@ -158,7 +158,8 @@ void BuildTrafficCar(Object& car, Color paint, CarKind kind) {
 void BuildDummyCar(Object& car, Color paint) {
     car.SetTag(tags::DummyCar).SetLayer(layers::Props);
     AddBody(car, paint, CarKind::Saloon, ParkedSeenWithin);
-    car.Add<Rigidbody>(ParkedCarMass).SetConstraints(Freeze::Tilt);
+    // Held, since a car parked at the kerb stays there, and the city has a couple of hundred of them.
+    car.Add<Rigidbody>(ParkedCarMass).MakeKinematic().SetConstraints(Freeze::Tilt);
     AddHealth(car, true);
     AddWreck(car, CarKind::Saloon);
 }

@@ -8,12 +8,13 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/drawable.h"
 
-// Asleep until the player bumps it, and stepped only while it is down: the city has hundreds of these.
+// Held still until the player bumps it, and stepped only while it is down: the city has hundreds of these,
+// and a held body costs the physics nothing, where even a sleeping one is looked at every step.
 void TreePhysics::OnCreate() {
     RBody = Get<Rigidbody>();
     box = Get<BoxCollider>();
     look = Self().GetInTree<Drawable>(Search::All);
-    if (RBody) RBody->Sleep();
+    if (RBody) RBody->MakeKinematic();
 }
 
 void TreePhysics::OnStart() {
@@ -27,6 +28,10 @@ void TreePhysics::OnCollisionEnter(const Collision& collision) {
     if (Once) return;
     if (!collision.other.Self().HasTag(tags::Player) && !collision.other.Owner().HasTag(tags::Player)) return;
     Once = true;
+    if (RBody) {
+        RBody->SetKinematic(false);
+        RBody->WakeUp();
+    }
     if (SoundManager::Instance) SoundManager::Instance->PlayMetalHitSound();
     CallAfter(TakeDownDelay, &TreePhysics::InactiveTree);
 }
@@ -52,10 +57,7 @@ void TreePhysics::Restore() {
     Self().SetWorldPose({OriginalPosition, OriginalRotation});
     if (box) box->Enable();
     if (look && !isStall) look->Enable();
-    if (RBody) {
-        RBody->SetKinematic(false);
-        RBody->Sleep();
-    }
+    if (RBody) RBody->MakeKinematic();
     Once = false;
     Hit = false;
     Disable();

@@ -60,6 +60,8 @@ void TrafficCarHealth::Dead() {
     ShowIf(HeavySmoke, false);
     if (Ref<Rigidbody> body = Get<Rigidbody>()) {
         if (DummyCar) {
+            // A parked car is held where it stands until it is blown up.
+            body->SetKinematic(false);
             body->AddForce(axis::Up * DummyLaunch, ForceMode::VelocityChange);
         } else {
             body->AddExplosionForce(ExplosionForce, Position(), ExplosionRadius);

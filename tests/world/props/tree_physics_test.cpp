@@ -18,7 +18,8 @@ protected:
         AddObject("Ground").Add<BoxCollider>(Vec3(400, 1, 400), Vec3(0, -0.5f, 0));
         hero = AddObject("Hero", [](Object& hero) {
             hero.SetTag(tags::Player).SetPosition({0, 0, -20});
-            hero.Add<Rigidbody>().MakeKinematic();
+            // A body of its own, as the robot's is: a held prop hears only what moves.
+            hero.Add<Rigidbody>().SetGravity(false).SetConstraints(Freeze::Tilt);
             hero.Add<CapsuleCollider>(0.4f, 1.8f, Vec3(0, 0.9f, 0));
         });
         AddObject("Forms").Add<TransformationAnimationManager>().PlayerData[0].PlayerModel = hero;
@@ -27,8 +28,10 @@ protected:
     TreePhysics& AddProp(bool stall) {
         Object& prop = AddObject(stall ? "Stall" : "Tree", [stall](Object& prop) {
             prop.SetPosition({0, 0, 0});
-            prop.Add<Rigidbody>().SetMass(30);
+            // Light and top-heavy, as the city's are, so that a run carries it over.
+            auto& body = prop.Add<Rigidbody>().SetMass(1);
             prop.Add<BoxCollider>(Vec3(0.6f, 5, 0.6f), Vec3(0, 2.5f, 0));
+            body.SetCenterOfMass({0, 3, 0});
             prop.Add<Model>(ModelData{});
             prop.Add<TreePhysics>().isStall = stall;
         });
@@ -41,9 +44,10 @@ protected:
         Rigidbody& body = *hero->Get<Rigidbody>();
         hero->SetPosition({0, 0, -2});
         for (int step = 1; step <= 20; ++step) {
-            body.MovePosition({0, 0, -2 + 0.1f * step});
+            body.SetVelocity({0, 0, 5});
             Step();
         }
+        body.SetVelocity(Vec3(0));
         hero->SetPosition({0, 0, -20});
     }
 
@@ -55,7 +59,7 @@ protected:
 
 TEST_F(Props, ATreeFallsVanishesAndStandsAgainOnceThePlayerIsFarAway) {
     TreePhysics& tree = AddProp(false);
-    EXPECT_TRUE(tree.RBody->IsSleeping());
+    EXPECT_TRUE(tree.RBody->IsKinematic()) << "held until bumped";
     Bump();
     Wait(2s);
     EXPECT_TRUE(tree.Once);
@@ -78,7 +82,7 @@ TEST_F(Props, ATreeFallsVanishesAndStandsAgainOnceThePlayerIsFarAway) {
     EXPECT_THAT(tree.Self().Position(), IsNear(Vec3(0, 0, 0)));
     EXPECT_THAT(tree.Self().Up(), IsNear(axis::Up));
     EXPECT_TRUE(Drawn(tree) && Solid(tree));
-    EXPECT_TRUE(tree.RBody->IsSleeping());
+    EXPECT_TRUE(tree.RBody->IsKinematic());
 }
 
 TEST_F(Props, AStallStaysInSightButCanBeWalkedThroughUntilRestored) {

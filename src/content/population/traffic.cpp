@@ -89,6 +89,8 @@ TrafficCarHealth& AddHealth(Object& car, bool dummy) {
          {bones::RightFrontWheel, bones::LeftFrontWheel, bones::RightRearWheel, bones::LeftRearWheel}) {
         health.Wheels.push_back(car.Find(wheel));
     }
+    // A parked car never smokes, and the manager's burst is its explosion: the city has a couple of hundred.
+    if (dummy) return health;
     health.LightSmoke = car.AddHiddenChild("LightSmoke", effects::LightCarSmoke).SetLocalPosition(BonnetTop);
     health.HeavySmoke = car.AddHiddenChild("HeavySmoke", effects::HeavyCarSmoke).SetLocalPosition(BonnetTop);
     health.DeathExplosion = car.AddHiddenChild("Explosion", effects::Explosion);
@@ -161,7 +163,6 @@ void BuildDummyCar(Object& car, Color paint) {
     // Held, since a car parked at the kerb stays there, and the city has a couple of hundred of them.
     car.Add<Rigidbody>(ParkedCarMass).MakeKinematic().SetConstraints(Freeze::Tilt);
     AddHealth(car, true);
-    AddWreck(car, CarKind::Saloon);
 }
 
 constexpr Color Paints[] = {palette::Blue,  palette::Red,    palette::White,  palette::Mint,

@@ -15,6 +15,7 @@
 #include "gameplay/hud/game_ui.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/missions/map_mission_manager.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/spawn.h"
 
@@ -63,6 +64,10 @@ void AddForms(const PlayScreens& screens, GameUI& map, AimLockController& aim) {
 }  // namespace
 
 void BuildCityScene() {
+    // Range spheres, sensors and station triggers listen for the hero and for cars; against the streets,
+    // buildings, props and each other they would only be paired and tested every step.
+    Physics::IgnoreLayers(layers::Zone, LayerMask{layers::Zone, layers::Ground, layers::Buildings,
+                                                  layers::Props, layers::Edge, layers::Map});
     AddObject("City", city::BuildCity);
     AddObject("SoundManager", BuildSoundManager);
     AddObject("Tweener").Add<Zorvik::Tweener>();

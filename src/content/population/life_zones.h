@@ -16,9 +16,9 @@ namespace population {
 
 // A zone is one block: near the hero, a few on every pavement of the blocks round it, and nothing farther.
 inline constexpr int ZoneBlocks = 1;
-// From the middle of a block: the hero sees its own block and the nearest five or so, which makes about 20
+// From the middle of a block: the hero sees its own block and the four or five nearest, which makes about 20
 // cars and 30 passers-by.
-inline constexpr float ZoneDistance = 105;
+inline constexpr float ZoneDistance = 95;
 inline constexpr int CarsPerZone = 3;
 inline constexpr int PeoplePerZone = 6;
 

@@ -17,6 +17,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
+#include "platform/scene/built_when_shown.h"
 #include "world/enemies/enemy_ai_pre.h"
 #include "world/enemies/enemy_health.h"
 
@@ -34,8 +35,10 @@ constexpr float RobotRadius = .6f, RobotHeight = 2.2f;
 // The body lying where it fell, in the same clothes.
 Object& Corpse(Object& person, const models::Look& look) {
     Object& doll = person.AddHiddenChild("DeathDoll");
-    doll.Add<Model>(models::Person(look.figure)).SetMaterial(look.colours.MakeMaterial());
-    doll.Add<Animator>(Playing(clips::Lie())).IgnoreUnboundEvents();
+    doll.Add<BuiltWhenShown>([look](Object& corpse) {
+        corpse.Add<Model>(models::Person(look.figure)).SetMaterial(look.colours.MakeMaterial());
+        corpse.Add<Animator>(Playing(clips::Lie())).IgnoreUnboundEvents();
+    });
     return doll;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/model.h"
+#include "platform/scene/built_when_shown.h"
 #include "platform/scene/object.h"
 #include "world/enemies/enemy_ai_pre.h"
 #include "world/pedestrians/character_hit_detector.h"
@@ -63,16 +64,18 @@ Figure FigureOf(uint32_t seed) {
     return {models::Person(look.figure), look.colours, look.figure.female, false};
 }
 
-// A still copy of the body that plays one clip: the corpse, or the limp double that a kick throws.
+// A still copy of the body that plays one clip: the corpse, or the limp double that a kick throws. Most
+// passers-by never die, so its model and bones are made when it is first shown.
 Object& Double(Object& parent, const char* name, const Figure& figure, const MaterialPtr& material,
                ClipPtr clip) {
     Object& twin = parent.AddHiddenChild(name);
-    Model& body = twin.Add<Model>(figure.model);
-    body.SetMaterial(material);
-    // Root motion would hold the thrown double still on its body: physics moves it instead.
-    auto& pose = twin.Add<Animator>(Playing(clip));
-    pose.ApplyRootMotion = false;
-    pose.IgnoreUnboundEvents();
+    twin.Add<BuiltWhenShown>([model = figure.model, material, clip](Object& double_) {
+        double_.Add<Model>(model).SetMaterial(material);
+        // Root motion would hold the thrown double still on its body: physics moves it instead.
+        auto& pose = double_.Add<Animator>(Playing(clip));
+        pose.ApplyRootMotion = false;
+        pose.IgnoreUnboundEvents();
+    });
     return twin;
 }
 

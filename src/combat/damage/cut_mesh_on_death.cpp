@@ -8,6 +8,7 @@
 #include "platform/scene/spawn.h"
 #include "platform/ui/image.h"
 #include "world/bosses/npc.h"
+#include "world/enemies/hit_flash.h"
 #include "world/spawning/enemies_spawn_script.h"
 
 void CutMeshOnDeath::OnEnable() {
@@ -43,13 +44,16 @@ void CutMeshOnDeath::OnHit(const RaycastHit& hit) {
 void CutMeshOnDeath::TakeDamage(float damageAmount) {
     if (isSimpleEnemies) {
         maxHealth -= damageAmount;
-        if (maxHealth <= 0) StartRoutine(CutAI());
+        if (maxHealth <= 0)
+            StartRoutine(CutAI());
+        else
+            hit_flash::Show(Self());
         return;
     }
     if (!characterAI) return;
     characterAI->Damage(static_cast<int>(damageAmount), CharacterAI::TargetKind::Player);
     if (HealthBar) HealthBar->SetFillAmount(KitFraction());
-    if (characterAI->CurrentHealth > 0) return;
+    if (characterAI->CurrentHealth > 0) return hit_flash::Show(Self());
     if (HealthCanvas && !paid) {
         HealthCanvas->Hide();
         if (GameManager::Instance) GameManager::Instance->addcoins(DeathCoins);

@@ -33,6 +33,8 @@ public:
 
     // Shows a hit: it takes on the colour at once, and loses it over that much game time.
     void Flash(Color color = colors::White, float seconds = 0.18f);
+    // What is left of the flash now: clear once it is over.
+    Color PresentFlash() const;
 
     Bounds WorldBounds() const override;
     void Draw(DrawQueue& queue) const override;
@@ -46,7 +48,6 @@ private:
     void MakeBones();
     bool ShowsBone(size_t index) const;
     Mat4 BonePlacement(size_t index) const;
-    Color PresentFlash() const;
 
     ModelData data;
     std::vector<Ref<Object>> bones;

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "world/bosses/boss_enemy_effects.h"
 #include "world/bosses/npc.h"
+#include "world/enemies/hit_flash.h"
 
 void BossEnemyHealth::OnEnable() {
     if (!characterAI) characterAI = Get<CharacterAI>();
@@ -49,6 +50,7 @@ void BossEnemyHealth::TakeDamage(BossDamageType bossDamageType) {
     if (amount > 0 && characterAI && characterAI->IsEnabled()) {
         characterAI->Damage(static_cast<int>(amount), CharacterAI::TargetKind::Player);
         currentHealth -= amount;
+        if (currentHealth > 0) hit_flash::Show(Self());
     }
     RefreshBar();
     if (currentHealth <= 0 && meshToCut && !cut) Cut();

@@ -14,12 +14,16 @@
 #include "platform/storage/settings.h"
 #include "world/enemies/enemy_parts.h"
 #include "world/enemies/enemy_vehicle_ai.h"
+#include "world/enemies/hit_flash.h"
 
 using namespace enemy_parts;
 
 void BotRobotHealth::DealDamage(int Damage) {
     Health -= Damage;
-    if (Health <= 0) Die();
+    if (Health <= 0)
+        Die();
+    else
+        hit_flash::Show(Self());
 }
 
 void BotRobotHealth::Die() {

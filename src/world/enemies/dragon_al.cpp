@@ -15,7 +15,9 @@ void DragonAl::OnCreate() {
 }
 
 void DragonAl::OnUpdate() {
-    currr = health->Health / FullBarHealth;
+    // Of its own most health: a dragon has hundreds of hit points, and a bar full at a few would stand
+    // still for most of the fight.
+    currr = health->maxHealth > 0 ? Clamp01(health->Health / health->maxHealth) : 0;
     if (Dragon_Health) Dragon_Health->SetFillAmount(currr);
     Ref<Object> player = EnemyRangeAI::Player();
     if (!health->Dead && player) {

@@ -1,5 +1,5 @@
 // A dragon's own rules beside its `EnemyHealth`: it turns to the player while alive, shows its health on a
-// bar that is full at 20 hit points, and attacks when the player is close. Its fire breath, an event of the
+// bar from full to empty, and attacks when the player is close. Its fire breath, an event of the
 // attack clip, burns the player wherever the player is.
 #pragma once
 
@@ -12,8 +12,6 @@ class Image;
 
 class DragonAl : public Component {
 public:
-    // The health that fills the bar.
-    static constexpr float FullBarHealth = 20;
     static constexpr int BreathDamage = 50;
 
     float Distance_from_Player = 0;

@@ -16,6 +16,7 @@
 #include "world/enemies/enemy_ai_pre.h"
 #include "world/enemies/enemy_parts.h"
 #include "world/enemies/enemy_vehicle_ai.h"
+#include "world/enemies/hit_flash.h"
 #include "world/gangs/mob_interactable.h"
 
 using namespace enemy_parts;
@@ -64,7 +65,10 @@ void EnemyHealth::OnHit(const RaycastHit& where) {
 void EnemyHealth::DealDamage(int Damage) {
     Health -= static_cast<float>(Damage);
     ShowHealth();
-    if (Health <= 0) Die();
+    if (Health <= 0)
+        Die();
+    else
+        hit_flash::Show(Self());
     if (MobsterEnemy && !Hit) {
         TurnGangHostile();
         Hit = true;

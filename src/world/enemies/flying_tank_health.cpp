@@ -8,6 +8,7 @@
 #include "platform/render/model.h"
 #include "world/enemies/enemy_parts.h"
 #include "world/enemies/enemy_vehicle_ai.h"
+#include "world/enemies/hit_flash.h"
 #include "world/enemies/vehicle_wreck.h"
 #include "world/spawning/flying_enemy_spawning.h"
 
@@ -25,6 +26,7 @@ void FlyingTankHealth::OnEnable() {
 
 void FlyingTankHealth::DealDamage(int Damage) {
     Health -= Damage;
+    if (Health > 0 && !IsDead) hit_flash::Show(Self());
     CheckDeath();
 }
 

@@ -15,6 +15,7 @@
 #include "world/enemies/enemy_parts.h"
 #include "world/enemies/enemy_range_ai.h"
 #include "world/enemies/enemy_vehicle_ai.h"
+#include "world/enemies/hit_flash.h"
 #include "world/enemies/vehicle_wreck.h"
 #include "world/police/police_car_ai.h"
 
@@ -48,7 +49,10 @@ void PoliceCarHealth::OnCreate() {
 void PoliceCarHealth::DealDamage(int Damage) {
     Health -= Damage;
     UpdateSmoke();
-    if (Health <= 0) Dead();
+    if (Health <= 0)
+        Dead();
+    else if (!IsDead)
+        hit_flash::Show(Self());
 }
 
 void PoliceCarHealth::CheckDeath() {

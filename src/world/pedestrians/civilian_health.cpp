@@ -8,6 +8,7 @@
 #include "platform/render/model.h"
 #include "platform/scene/object.h"
 #include "world/enemies/enemy_ai_pre.h"
+#include "world/enemies/hit_flash.h"
 #include "world/pedestrians/character_hit_detector.h"
 #include "world/pedestrians/human_ai.h"
 #include "world/spawning/life_spawner.h"
@@ -45,7 +46,7 @@ void CivilianHealth::OnHit(const RaycastHit& /*hit*/) { OnHit(); }
 void CivilianHealth::DealDamage(int Damage) {
     if (IsDead) return;
     Health -= Damage;
-    if (Health > 0) return;
+    if (Health > 0) return hit_flash::Show(Self());
     Die();
     if (GameManager::Instance) GameManager::Instance->addcoins(KillReward);
 }

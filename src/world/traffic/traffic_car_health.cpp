@@ -7,6 +7,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/model.h"
 #include "platform/scene/object.h"
+#include "world/enemies/hit_flash.h"
 #include "world/spawning/life_spawner.h"
 #include "world/traffic/car_artificial_intelligence.h"
 #include "world/waypoints/character_navigation_controller.h"
@@ -38,7 +39,7 @@ void TrafficCarHealth::DealDamage(int Damage) {
     if (IsDead) return;
     Health -= Damage;
     if (!DummyCar) UpdateSmoke();
-    if (Health > 0) return;
+    if (Health > 0) return hit_flash::Show(Self());
     Dead();
     if (GameManager::Instance) GameManager::Instance->addcoins(DeathCoins);
 }

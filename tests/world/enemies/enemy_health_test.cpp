@@ -71,10 +71,10 @@ TEST_F(EnemyDeaths, AResetEnemyComesBackWhenItsOwnerShowsItAndDiesAgain) {
     EXPECT_EQ(Coins(), 150);
 }
 
-TEST_F(EnemyDeaths, ADragonShowsItsHealthOnABarFullAtTwentyAndBreathesFireAtAnyDistance) {
+TEST_F(EnemyDeaths, ADragonsBarFallsWithEveryHitFromFullToEmptyAndItBreathesFireAtAnyDistance) {
     Object& dragon = AddEnemy({0, 10, 80}, 5, false, [](Object& enemy) {
         auto& health = enemy.Add<EnemyHealth>();
-        health.maxHealth = 10;
+        health.maxHealth = 400;
         health.isDragon = true;
         auto& rules = enemy.Add<DragonAl>();
         rules.Dragon_Health = AddObject("Bar").Add<Image>();
@@ -82,7 +82,17 @@ TEST_F(EnemyDeaths, ADragonShowsItsHealthOnABarFullAtTwentyAndBreathesFireAtAnyD
     });
     Step();
     DragonAl& rules = *dragon.Get<DragonAl>();
-    EXPECT_FLOAT_EQ(rules.Dragon_Health->FillAmount(), 0.5f);
+    EnemyHealth& health = *dragon.Get<EnemyHealth>();
+    EXPECT_FLOAT_EQ(rules.Dragon_Health->FillAmount(), 1);
+    // A hundred off each hit box: a quarter of the bar each time, not nothing until the last few points.
+    for (float left : {0.75f, 0.5f, 0.25f}) {
+        health.ApplyDamage(1, false);
+        Step();
+        EXPECT_FLOAT_EQ(rules.Dragon_Health->FillAmount(), left);
+    }
+    health.ApplyDamage(1, false);
+    Step();
+    EXPECT_FLOAT_EQ(rules.Dragon_Health->FillAmount(), 0);
     EXPECT_GT(rules.Distance_from_Player, 70.f);
 }
 

@@ -80,7 +80,9 @@ void BuildTank(Object& tank) {
     const population::TankParts body = population::TankBody(tank);
     parts::Feet(tank, TankPace).Radius = TankRadius;
     Hull(tank, body, TankHealth).TankCar = true;
-    Gunner<EnemyTankAI>(tank, body, TankShell);
+    auto& gunner = Gunner<EnemyTankAI>(tank, body, TankShell);
+    gunner.Turret = body.Turret;
+    gunner.Barrel = body.Barrel;
 }
 
 void BuildHelicopter(Object& helicopter) {

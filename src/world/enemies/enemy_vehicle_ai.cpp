@@ -1,8 +1,11 @@
 #include "world/enemies/enemy_vehicle_ai.h"
 
+#include <cmath>
+
 #include "core/audio/sound_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
+#include "platform/base/time.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/spawn.h"
@@ -22,13 +25,44 @@ void ThrowForward(const Template& build, const Object& from, float impulse) {
 
 // Tanks.
 
-void EnemyTankAI::OnCreate() { AI = Get<NavAgent>(); }
+void EnemyTankAI::OnCreate() {
+    AI = Get<NavAgent>();
+    if (Turret) turretRest = Turret->LocalRotation();
+    if (Barrel) barrelRest = Barrel->LocalRotation();
+}
 
 void EnemyTankAI::OnUpdate() {
     if (AI->IsEnabled())
         Chase(*AI);
     else
         CountShotFrame(ShootFrames, 0);
+    if (Turret) TrainTurret();
+}
+
+// Toward the player while in range, back to the front otherwise; each no faster than the turret turns.
+void EnemyTankAI::TrainTurret() {
+    float yaw = 0, pitch = 0;
+    Ref<Object> player = Once ? Player() : nullptr;
+    // At rest on a tank that drives: nothing to move.
+    if (!player && turretYaw == 0 && barrelPitch == 0) return;
+    if (player) {
+        const Vec3 aim = player->Position() + axis::Up * AimHeight;
+        const Object& ring = Turret->Parent() ? *Turret->Parent() : Self();
+        const Vec3 onRing = ring.PointToLocal(aim) - Turret->LocalPosition();
+        if (Flat(onRing) != Vec3{}) yaw = Degrees(std::atan2(onRing.x, onRing.z));
+        if (Barrel) {
+            const Vec3 along = Turret->DirectionToLocal(aim - Barrel->Position());
+            const float rise = Degrees(std::atan2(along.y, Length(Flat(along))));
+            // A positive pitch dips the gun.
+            pitch = -Clamp(rise, -MostDepression, MostElevation);
+        }
+    }
+    const float most = TurretTurnSpeed * Time::Delta();
+    turretYaw += Clamp(DeltaAngle(turretYaw, yaw), -most, most);
+    Turret->SetLocalRotation(turretRest * Euler(0, turretYaw, 0));
+    if (!Barrel) return;
+    barrelPitch = MoveTowards(barrelPitch, pitch, most);
+    Barrel->SetLocalRotation(barrelRest * Euler(barrelPitch, 0, 0));
 }
 
 void EnemyTankAI::OnDisable() {
@@ -43,7 +77,7 @@ void EnemyTankAI::OnPlayerEnter() {
 }
 
 void EnemyTankAI::OnPlayerStay() {
-    TurnToPlayerAtOwnHeight();
+    if (!Turret) TurnToPlayerAtOwnHeight();
     ShotCheck();
 }
 

@@ -11,13 +11,25 @@ class Animator;
 class NavAgent;
 
 // Chases on the ground, stands still to shoot while the player is in range: a beam every 100 frames.
+//
+// With a `Turret`, the hull stays as it stopped and the turret swings round to the player on its ring, the
+// `Barrel` lifting or dipping to the player's middle; the gun rides on them and fires where they point, so a
+// shot due before they have come round is spent on whatever lies ahead. Out of range they swing back to the
+// front. Without one, the whole tank turns to the player at once.
 class EnemyTankAI : public EnemyRangeAI {
 public:
     static constexpr float ShotReach = 90;
+    static constexpr float MostElevation = 25, MostDepression = 8;
 
     Ref<NavAgent> AI;
     int ShootFrames = ShotClockFrames;
     bool PoliceEnemy = false;
+    Ref<Object> Turret;
+    Ref<Object> Barrel;
+    // Degrees a second, of the turret on its ring and of the barrel.
+    float TurretTurnSpeed = 60;
+    // Above the player's feet: the middle of a standing hero.
+    float AimHeight = .95f;
 
     void ResetShootFrames() { ShootFrames = ShotClockFrames; }
 
@@ -29,6 +41,11 @@ private:
     void OnPlayerStay() override;
     void OnPlayerExit() override;
     void ShotCheck();
+    void TrainTurret();
+
+    Quat turretRest, barrelRest;
+    // From their rest, about the turret's ring and the barrel's trunnions.
+    float turretYaw = 0, barrelPitch = 0;
 };
 
 // Hovers after the player and fires a missile, the first 50 frames after it came in range, then every 100.

@@ -108,6 +108,37 @@ TEST_F(EnemyAI, ATankShotIntoAWallIsSpentButAHelicopterShotAtNothingWaits) {
     EXPECT_TRUE(chopper.Shoot);
 }
 
+TEST_F(EnemyAI, ATanksTurretSwingsRoundToTheHeroAtItsOwnPaceAndFiresOnlyOnceItPointsThere) {
+    // The hero stands square to the tank's left.
+    Object& tank = AddEnemy({10, HeroHeight, 0}, 15, true, [](Object& enemy) {
+        auto& ai = enemy.Add<EnemyTankAI>();
+        ai.Turret = enemy.AddChild("Turret");
+        ai.GunBulletSpawner = ai.Turret->AddChild("Muzzle").SetLocalPosition({0, 0, 1});
+        ai.AimHeight = 0;
+        ai.ShootDamage = 7;
+    });
+    EnemyTankAI& ai = *tank.Get<EnemyTankAI>();
+    const auto turretYaw = [&] { return DeltaAngle(0, ai.Turret->LocalEuler().y); };
+    FramesUntil([&] { return ai.Once; });
+    ASSERT_TRUE(ai.Once);
+    Wait(0.5s);
+    EXPECT_NEAR(turretYaw(), -ai.TurretTurnSpeed * 0.5f, 4) << "no faster than it turns";
+    ai.Shoot = true;
+    Step();
+    EXPECT_FALSE(ai.Shoot);
+    EXPECT_EQ(Hurt(), 0) << "the shot goes where the gun points";
+
+    // It has come round before its clock's shot, 100 frames after it stopped.
+    Wait(1.5s);
+    EXPECT_NEAR(turretYaw(), -90, 1);
+    EXPECT_THAT(tank.Forward(), IsNear(Vec3(0, 0, 1))) << "the hull stays as it stopped";
+    EXPECT_EQ(Hurt(), 7);
+
+    hero->SetPosition({0, HeroHeight, -80});
+    Wait(2s);
+    EXPECT_NEAR(turretYaw(), 0, 1) << "back to the front to drive";
+}
+
 TEST_F(EnemyAI, ABotNeverWalksUpButShootsWhileTheHeroIsInRange) {
     Object& bot = AddEnemy({0, HeroHeight, 20}, 10, true, [](Object& enemy) {
         auto& ai = enemy.Add<BotsAi>();

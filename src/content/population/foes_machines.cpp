@@ -7,6 +7,7 @@
 #include "content/population/foes_parts.h"
 #include "content/population/foes_tuning.h"
 #include "content/population/machine_bodies.h"
+#include "core/layers.h"
 #include "core/tags.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
@@ -100,6 +101,9 @@ void BuildDroid(Object& machine) {
     body.Animator->IgnoreUnboundEvents();
     auto& droid = machine.Add<::Droid>();
     droid.Muzzle = body.GunBulletSpawner;
+    // The streets are its to patrol: walls and the island's rim turn it aside.
+    droid.Obstacles = LayerMask{layers::Buildings, layers::Edge};
+    droid.Radius = DroidBox.x / 2;
     auto& gun = machine.Add<DroidGun>();
     gun.droid = droid;
     gun.animator = body.Animator;

@@ -1,5 +1,6 @@
 #include "content/population/foes_police.h"
 
+#include "content/models/vehicles/car.h"
 #include "content/population/foes_foot.h"
 #include "content/population/foes_parts.h"
 #include "content/population/foes_tuning.h"
@@ -13,6 +14,7 @@
 #include "world/enemies/flying_enemy_support.h"
 #include "world/enemies/police_car_health.h"
 #include "world/police/police_car_ai.h"
+#include "world/traffic/traffic_car_wheel_rotator.h"
 
 namespace foes {
 
@@ -55,6 +57,10 @@ void BuildPoliceCar(Object& car, bool transformer) {
     PoliceCarHealth& health = Hull(car, body, CarHealth);
     health.Wheels = body.Wheels;
     health.Doors = body.Doors;
+    auto& wheels = car.Add<TrafficCarWheelRotator>();
+    wheels.WheelRadius = models::CarWheelRadius;
+    wheels.Wheels = {car.Find(bones::RightFrontWheel), car.Find(bones::LeftFrontWheel),
+                     car.Find(bones::RightRearWheel), car.Find(bones::LeftRearWheel)};
     health.PoliceCar = !transformer;
     health.TransformerCar = transformer;
     auto& ai = car.Add<PoliceCarAI>();

@@ -33,8 +33,6 @@
 namespace population {
 namespace {
 
-// A wheel of 0.38 m at 10 m/s turns about 1500 degrees a second.
-constexpr float WheelSpeed = CarSpeed / models::CarWheelRadius * 57.3f;
 constexpr float TurnRate = 90;
 constexpr float ArrivalDistance = 3;
 // The sensor's trigger reaches a car's length ahead of the bonnet.
@@ -57,6 +55,14 @@ Build BodyOf(Color paint, CarKind kind) {
         case CarKind::Van: return {models::Van(paint), models::VanSize};
         case CarKind::PickUp: return {models::PickUp(paint), models::PickUpSize};
         default: return {models::Car(paint), models::CarSize};
+    }
+}
+
+float WheelRadiusOf(CarKind kind) {
+    switch (kind) {
+        case CarKind::Van: return models::VanWheelRadius;
+        case CarKind::PickUp: return models::PickUpWheelRadius;
+        default: return models::CarWheelRadius;
     }
 }
 
@@ -126,7 +132,7 @@ void AddSensor(Object& car, TrafficCarHealth& health) {
     health.CarSensor = ai;
 }
 
-void AddDrive(Object& car) {
+void AddDrive(Object& car, CarKind kind) {
     auto& mover = car.Add<CharacterNavigationController>();
     mover.MovementSpeed = CarSpeed;
     mover.StartingSpeed = CarPullAwaySpeed;
@@ -135,7 +141,7 @@ void AddDrive(Object& car) {
     mover.StopToMaxSpeedAccelaerationDelay = CarPullAwayFrames;
     car.Add<WayPointNavigator>();
     auto& wheels = car.Add<TrafficCarWheelRotator>();
-    wheels.CarWheelSpeed = WheelSpeed;
+    wheels.WheelRadius = WheelRadiusOf(kind);
     wheels.Wheels = {car.Find(bones::RightFrontWheel), car.Find(bones::LeftFrontWheel),
                      car.Find(bones::RightRearWheel), car.Find(bones::LeftRearWheel)};
 }
@@ -147,7 +153,7 @@ void BuildTrafficCar(Object& car, Color paint, CarKind kind) {
     car.SetTag(tags::TrafficCar).SetLayer(layers::Characters);
     AddBody(car, paint, kind, DrivingSeenWithin);
     car.Add<Rigidbody>(ParkedCarMass).MakeKinematic().SetConstraints(Freeze::Tilt);
-    AddDrive(car);
+    AddDrive(car, kind);
     TrafficCarHealth& health = AddHealth(car, false);
     AddSensor(car, health);
     AddWreck(car, kind);

@@ -46,11 +46,15 @@ bool EnemyRangeAI::Hears(const Collider& other) const {
 }
 
 void EnemyRangeAI::OnTriggerEnter(Collider& other) {
-    if (Hears(other)) OnPlayerEnter();
+    if (!Hears(other)) return;
+    playerBody = other;
+    OnPlayerEnter();
 }
 
 void EnemyRangeAI::OnTriggerStay(Collider& other) {
-    if (Hears(other)) OnPlayerStay();
+    if (!Hears(other)) return;
+    playerBody = other;
+    OnPlayerStay();
 }
 
 void EnemyRangeAI::OnTriggerExit(Collider& other) {

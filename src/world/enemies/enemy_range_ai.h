@@ -65,6 +65,9 @@ protected:
     void FlashMuzzle();
     void HurtPlayer(int damage) const;
 
+    // The player's collider that was last heard in range, to aim at its middle.
+    Ref<Collider> playerBody;
+
 private:
     void OnTriggerEnter(Collider& other) final;
     void OnTriggerStay(Collider& other) final;

@@ -42,11 +42,11 @@ void EnemyTankAI::OnUpdate() {
 // Toward the player while in range, back to the front otherwise; each no faster than the turret turns.
 void EnemyTankAI::TrainTurret() {
     float yaw = 0, pitch = 0;
-    Ref<Object> player = Once ? Player() : nullptr;
+    const bool aiming = Once && playerBody && playerBody->IsRunning();
     // At rest on a tank that drives: nothing to move.
-    if (!player && turretYaw == 0 && barrelPitch == 0) return;
-    if (player) {
-        const Vec3 aim = player->Position() + axis::Up * AimHeight;
+    if (!aiming && turretYaw == 0 && barrelPitch == 0) return;
+    if (aiming) {
+        const Vec3 aim = playerBody->WorldBounds().Center();
         const Object& ring = Turret->Parent() ? *Turret->Parent() : Self();
         const Vec3 onRing = ring.PointToLocal(aim) - Turret->LocalPosition();
         if (Flat(onRing) != Vec3{}) yaw = Degrees(std::atan2(onRing.x, onRing.z));

@@ -13,9 +13,9 @@ class NavAgent;
 // Chases on the ground, stands still to shoot while the player is in range: a beam every 100 frames.
 //
 // With a `Turret`, the hull stays as it stopped and the turret swings round to the player on its ring, the
-// `Barrel` lifting or dipping to the player's middle; the gun rides on them and fires where they point, so a
-// shot due before they have come round is spent on whatever lies ahead. Out of range they swing back to the
-// front. Without one, the whole tank turns to the player at once.
+// `Barrel` lifting or dipping to the middle of the player's body; the gun rides on them and fires where they
+// point, so a shot due before they have come round is spent on whatever lies ahead. Out of range they swing
+// back to the front. Without one, the whole tank turns to the player at once.
 class EnemyTankAI : public EnemyRangeAI {
 public:
     static constexpr float ShotReach = 90;
@@ -28,8 +28,6 @@ public:
     Ref<Object> Barrel;
     // Degrees a second, of the turret on its ring and of the barrel.
     float TurretTurnSpeed = 60;
-    // Above the player's feet: the middle of a standing hero.
-    float AimHeight = .95f;
 
     void ResetShootFrames() { ShootFrames = ShotClockFrames; }
 

@@ -114,7 +114,6 @@ TEST_F(EnemyAI, ATanksTurretSwingsRoundToTheHeroAtItsOwnPaceAndFiresOnlyOnceItPo
         auto& ai = enemy.Add<EnemyTankAI>();
         ai.Turret = enemy.AddChild("Turret");
         ai.GunBulletSpawner = ai.Turret->AddChild("Muzzle").SetLocalPosition({0, 0, 1});
-        ai.AimHeight = 0;
         ai.ShootDamage = 7;
     });
     EnemyTankAI& ai = *tank.Get<EnemyTankAI>();

@@ -155,6 +155,31 @@ TEST_F(TrafficCar, TheWheelsTurnAtTheirSpeedAboutTheAxle) {
     EXPECT_NEAR(wheels->Wheels[1]->LocalEuler().y, 0, .01f);
 }
 
+TEST_F(TrafficCar, WheelsGivenTheirRadiusRollWithTheCarAndStandWhenItStands) {
+    Object& chaser = AddObject("Chaser").SetPosition({20, 0, 0});
+    auto& rotator = chaser.Add<TrafficCarWheelRotator>();
+    rotator.WheelRadius = 0.5f;
+    rotator.Wheels[0] = chaser.AddChild("Wheel");
+    const auto turned = [&] { return rotator.Wheels[0]->LocalEuler().x; };
+    Step();
+    // A tenth of a metre a frame: a fifth of a radian each.
+    const auto drive = [&](float metres, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            chaser.SetPosition(chaser.Position() + chaser.Forward() * metres);
+            Step();
+        }
+    };
+    drive(0.1f, 4);
+    EXPECT_NEAR(turned(), Degrees(0.8f), 0.5f);
+    drive(0, 20);
+    EXPECT_NEAR(turned(), Degrees(0.8f), 0.5f) << "still while it stands";
+    drive(-0.1f, 2);
+    EXPECT_NEAR(turned(), Degrees(0.4f), 0.5f) << "backwards as it backs";
+    chaser.SetPosition({-60, 0, 0});
+    Step();
+    EXPECT_NEAR(turned(), Degrees(0.4f), 0.5f) << "a pool's jump is no drive";
+}
+
 TEST_F(TrafficCar, TheFirstSmashedCarBecomesTheOneRobotOfTheScene) {
     Object& robot = AddHiddenObject("TrafficRobot");
     Object& range = robot.AddChild("Range");

@@ -9,22 +9,8 @@ namespace {
 
 using namespace vehicle_clips;
 
-constexpr const char* CarWheels[] = {bones::RightFrontWheel, bones::LeftFrontWheel, bones::RightRearWheel,
-                                     bones::LeftRearWheel};
-// Turns of a wheel in a second at a chase: about 40 km/h on a car's wheels.
-constexpr float ChaseWheelTurns = 5;
-
-Clip& SpinWheels(Clip& clip, float turns) {
-    for (const char* wheel : CarWheels) {
-        clip.Rotate(wheel, {{0, {}}, {1, {360 * turns, 0, 0}}}, Interpolation::Linear);
-    }
-    return clip;
-}
-
-Clip Driving() {
-    Clip clip = Clip::Loop(1);
-    return SpinWheels(clip, ChaseWheelTurns);
-}
+// The wheels are the car's rules' to turn, with its speed: the clip leaves them be.
+Clip Driving() { return Clip::Loop(1); }
 
 // The doors swing out about their front edges and stay open.
 Clip DoorsOpening() {

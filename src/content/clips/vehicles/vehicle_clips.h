@@ -7,8 +7,8 @@
 
 namespace controllers {
 
-// Drives with its wheels turning until a trigger opens its doors or, for the transforming car, folds it
-// up (`PoliceTransformSeconds`).
+// Drives until a trigger opens its doors or, for the transforming car, folds it up
+// (`PoliceTransformSeconds`). Its wheels turn by the car's own speed, under `TrafficCarWheelRotator`.
 AnimatorControllerPtr PoliceCar();
 // One play of the fold, from the moment the animator is switched on: the car rises on its wheels and
 // opens up (`CarFoldSeconds`).

@@ -1,10 +1,12 @@
 #include "platform/kits/droid/droid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/time.h"
 #include "platform/math/random.h"
 #include "platform/math/rotation.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/object.h"
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr float PatrolArrival = 0.5f;
 // It neither closes in nor backs off while this near its standing-off distance, so it does not hunt.
 constexpr float StandOffSlack = 1;
+// Kept between its body and a wall, so that the next cast does not start touching it.
+constexpr float WallGap = 0.05f;
 
 }  // namespace
 
@@ -40,7 +44,7 @@ void Droid::OnUpdate() {
 }
 
 void Droid::Patrol() {
-    if (Length(Flat(patrolPoint - Position())) < PatrolArrival) {
+    if (blocked || Length(Flat(patrolPoint - Position())) < PatrolArrival) {
         const Vec2 offset = Random::InsideUnitCircle() * PatrolRadius;
         patrolPoint = home + Vec3(offset.x, 0, offset.y);
     }
@@ -68,7 +72,26 @@ void Droid::Fire(Object& target) {
 // Keeps its height above where it was put, whatever the target's.
 void Droid::FlyTowards(Vec3 point) {
     point.y = home.y + HoverHeight;
-    Self().SetPosition(MoveTowards(Position(), point, Speed * Time::Delta()));
+    const Vec3 step = MoveTowards(Position(), point, Speed * Time::Delta()) - Position();
+    blocked = false;
+    Self().SetPosition(Position() + (Obstacles == LayerMask{} ? step : ClearPart(step)));
+}
+
+// Up to the wall, then along it with what is left of the step; a corner stops it.
+Vec3 Droid::ClearPart(Vec3 step) {
+    const QueryFilter walls{.mask = Obstacles, .triggers = false};
+    Vec3 from = Position();
+    for (int leg = 0; leg < 2 && step != Vec3{}; ++leg) {
+        const auto hit = Physics::SphereCast({from, step}, Radius, Length(step), walls);
+        if (!hit) return from + step - Position();
+        blocked = true;
+        const Vec3 way = Normalized(step);
+        const Vec3 reached = way * std::max(0.f, hit->distance - WallGap);
+        from += reached;
+        step -= reached;
+        step -= hit->normal * Dot(step, hit->normal);
+    }
+    return from - Position();
 }
 
 void Droid::TurnTowards(Vec3 direction) {

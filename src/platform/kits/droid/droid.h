@@ -6,13 +6,16 @@
 //     droid.Target = hero;
 //     droid.FireHook = [](Object& muzzle, Vec3 aim) { ... };  // what a shot does is the game's business
 //
-// It moves its object itself, holding `HoverHeight` above where it was put, and goes through walls: keep its
-// patrol in the open. Hiding it and showing it again sends it back on patrol.
+// It moves its object itself, holding `HoverHeight` above where it was put. It keeps a body of `Radius` clear
+// of the `Obstacles` layers, sliding along a wall in its way, and a patrol that meets one picks another point;
+// with no layers it goes through everything and casts nothing. Hiding it and showing it again sends it back
+// on patrol.
 #pragma once
 
 #include <functional>
 
 #include "platform/scene/component.h"
+#include "platform/scene/layer.h"
 
 class Droid : public Component {
 public:
@@ -33,6 +36,8 @@ public:
     // It fires only when it faces its target within this many degrees.
     float AimTolerance = 10;
     int FramesBetweenShots = 30;
+    LayerMask Obstacles{};
+    float Radius = 0.6f;
 
     bool SeesTarget() const { return seeing; }
     int Shots() const { return shots; }
@@ -46,6 +51,8 @@ private:
     void Engage(Object& target);
     void Fire(Object& target);
     void FlyTowards(Vec3 point);
+    // As much of the step as its way is clear for.
+    Vec3 ClearPart(Vec3 step);
     void TurnTowards(Vec3 direction);
 
     Vec3 home{};
@@ -54,4 +61,6 @@ private:
     int shots = 0;
     bool started = false;
     bool seeing = false;
+    // Its last step met an obstacle.
+    bool blocked = false;
 };

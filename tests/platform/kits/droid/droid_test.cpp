@@ -1,5 +1,6 @@
 #include "platform/kits/droid/droid.h"
 
+#include "platform/physics/collider.h"
 #include "support/platform_test.h"
 
 namespace {
@@ -43,6 +44,23 @@ TEST_F(Droids, ADroidInSightTurnsClosesAndFiresAtItsTargetOnItsClock) {
     const size_t before = aims.size();
     Step(droid->FramesBetweenShots * 4);
     EXPECT_EQ(aims.size() - before, 4u);
+}
+
+TEST_F(Droids, ADroidSlidesAlongAWallInItsWayAndRoundItsEndWithoutPassingThrough) {
+    // From x -30 to 4 across its way, 3 m ahead; the target stands beyond its end.
+    AddObject("Wall").SetPosition({-13, 0, 3}).Add<BoxCollider>(Vec3(34, 10, 1));
+    droid->Obstacles = LayerMask{layers::Default};
+    target->SetPosition({14, 0, 16});
+    float nearest = Infinity;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        const Vec3 at = droid->Position();
+        const float dx = std::max({0.f, at.x - 4, -30 - at.x}), dz = std::max({0.f, 2.5f - at.z, at.z - 3.5f});
+        nearest = std::min(nearest, Length(Vec2(dx, dz)));
+    }
+    EXPECT_GT(nearest, droid->Radius - 0.02f) << "its body kept clear of the wall";
+    EXPECT_NEAR(Distance(Flat(droid->Position()), Flat(target->Position())), droid->StandOffDistance, 1.1f)
+        << "it came round";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/screens/theme/entrance.h"
 #include "content/screens/theme/flourish.h"
 #include "gameplay/hud/hud_panel_handler.h"
+#include "gameplay/hud/hurt_fade.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/ui/canvas_group.h"
 
@@ -53,12 +54,27 @@ Sprite LockedCrossHairSprite() {
     return sprite;
 }
 
-// Red at the edges of the screen, clear in the middle.
+// The hurt overlay's picture, stretched over the screen: its bands keep about the same width all round.
+constexpr Vec2 HurtSize{160, 90};
+constexpr float HurtBand = 10;
+constexpr float HurtEdgeAlpha = .6f;
+
+// A red rim round the screen that fades inward over a ninth of its height, and the middle clear: it says
+// "hurt" without hiding the fight.
 Sprite HurtSprite() {
-    static const Sprite sprite = Sprite::Paint({160, 90}, [](Painter& painter) {
-        const Rect box = painter.Area();
-        painter.Box(box,
-                    Brush::Radial(box.Center(), 100, palette::Red.WithAlpha(0), palette::Red.WithAlpha(.5f)));
+    static const Sprite sprite = Sprite::Paint(HurtSize, [](Painter& painter) {
+        const Color edge = palette::Red.WithAlpha(HurtEdgeAlpha), clear = palette::Red.WithAlpha(0);
+        const Vec2 top{0, HurtSize.y}, right{HurtSize.x, 0};
+        const struct {
+            Rect area;
+            Vec2 from, to;
+        } bands[] = {
+            {{{0, 0}, {HurtSize.x, HurtBand}}, {0, 0}, {0, HurtBand}},
+            {{{0, HurtSize.y - HurtBand}, HurtSize}, top, top - Vec2(0, HurtBand)},
+            {{{0, 0}, {HurtBand, HurtSize.y}}, {0, 0}, {HurtBand, 0}},
+            {{{HurtSize.x - HurtBand, 0}, HurtSize}, right, right - Vec2(HurtBand, 0)},
+        };
+        for (const auto& [area, from, to] : bands) painter.Box(area, Brush::Linear(from, to, edge, clear));
     });
     return sprite;
 }
@@ -145,6 +161,7 @@ void AddHurtScreen(Object& hud, GameManager& manager) {
     Object& hurt = AddTouchThrough(hud, "HurtScreen");
     Widget::Of(hurt).CoverCanvas();
     hurt.Add<Image>(HurtSprite());
+    hurt.Add<HurtFade>();
     hurt.Hide();
     manager.HurtScreen = hurt;
 }

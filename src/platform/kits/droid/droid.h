@@ -7,9 +7,9 @@
 //     droid.FireHook = [](Object& muzzle, Vec3 aim) { ... };  // what a shot does is the game's business
 //
 // It moves its object itself, holding `HoverHeight` above where it was put. It keeps a body of `Radius` clear
-// of the `Obstacles` layers, sliding along a wall in its way, and a patrol that meets one picks another point;
-// with no layers it goes through everything and casts nothing. Hiding it and showing it again sends it back
-// on patrol.
+// of the `Obstacles` layers, sliding along a wall in its way, and a patrol that meets one picks another
+// point; with no layers it goes through everything and casts nothing. Hiding it and showing it again sends it
+// back on patrol.
 #pragma once
 
 #include <functional>

@@ -129,6 +129,35 @@ TEST_F(PlayScreensTest, TheFailedScreenCanBeAnsweredOverTheDeathScreen) {
     EXPECT_TRUE(play->manager.Loader->Child(0)->Get<Component>()) << "restart and home aim its first child";
 }
 
+TEST_F(PlayScreensTest, AHitReddensOnlyTheEdgesOfTheScreenAndFadesEvenUnderSteadyFire) {
+    GameManager& manager = play->manager;
+    manager.Health = 100000;
+    const Vec2 size = Vec2(Screen::Size());
+    const Vec2 edge{2, size.y * 0.45f}, inside{size.x * 0.2f, size.y * 0.45f};
+    const auto look = [&](Vec2 at) {
+        TakePicture(Widgets::BuildOverlay());
+        return PixelAt(at);
+    };
+    Step(30);
+    const Color calmEdge = look(edge), calmInside = look(inside);
+
+    manager.PlayerDamage(1);
+    Step();
+    const float redder = look(edge).r - calmEdge.r;
+    EXPECT_GT(redder, 0.3f) << "a hit shows at the rim";
+    EXPECT_THAT(look(inside), LooksLike(calmInside)) << "and leaves the fight in view";
+    Step(30);
+    EXPECT_LT(look(edge).r - calmEdge.r, redder / 2) << "it fades";
+
+    for (int shot = 0; shot < 10; ++shot) {
+        manager.PlayerDamage(1);
+        Step(6);
+    }
+    EXPECT_THAT(look(inside), LooksLike(calmInside));
+    Step(GameManager::HurtFrames);
+    EXPECT_THAT(look(edge), LooksLike(calmEdge));
+}
+
 TEST_F(PlayScreensTest, TheBigMapShowsNorthAtTheTop) {
     play->map.panels.bigMap->Show();
     Step();

@@ -55,7 +55,8 @@ TEST_F(Droids, ADroidSlidesAlongAWallInItsWayAndRoundItsEndWithoutPassingThrough
     for (int frame = 0; frame < 600; ++frame) {
         Step();
         const Vec3 at = droid->Position();
-        const float dx = std::max({0.f, at.x - 4, -30 - at.x}), dz = std::max({0.f, 2.5f - at.z, at.z - 3.5f});
+        const float dx = std::max({0.f, at.x - 4, -30 - at.x}),
+                    dz = std::max({0.f, 2.5f - at.z, at.z - 3.5f});
         nearest = std::min(nearest, Length(Vec2(dx, dz)));
     }
     EXPECT_GT(nearest, droid->Radius - 0.02f) << "its body kept clear of the wall";

@@ -53,13 +53,14 @@ Ref<Object> AimLockController::NearestTarget() {
     for (const Ref<Collider>& collider :
          Physics::OverlapSphere(hit.point, aimRadius, {.mask = targetLayers})) {
         Object& candidate = collider->Self();
+        // Most of what the sphere meets is street and wall: the distance turns those away before the
+        // search for a mark among their components.
+        const float distance = Distance(hit.point, candidate.Position());
+        if (distance >= nearestDistance || distance >= maxDistance) continue;
         const bool lockable = IsHiddenPasserBy(candidate) || candidate.Get<IAimLockable>();
         if (!lockable || !InView(candidate)) continue;
-        const float distance = Distance(hit.point, candidate.Position());
-        if (distance < nearestDistance && distance < maxDistance) {
-            nearestDistance = distance;
-            nearest = candidate;
-        }
+        nearestDistance = distance;
+        nearest = candidate;
     }
     return nearest;
 }

@@ -1,5 +1,7 @@
 #include "platform/scene/step_smoothing.h"
 
+#include <vector>
+
 #include "platform/base/per_run.h"
 #include "platform/base/time.h"
 #include "platform/scene/object.h"
@@ -12,6 +14,8 @@ constexpr float LongestStride = 4;
 
 struct Smoothing {
     Roster<StepSmoothing> roster;
+    // Those moved for this picture, in the roster's order: most bodies rest, and need no putting back.
+    std::vector<StepSmoothing*> applied;
     bool shown = false;
 };
 
@@ -34,8 +38,10 @@ StepSmoothing::Shown::Shown() {
 }
 
 StepSmoothing::Shown::~Shown() {
-    TheRoster().ForEach([](StepSmoothing& each) { each.Restore(); });
-    PerRun<Smoothing>().shown = false;
+    Smoothing& smoothing = PerRun<Smoothing>();
+    for (StepSmoothing* each : smoothing.applied) each->Restore();
+    smoothing.applied.clear();
+    smoothing.shown = false;
 }
 
 Pose StepSmoothing::TruePose(const Object& object) {
@@ -58,6 +64,7 @@ void StepSmoothing::OnEnable() {
 }
 
 void StepSmoothing::OnDisable() {
+    if (applied) std::erase(PerRun<Smoothing>().applied, this);
     Restore();
     TheRoster().Remove(*this);
 }
@@ -67,6 +74,8 @@ void StepSmoothing::OnRearranged() { before = after = Self().LocalPose(); }
 // What was written since the step is shown as written. The pose is set behind the watchers' backs: to
 // physics, nothing has moved.
 void StepSmoothing::Apply(float fraction) {
+    // What stood still through the step has nothing to smooth, whatever was written since.
+    if (before.position == after.position && before.rotation == after.rotation) return;
     smoothed = actual = Self().local;
     if (actual.position == after.position && Distance(before.position, after.position) < LongestStride) {
         smoothed.position = Lerp(before.position, after.position, fraction);
@@ -76,6 +85,7 @@ void StepSmoothing::Apply(float fraction) {
     }
     applied = smoothed.position != actual.position || smoothed.rotation != actual.rotation;
     if (!applied) return;
+    PerRun<Smoothing>().applied.push_back(this);
     Self().local = smoothed;
     Self().MarkStale();
 }

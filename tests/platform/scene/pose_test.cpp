@@ -50,4 +50,26 @@ TEST_F(Poses, WhatMovesInPhysicsStepsIsShownMovingEvenlyButIsNotReallyMoved) {
     EXPECT_EQ(runner.Position().x, 100);
 }
 
+TEST_F(Poses, SomethingSwitchedOffWhileShownSmoothedStopsWhereItReallyIs) {
+    Object& runner = AddObject("Runner");
+    runner.Add<StepSmoothing>();
+    Object& bench = AddObject("Bench").SetPosition({3, 0, 0});
+    bench.Add<StepSmoothing>();
+    Probe& probe = runner.Add<Probe>();
+    Vec3 truth;
+    probe.onPhysicsStep = [&] {
+        runner.Move(axis::Right * 6.f * Time::Delta());
+        truth = runner.Position();
+    };
+    Wait(0.5s);
+
+    probe.onLateUpdate = [&] {
+        EXPECT_NE(runner.Position(), truth);
+        runner.Hide();
+    };
+    Step(1);
+    EXPECT_EQ(runner.Position(), truth);
+    EXPECT_EQ(bench.Position(), Vec3(3, 0, 0));
+}
+
 }  // namespace

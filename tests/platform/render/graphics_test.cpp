@@ -54,6 +54,15 @@ TEST_F(Pictures, ANewMeshIsNeverMistakenForOneThatIsGone) {
     }
 }
 
+TEST_F(Pictures, AMeshOfMoreCornersThanTwoBytesCountIsDrawnWhole) {
+    auto mesh = std::make_unique<Mesh>();
+    // Out of sight behind the camera: only a square whose corners are numbered past 65535 is in view.
+    while (mesh->vertices.size() <= 65536) AddSquare(*mesh, {0, 0, -10}, 2, Red);
+    AddSquare(*mesh, {0, 0, 10}, 2, Green);
+    AddObject("Card").Add<Model>(ModelData{std::move(mesh), MakeMaterial({.lit = false, .fogged = false})});
+    EXPECT_THAT(Look({0, 0, 10}), LooksLike(Green));
+}
+
 TEST_F(Pictures, ACamerasTextureIsUprightUpToDateAndTransparentWhereEmpty) {
     camera->Background = Blue;
     Camera& studio = AddCamera();

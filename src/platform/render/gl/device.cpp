@@ -66,8 +66,8 @@ void Device::Free(const Mesh& mesh) {
 void Device::DrawIndices(const Geometry& geometry, size_t first, size_t count) {
     if (count == 0) return;
     geometry.Bind();
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, count, geometry.IndexType(),
+                   reinterpret_cast<const void*>(first * geometry.IndexSize()));
     stats.triangles += count / 3;
     ++stats.drawCalls;
 }

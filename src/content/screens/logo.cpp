@@ -180,7 +180,7 @@ void PaintLogo(Painter& painter) {
 }  // namespace
 
 Object& AddLogo(Object& parent, const theme::Place& place) {
-    static const Sprite art = Sprite::Paint(Size, PaintLogo);
+    static const Sprite art = Sprite::PaintWhenShown(Size, PaintLogo);
     const float width = place.SizeOr(Vec2(UsualWidth)).x;
     Object& logo =
         theme::AddPlaced(parent, "Logo", {place.anchor, place.offset, {width, width / LogoAspect}});

@@ -135,7 +135,7 @@ struct Painter::Surface {
 };
 
 Painter::Painter(Vec2 size, float density)
-    : size(size), surface(std::make_unique<Surface>(glm::max(IVec2(glm::round(size * density)), 1))) {
+    : size(size), surface(std::make_unique<Surface>(PixelsFor(size, density))) {
     cairo_translate(surface->pen, 0, surface->pixels.y);
     cairo_scale(surface->pen, density, -density);
 }

@@ -34,6 +34,10 @@ public:
     // It starts transparent, and has `density` pixels to each unit of `size`.
     explicit Painter(Vec2 size, float density = 1);
     ~Painter();
+    // Of the picture that `Finish` gives.
+    static IVec2 PixelsFor(Vec2 size, float density = 1) {
+        return glm::max(IVec2(glm::round(size * density)), 1);
+    }
 
     Rect Area() const { return {{}, size}; }
 

@@ -3,7 +3,9 @@
 // right.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/render/bitmap.h"
 
@@ -19,22 +21,31 @@ public:
         : picture(std::move(picture)), sampling(sampling) {}
     // Of that size, with no pixels here: only GL draws into it, as into a camera's picture.
     explicit Texture(IVec2 size, Sampling sampling = {}) : sizeInGL(size), sampling(sampling) {}
+    // Painted when its pixels are first wanted, which for most is when it is first drawn: a big picture that
+    // a player may never see costs no memory till then. `paint` gives a picture of `size`.
+    Texture(IVec2 size, std::function<Bitmap()> paint, Sampling sampling = {})
+        : sizeInGL(size), sampling(sampling), paint(std::move(paint)) {}
 
     IVec2 Size() const { return picture.Pixels().empty() ? sizeInGL : picture.Size(); }
-    const Bitmap& Picture() const { return picture; }
+    const Bitmap& Picture() const {
+        if (paint) picture = std::exchange(paint, {})();
+        return picture;
+    }
     const Sampling& GetSampling() const { return sampling; }
 
     Bitmap& Edit() {
+        Picture();
         ++revision;
         return picture;
     }
     uint32_t Revision() const { return revision; }
 
 private:
-    Bitmap picture;
+    mutable Bitmap picture;
     IVec2 sizeInGL{0};
     Sampling sampling;
     uint32_t revision = 0;
+    mutable std::function<Bitmap()> paint;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -48,6 +48,21 @@ Sprite Sprite::Paint(Vec2 size, const std::function<void(Painter&)>& paint, Marg
     return Sprite(painter.Finish(), borders, PaintedPixelsPerUnit);
 }
 
+Sprite Sprite::PaintWhenShown(Vec2 size, std::function<void(Painter&)> paint) {
+    const auto painted = [size, paint = std::move(paint)] {
+        Painter painter(size, PaintedPixelsPerUnit);
+        paint(painter);
+        return painter.Finish();
+    };
+    const IVec2 pixels = Painter::PixelsFor(size, PaintedPixelsPerUnit);
+    Sprite sprite;
+    sprite.data =
+        std::make_shared<SpriteData>(SpriteData{.texture = std::make_shared<Texture>(pixels, painted),
+                                                .size = Vec2(pixels) / PaintedPixelsPerUnit,
+                                                .fixed = true});
+    return sprite;
+}
+
 Sprite Sprite::Icon(std::string_view name) {
     Sprite icon;
     icon.data = std::make_shared<SpriteData>(

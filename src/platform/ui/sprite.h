@@ -37,6 +37,9 @@ public:
 
     // Painted in canvas units, finely enough for a large screen.
     static Sprite Paint(Vec2 size, const std::function<void(Painter&)>& paint, Margins borders = {});
+    // The same, painted when it is first drawn, for a big picture that may never be: `paint` is kept till
+    // then, so it must own what it captures.
+    static Sprite PaintWhenShown(Vec2 size, std::function<void(Painter&)> paint);
     // One of the Material icons, such as "play_arrow": white, square and crisp at any size. An unknown name
     // is a logged error.
     static Sprite Icon(std::string_view name);

@@ -42,6 +42,19 @@ TEST_F(Pictures, TexturesAreUprightFollowEditsAndOutliveRunsAndWindows) {
     EXPECT_THAT(Look({0, 2, 10}), LooksLike(Green));
 }
 
+TEST_F(Pictures, ATallPictureGoesOverWholeAndInOrder) {
+    Bitmap stripes({256, 600}, Blue);
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 256; ++x) stripes.At(x, y) = (y < 200 ? Red : Green).Bytes();
+    }
+    const ModelData card = Card(colors::White, 3);
+    card.material->texture = std::make_shared<Texture>(stripes, Sampling{.smooth = false});
+    AddObject("Stripes").SetPosition({0, 0, 10}).Add<Model>(card);
+    EXPECT_THAT(Look({0, 1, 10}), LooksLike(Red));
+    EXPECT_THAT(SeenAt({0, 0, 10}), LooksLike(Green));
+    EXPECT_THAT(SeenAt({0, -1, 10}), LooksLike(Blue));
+}
+
 TEST_F(Pictures, ANewMeshIsNeverMistakenForOneThatIsGone) {
     Model& card = AddCard({0, 0, 10}, colors::White);
     for (Color color : {Red, Green, Blue}) {
@@ -52,6 +65,15 @@ TEST_F(Pictures, ANewMeshIsNeverMistakenForOneThatIsGone) {
         card.SetMesh(std::move(mesh));
         EXPECT_THAT(Look({0, 0, 10}), LooksLike(color));
     }
+}
+
+TEST_F(Pictures, AMeshOfMoreCornersThanTwoBytesCountIsDrawnWhole) {
+    auto mesh = std::make_unique<Mesh>();
+    // Out of sight behind the camera: only a square whose corners are numbered past 65535 is in view.
+    while (mesh->vertices.size() <= 65536) AddSquare(*mesh, {0, 0, -10}, 2, Red);
+    AddSquare(*mesh, {0, 0, 10}, 2, Green);
+    AddObject("Card").Add<Model>(ModelData{std::move(mesh), MakeMaterial({.lit = false, .fogged = false})});
+    EXPECT_THAT(Look({0, 0, 10}), LooksLike(Green));
 }
 
 TEST_F(Pictures, ACamerasTextureIsUprightUpToDateAndTransparentWhereEmpty) {

@@ -50,6 +50,25 @@ TEST_F(WidgetDrawing, SpritesStandUprightWhetherPackedOrNotAndCanKeepTheirShape)
     }
 }
 
+TEST_F(WidgetDrawing, APictureLeftTillShownIsPaintedOnceWhenFirstDrawnPackedOrNot) {
+    auto& image = AddBox(screen, "Picture", Square).Add<Image>();
+    // The larger is too big to share a texture.
+    for (const Vec2& size : {Vec2(20), Vec2(300)}) {
+        int paintings = 0;
+        const Sprite sprite = Sprite::PaintWhenShown(size, [&paintings, size](Painter& p) {
+            ++paintings;
+            p.Box(p.Area(), Red).Box({{0, 0}, {size.x, size.y / 2}}, Blue);
+        });
+        EXPECT_EQ(sprite.Size(), size);
+        image.SetSprite(sprite);
+        EXPECT_EQ(paintings, 0);
+        EXPECT_THAT(ColorAt({50, 90}), IsNear(Vec3(1, 0, 0)));
+        EXPECT_THAT(ColorAt({50, 10}), IsNear(Vec3(0, 0, 1)));
+        ColorAt({50, 50});
+        EXPECT_EQ(paintings, 1);
+    }
+}
+
 TEST_F(WidgetDrawing, NoPixelIsSpentOnWhatCannotBeSeen) {
     const Sprite frame = Sprite::Paint(
         {30, 30}, [](Painter& p) { p.Frame(p.Area(), 10, Red); }, 10);

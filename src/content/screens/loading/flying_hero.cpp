@@ -50,7 +50,7 @@ void PaintFlame(Painter& painter) {
 
 // Where the portrait shows the mouth of that jet, and along its line.
 void AddFlame(Object& flier, const Object& studio, float side) {
-    static const Sprite flame = Sprite::Paint(FlameSize, PaintFlame);
+    static const Sprite flame = Sprite::PaintWhenShown(FlameSize, PaintFlame);
     const auto seen = [&](Vec3 fromChest) {
         const Vec3 point = studio.Find(bones::Chest)->PointToWorld(fromChest * Vec3(side, 1, 1));
         return Vec2(studio.GetInTree<Camera>()->WorldToViewport(point)) * Size;

@@ -144,12 +144,18 @@ struct Band {
     float height = 0;
 };
 
-Band PaintBand(float height, float density, const std::function<void(Painter&)>& paint) {
-    Painter painter({BandWidth, height}, density);
-    paint(painter);
+// Painted when first shown: a scene started directly never shows them.
+Band PaintBand(float height, float density, std::function<void(Painter&)> paint) {
+    const Vec2 size{BandWidth, height};
+    const auto painted = [size, density, paint = std::move(paint)] {
+        Painter painter(size, density);
+        paint(painter);
+        return painter.Finish();
+    };
     // Short of the top and the bottom, which would wrap round into each other.
     const float edge = 1 / height;
-    const auto texture = std::make_shared<Texture>(painter.Finish(), Sampling{.repeat = true});
+    const auto texture =
+        std::make_shared<Texture>(Painter::PixelsFor(size, density), painted, Sampling{.repeat = true});
     return {Sprite(texture, {{0, edge}, {BandCopies, 1 - edge}}), height};
 }
 
@@ -167,13 +173,13 @@ void AddBand(Object& sky, const Band& band, Vec2 point, float speed) {
 
 Image& AddSunsetCity(Object& parent) {
     static const Sprite tones = PaintSky();
-    static const Sprite sun = Sprite::Paint({250, 250}, PaintSun);
+    static const Sprite sun = Sprite::PaintWhenShown({250, 250}, PaintSun);
     static const Band clouds = PaintBand(260, Soft, PaintClouds);
     static const auto rows = [] {
         std::array<Band, Rows.size()> bands;
         for (size_t i = 0; i < Rows.size(); ++i)
             bands[i] = PaintBand(Rows[i].height, Rows[i].density,
-                                 [&](Painter& painter) { PaintRow(painter, Rows[i]); });
+                                 [i](Painter& painter) { PaintRow(painter, Rows[i]); });
         return bands;
     }();
 

@@ -28,7 +28,7 @@ void PaintSunburst(Painter& painter) {
 }  // namespace
 
 Object& AddSunburst(Object& parent, Color color, const Place& place) {
-    static const Sprite sprite = Sprite::Paint({512, 512}, PaintSunburst);
+    static const Sprite sprite = Sprite::PaintWhenShown({512, 512}, PaintSunburst);
     Object& sunburst = AddPlaced(parent, "Sunburst", place);
     sunburst.Add<Image>(sprite, color);
     sunburst.Add<Flourish>([](float seconds) { return Look{.turn = -DegreesPerSecond * seconds}; });

@@ -81,7 +81,7 @@ void AddMedal(Object& screen, const Symbol& symbol) {
 
 Object& AddCelebration(Object& parent, std::string name, const Symbol& symbol, std::string_view headline,
                        std::string_view words) {
-    static const Sprite cloth = Sprite::Paint(RibbonSize, PaintRibbon);
+    static const Sprite cloth = Sprite::PaintWhenShown(RibbonSize, PaintRibbon);
     Object& screen = AddBackdrop(parent, std::move(name));
     screen.Hide();
     // Darker than under a dialog, since there is no panel to read against.

@@ -1,5 +1,7 @@
 #include "platform/render/gl/device.h"
 
+#include <algorithm>
+
 #include <malloc.h>
 
 #include "platform/base/log.h"
@@ -8,20 +10,30 @@ namespace gl {
 namespace {
 
 constexpr size_t TrimmedBytes = 8 << 20;
+constexpr size_t BandBytes = 256 << 10;
 
-void Upload(const Texture& texture) {
+// A picture goes over in bands of rows, so that a big one needs no second copy of itself on its way. An
+// edited picture of the same size is written over the old one: were it made anew each time, a software driver
+// would hold on to the pages of the pictures that it had let go.
+void Upload(const Texture& texture, bool overwrites) {
     const IVec2 size = texture.Size();
-    if (texture.Picture().Pixels().empty()) {
+    const Bitmap& picture = texture.Picture();
+    if (!overwrites || picture.Pixels().empty()) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        return SetSampling(texture.GetSampling());
     }
-    std::vector<Rgba8> fromBottom;
-    fromBottom.reserve(texture.Picture().Pixels().size());
-    for (int y = size.y - 1; y >= 0; --y) {
-        for (int x = 0; x < size.x; ++x) fromBottom.push_back(Premultiplied(texture.Picture().At(x, y)));
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, fromBottom.data());
     SetSampling(texture.GetSampling());
+    if (picture.Pixels().empty()) return;
+    const int bandRows = std::max<int>(1, BandBytes / (std::max(size.x, 1) * sizeof(Rgba8)));
+    std::vector<Rgba8> band;
+    band.reserve(static_cast<size_t>(std::min(bandRows, size.y)) * size.x);
+    for (int low = 0; low < size.y; low += bandRows) {
+        const int rows = std::min(bandRows, size.y - low);
+        band.clear();
+        for (int y = low; y < low + rows; ++y) {
+            for (int x = 0; x < size.x; ++x) band.push_back(Premultiplied(picture.At(x, size.y - 1 - y)));
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, low, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
     if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -47,8 +59,9 @@ TextureCopy& Device::Uploaded(const TexturePtr& texture) {
     TextureCopy& copy = textures[texture];
     if (copy.revision != texture->Revision()) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
-        Upload(*texture);
+        Upload(*texture, copy.revision && copy.size == texture->Size());
         copy.revision = texture->Revision();
+        copy.size = texture->Size();
     }
     return copy;
 }
@@ -66,8 +79,8 @@ void Device::Free(const Mesh& mesh) {
 void Device::DrawIndices(const Geometry& geometry, size_t first, size_t count) {
     if (count == 0) return;
     geometry.Bind();
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, count, geometry.IndexType(),
+                   reinterpret_cast<const void*>(first * geometry.IndexSize()));
     stats.triangles += count / 3;
     ++stats.drawCalls;
 }

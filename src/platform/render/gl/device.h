@@ -18,6 +18,7 @@ namespace gl {
 struct TextureCopy {
     TextureName name;
     std::optional<uint32_t> revision;
+    IVec2 size{0};  // as last uploaded
     // For a camera's texture.
     std::optional<Target> target;
     bool holdsStill = false;

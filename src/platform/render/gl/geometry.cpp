@@ -1,5 +1,9 @@
 #include "platform/render/gl/geometry.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace gl {
 namespace {
 
@@ -12,15 +16,38 @@ struct Attribute {
 
 // In the order of `VertexInputs`.
 constexpr Attribute Attributes[] = {
-    {3, GL_FLOAT, false, offsetof(Vertex, position)},
-    {3, GL_FLOAT, false, offsetof(Vertex, normal)},
-    {2, GL_FLOAT, false, offsetof(Vertex, uv)},
-    {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
-    {1, GL_UNSIGNED_BYTE, false, offsetof(Vertex, bone)},
-    {1, GL_UNSIGNED_BYTE, true, offsetof(Vertex, glow)},
+    {3, GL_FLOAT, false, offsetof(PackedVertex, position)},
+    {4, GL_INT_2_10_10_10_REV, true, offsetof(PackedVertex, normal)},
+    {2, GL_FLOAT, false, offsetof(PackedVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color)},
+    {1, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, bone)},
+    {1, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, glow)},
 };
 
+constexpr float MostTenBits = 511;
+constexpr size_t MostShortIndexed = std::numeric_limits<uint16_t>::max() + size_t{1};
+
+uint32_t TenBits(float part) {
+    const auto steps = static_cast<int32_t>(std::lround(std::clamp(part, -1.f, 1.f) * MostTenBits));
+    return static_cast<uint32_t>(steps) & 0x3ff;
+}
+
+uint32_t PackedNormal(Vec3 normal) {
+    const float length = Length(normal);
+    if (length > 0) normal /= length;
+    return TenBits(normal.x) | TenBits(normal.y) << 10 | TenBits(normal.z) << 20;
+}
+
+template <class Item>
+void Upload(GLenum target, const std::vector<Item>& items, GLenum usage) {
+    glBufferData(target, items.size() * sizeof(Item), items.data(), usage);
+}
+
 }  // namespace
+
+PackedVertex Packed(const Vertex& vertex) {
+    return {vertex.position, vertex.uv, PackedNormal(vertex.normal), vertex.color, vertex.bone, vertex.glow};
+}
 
 Geometry::Geometry() {
     Bind();
@@ -28,17 +55,36 @@ Geometry::Geometry() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     for (GLuint location = 0; const Attribute& each : Attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, each.count, each.type, each.normalized, sizeof(Vertex),
+        glVertexAttribPointer(location++, each.count, each.type, each.normalized, sizeof(PackedVertex),
                               reinterpret_cast<const void*>(each.offset));
     }
 }
 
 void Geometry::Fill(const Mesh& mesh, GLenum usage) {
     Bind();
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(), usage);
+    FillVertices(mesh.vertices, usage);
+    FillIndices(mesh.indices, mesh.vertices.size() <= MostShortIndexed, usage);
     indexCount = mesh.indices.size();
+}
+
+// A lasting mesh's copy is let go at once, so that no two big ones are held together.
+void Geometry::FillVertices(const std::vector<Vertex>& source, GLenum usage) {
+    std::vector<PackedVertex> lasting;
+    std::vector<PackedVertex>& packed = usage == GL_STREAM_DRAW ? streamVertices : lasting;
+    packed.clear();
+    packed.reserve(source.size());
+    for (const Vertex& vertex : source) packed.push_back(Packed(vertex));
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    Upload(GL_ARRAY_BUFFER, packed, usage);
+}
+
+void Geometry::FillIndices(const std::vector<uint32_t>& source, bool shortOnes, GLenum usage) {
+    indexType = shortOnes ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (!shortOnes) return Upload(GL_ELEMENT_ARRAY_BUFFER, source, usage);
+    std::vector<uint16_t> lasting;
+    std::vector<uint16_t>& packed = usage == GL_STREAM_DRAW ? streamIndices : lasting;
+    packed.assign(source.begin(), source.end());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, packed, usage);
 }
 
 }  // namespace gl

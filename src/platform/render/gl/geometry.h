@@ -1,5 +1,9 @@
-// Triangles in GL's memory.
+// Triangles in GL's memory. GL is given a packed copy of each vertex, with the normal in four bytes, and
+// indices of two bytes where they fit: a software driver keeps its buffers in our own memory, and the city is
+// mostly vertices.
 #pragma once
+
+#include <vector>
 
 #include "platform/render/gl/name.h"
 #include "platform/render/mesh.h"
@@ -16,21 +20,42 @@ layout(location = 4) in float bone;
 layout(location = 5) in float glow;
 )";
 
+// A `Vertex` as GL holds it.
+struct PackedVertex {
+    Vec3 position;
+    Vec2 uv;
+    uint32_t normal;  // ten bits a way, signed, the length dropped: shaders make it one again
+    Rgba8 color;
+    uint8_t bone;
+    uint8_t glow;
+};
+
+PackedVertex Packed(const Vertex& vertex);
+
 class Geometry {
 public:
     Geometry();
 
-    // `usage` is GL's hint: static for a lasting mesh, stream for one picture's.
+    // `usage` is GL's hint: static for a lasting mesh, stream for one picture's, whose packed copy is kept
+    // for the next.
     void Fill(const Mesh& mesh, GLenum usage);
     void Bind() const { glBindVertexArray(layout); }
     // As last filled.
     size_t IndexCount() const { return indexCount; }
+    GLenum IndexType() const { return indexType; }
+    size_t IndexSize() const { return indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t); }
 
 private:
+    void FillVertices(const std::vector<Vertex>& vertices, GLenum usage);
+    void FillIndices(const std::vector<uint32_t>& indices, bool shortOnes, GLenum usage);
+
     VertexArrayName layout;
     BufferName vertices;
     BufferName indices;
     size_t indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;
+    std::vector<PackedVertex> streamVertices;
+    std::vector<uint16_t> streamIndices;
 };
 
 }  // namespace gl

@@ -113,6 +113,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     frame_clock::AdvanceGameTime();
     RunPhysicsSteps();
     RunFrameSteps();
+    physics::PlaceShapes();
     {
         const StepSmoothing::Shown smoothed;
         RunLateSteps();

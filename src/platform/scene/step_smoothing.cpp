@@ -13,27 +13,34 @@ namespace {
 constexpr float LongestStride = 4;
 
 struct Smoothing {
-    Roster<StepSmoothing> roster;
-    // Those moved for this picture, in the roster's order: most bodies rest, and need no putting back.
+    // Most bodies rest on the street for good: only those that were written are looked at round a step.
+    Roster<StepSmoothing> stirring;
+    // Those moved for this picture: they need putting back.
     std::vector<StepSmoothing*> applied;
     bool shown = false;
 };
 
-Roster<StepSmoothing>& TheRoster() { return PerRun<Smoothing>().roster; }
+Roster<StepSmoothing>& Stirring() { return PerRun<Smoothing>().stirring; }
 
 }  // namespace
 
 void StepSmoothing::BeforeStep() {
-    TheRoster().ForEach([](StepSmoothing& each) { each.before = each.Self().LocalPose(); });
+    Stirring().ForEach([](StepSmoothing& each) { each.before = each.Self().LocalPose(); });
 }
 
 void StepSmoothing::AfterStep() {
-    TheRoster().ForEach([](StepSmoothing& each) { each.after = each.Self().LocalPose(); });
+    Stirring().ForEach([](StepSmoothing& each) {
+        each.after = each.Self().LocalPose();
+        if (each.before.position != each.after.position || each.before.rotation != each.after.rotation)
+            return;
+        each.stirring = false;
+        Stirring().Remove(each);
+    });
 }
 
 StepSmoothing::Shown::Shown() {
     PerRun<Smoothing>().shown = true;
-    TheRoster().ForEach(
+    Stirring().ForEach(
         [fraction = frame_clock::StepFraction()](StepSmoothing& each) { each.Apply(fraction); });
 }
 
@@ -60,13 +67,18 @@ Pose StepSmoothing::TrueLocalPose(const Object& object) {
 
 void StepSmoothing::OnEnable() {
     before = after = Self().LocalPose();
-    TheRoster().Add(*this);
+    WatchMoves(true);
 }
 
 void StepSmoothing::OnDisable() {
     if (applied) std::erase(PerRun<Smoothing>().applied, this);
     Restore();
-    TheRoster().Remove(*this);
+    WatchMoves(false);
+    if (std::exchange(stirring, false)) Stirring().Remove(*this);
+}
+
+void StepSmoothing::OnMoved() {
+    if (!std::exchange(stirring, true)) Stirring().Add(*this);
 }
 
 void StepSmoothing::OnRearranged() { before = after = Self().LocalPose(); }

@@ -29,6 +29,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
     void OnRearranged() override;
 
 private:
@@ -42,4 +43,6 @@ private:
     Pose actual;
     Pose smoothed;
     bool applied = false;
+    // Written since it last stood still through a step. The others rest, with all three poses alike.
+    bool stirring = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/simulation/mass_spread.h"
 #include "platform/physics/simulation/solver.h"
+#include "platform/physics/simulation/world.h"
 #include "platform/scene/step_smoothing.h"
 
 namespace physics {
@@ -49,6 +50,11 @@ void Body::Remove(Shape& shape) {
 void Body::Displaced() {
     displaced = true;
     Wake();
+}
+
+void Body::Reshaped() {
+    reshaped = true;
+    World::Get().Stir(*this);
 }
 
 void Body::SetCenterOfMass(Vec3 localPoint) {
@@ -112,6 +118,7 @@ void Body::Sleep() {
 // To Bullet a kinematic body is always asleep, or it would never let its neighbours rest.
 void Body::Wake() {
     if (!IsKinematic()) bullet.activate(true);
+    World::Get().Stir(*this);
 }
 
 void Body::BeginStep() {

@@ -40,7 +40,7 @@ public:
     // The object's pose was written by the game.
     void Displaced();
     // Its shapes, mass or constraints have changed.
-    void Reshaped() { reshaped = true; }
+    void Reshaped();
     void SetCenterOfMass(Vec3 localPoint);
     // Acts on those three. Its shapes have been placed.
     void Refresh();
@@ -53,6 +53,11 @@ public:
     bool IsSleeping() const { return !IsKinematic() && !bullet.isActive(); }
     void Sleep();
     void Wake();
+    // A kinematic body with no orders, put where it stands: it has nothing to do until it is moved or
+    // ordered.
+    bool IsIdle() const {
+        return IsKinematic() && !displaced && !reshaped && !orders.position && !orders.rotation;
+    }
 
     // A step, in order. `PlanTravel` follows the solver and says whether the body takes part in the rest.
     void BeginStep();
@@ -63,6 +68,9 @@ public:
     Orders orders;
     // How far it goes in the step under way; zero between steps.
     btVector3 travel = Zero;
+    // Kept by `World`: whether it is running there, and whether its steps are taken.
+    bool running = false;
+    bool stepping = false;
 
 private:
     void ApplyMass();

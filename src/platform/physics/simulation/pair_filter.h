@@ -23,6 +23,9 @@ public:
                std::ranges::find(a.ignored, &b.collider, &Ref<Collider>::Ptr) == a.ignored.end();
     }
 
+    // The layers that shapes on `layer` may meet.
+    LayerMask MetBy(Layer layer) const { return LayerMask::All().Without(ignoredBy[layer.index]); }
+
 private:
     std::array<LayerMask, Layer::Count> ignoredBy;
 };

@@ -53,6 +53,7 @@ void ShapeIndex::Cover(Shape& shape, const Aabb& region) {
     const int tree = std::countr_zero<unsigned>(group);
     if (tree != shape.tree) Remove(shape);
     Aabb roomy = Grown(region, group == Scenery ? 0 : Room);
+    trees[tree].layers = trees[tree].layers.With(shape.layer);
     if (!shape.leaf) {
         shape.tree = tree;
         shape.leaf = trees[tree].boxes.insert(roomy, &shape);

@@ -18,6 +18,14 @@ public:
     // Rebuilds the trees that many new shapes have made lopsided.
     void Balance();
 
+    // Those of `groups` that have ever held a shape on one of `layers`: the others need no search.
+    int GroupsHolding(int groups, LayerMask layers) const {
+        for (size_t i = 0; i < trees.size(); ++i) {
+            if ((trees[i].layers.Bits() & layers.Bits()) == 0) groups &= ~(1 << i);
+        }
+        return groups;
+    }
+
     // Visits at least the shapes in boxes that `reaches` accepts.
     template <class Reaches, class Visit>
     void Search(int groups, Reaches&& reaches, Visit&& visit) const {
@@ -36,6 +44,7 @@ private:
     struct Tree {
         btDbvt boxes;
         int newcomers = 0;
+        LayerMask layers;
     };
 
     template <class Reaches, class Visit>

@@ -24,7 +24,9 @@ void TriggerPairs::Forget(Shape& shape) {
 
 void TriggerPairs::Update(const ShapeIndex& index, const PairFilter& filter, ContactMail& mail) {
     for (Shape* shape : stirred.Members()) {
-        index.ForEachNear(GroupsSeenBy(*shape), Swept(shape->box, -shape->Travel()), [&](Shape& other) {
+        // A range sphere on a car would otherwise walk the streets and buildings that it never listens for.
+        const int groups = index.GroupsHolding(GroupsSeenBy(*shape), filter.MetBy(shape->layer));
+        index.ForEachNear(groups, Swept(shape->box, -shape->Travel()), [&](Shape& other) {
             if (!IsTestedByOther(*shape, other) && filter.Allows(*shape, other)) Test(*shape, other);
         });
     }

@@ -6,6 +6,7 @@
 namespace physics {
 
 void Step() { World::Get().Step(); }
+void PlaceShapes() { World::Get().Placed(); }
 
 void World::Stir(Shape& shape) {
     unplaced.Add(shape);
@@ -38,7 +39,8 @@ const ShapeIndex& World::Placed() {
 }
 
 void World::Add(Body& body) {
-    bodies.Add(body);
+    body.running = true;
+    Stir(body);
     Reclassify(body);
     for (const Ref<Collider>& collider : body.Self().GetAllInTree<Collider>()) {
         if (collider->IsRunning()) collider->OnRearranged();
@@ -46,7 +48,8 @@ void World::Add(Body& body) {
 }
 
 void World::Remove(Body& body) {
-    bodies.Remove(body);
+    body.running = false;
+    if (std::exchange(body.stepping, false)) stepping.Remove(body);
     if (body.Bullet().isInWorld()) solver.removeRigidBody(&body.Bullet());
     while (!body.Shapes().empty()) {
         Shape& shape = *body.Shapes().back();
@@ -81,6 +84,10 @@ void World::NoteMoved(Body& body) {
     }
 }
 
+void World::Stir(Body& body) {
+    if (body.running && !std::exchange(body.stepping, true)) stepping.Add(body);
+}
+
 void World::IgnoreLayers(Layer layer, LayerMask others, bool ignore) {
     filter.IgnoreLayers(layer, others, ignore);
     Placed().Search(
@@ -92,7 +99,11 @@ void World::IgnoreLayers(Layer layer, LayerMask others, bool ignore) {
 
 void World::Step() {
     Placed();
-    bodies.ForEach([](Body& body) { body.BeginStep(); });
+    stepping.ForEach([&](Body& body) {
+        body.BeginStep();
+        // Its velocities are now zero, as they stay until it is ordered or moved again.
+        if (body.IsIdle() && std::exchange(body.stepping, false)) stepping.Remove(body);
+    });
     solids.Update(index, filter, mail);
     solver.Solve();
     MoveBodies();
@@ -104,7 +115,7 @@ void World::Step() {
 }
 
 void World::MoveBodies() {
-    bodies.ForEach([&](Body& body) {
+    stepping.ForEach([&](Body& body) {
         if (!body.PlanTravel()) return;
         travellers.push_back(&body);
         for (Shape* shape : body.Shapes()) index.Cover(*shape, Swept(shape->box, body.travel));

@@ -28,6 +28,8 @@ public:
     // After a running body has become kinematic or has ceased to be.
     void Reclassify(Body& body);
     void NoteMoved(Body& body);
+    // A running body has been moved, ordered or changed, and takes part in the coming steps.
+    void Stir(Body& body);
 
     void IgnoreLayers(Layer layer, LayerMask others, bool ignore);
 
@@ -44,7 +46,8 @@ private:
     SolidPairs solids{solver};
     TriggerPairs triggers;
     ContactMail mail;
-    Roster<Body> bodies;
+    // Free bodies, and kinematic ones until they stand still and unordered: most are parked cars and people.
+    Roster<Body> stepping;
 
     std::vector<Body*> travellers;  // of the step under way
     std::vector<Body*> unwritten;

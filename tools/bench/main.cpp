@@ -28,6 +28,8 @@ constexpr double FrameSeconds = 1.0 / 60;
 
 // `--seconds N` stops the tour early, for quicker rounds under a profiler; the whole tour when absent.
 double TourLimit = 0;
+// `--frames FILE` writes each frame's figures there, one line a frame, to find where a slow one falls.
+const char* FramesFile = nullptr;
 
 // Takes the bench's own option out of the command line before the game's options read it.
 std::vector<char*> TakeOwnOptions(int argc, char** argv) {
@@ -35,6 +37,10 @@ std::vector<char*> TakeOwnOptions(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             TourLimit = std::atof(argv[++i]);
+            continue;
+        }
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            FramesFile = argv[++i];
             continue;
         }
         rest.push_back(argv[i]);
@@ -97,6 +103,8 @@ void Bench(Options options) {
     const Tour tour;
     const double seconds = TourLimit > 0 ? std::min<double>(TourLimit, tour.Seconds()) : tour.Seconds();
     const int frames = static_cast<int>(seconds / FrameSeconds);
+    std::FILE* each = FramesFile ? std::fopen(FramesFile, "w") : nullptr;
+    if (each) std::fprintf(each, "frame simulation drawing triangles draw_calls\n");
     for (int frame = 0; frame < frames; ++frame) {
         PlaceHero(tour, static_cast<float>(frame * FrameSeconds));
         double drawing = 0;
@@ -108,11 +116,16 @@ void Bench(Options options) {
             graphics.Finish();
             drawing = MillisecondsSince(drawStart);
         });
-        results.simulation.Add(MillisecondsSince(start) - drawing);
+        const double simulation = MillisecondsSince(start) - drawing;
+        results.simulation.Add(simulation);
         results.drawing.Add(drawing);
         results.triangles.Add(stats.triangles);
         results.drawCalls.Add(stats.drawCalls);
+        if (each)
+            std::fprintf(each, "%d %.3f %.3f %d %d\n", frame, simulation, drawing,
+                         static_cast<int>(stats.triangles), static_cast<int>(stats.drawCalls));
     }
+    if (each) std::fclose(each);
     Print(results);
 }
 
@@ -120,8 +133,9 @@ void Bench(Options options) {
 
 int main(int argc, char** argv) {
     std::vector<char*> rest = TakeOwnOptions(argc, argv);
-    return RunProgram(
-        {"lirra-bench", "Times Lirra Robot's open world along a fixed route (--seconds N: only its start)",
-         true},
-        static_cast<int>(rest.size()), rest.data(), Bench);
+    return RunProgram({"lirra-bench",
+                       "Times Lirra Robot's open world along a fixed route (--seconds N: only its start; "
+                       "--frames FILE: each frame's figures)",
+                       true},
+                      static_cast<int>(rest.size()), rest.data(), Bench);
 }

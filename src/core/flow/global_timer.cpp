@@ -24,8 +24,12 @@ bool IsBetweenQuests() {
 
 }  // namespace
 
+int64_t GlobalTimer::RemainingSeconds() const {
+    return static_cast<int64_t>(std::max(currentGlobalTimer, 0.0));
+}
+
 std::string GlobalTimer::RemainingText() const {
-    const auto seconds = static_cast<int64_t>(std::max(currentGlobalTimer, 0.0));
+    const int64_t seconds = RemainingSeconds();
     return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
 }
 
@@ -65,7 +69,9 @@ void GlobalTimer::OnStart() {
 void GlobalTimer::OnUpdate() {
     if (IsTimerStop) return TimerImage->Hide();
     currentGlobalTimer -= Time::Delta();
-    TimerText->SetText(RemainingText());
+    // The badge shows whole seconds: the text is written again only when one has passed.
+    const int64_t seconds = RemainingSeconds();
+    if (std::exchange(shownSeconds, seconds) != seconds) TimerText->SetText(RemainingText());
     if (currentGlobalTimer > 0) return;
     IsTimerStop = true;
     // Otherwise the end of the next quest unlocks it.

@@ -2,6 +2,7 @@
 // that mode's pause, end and loading screens. The launch chain switches it on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,12 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    int64_t RemainingSeconds() const;
     void EnterScene();
     void LeavePauseFor(Object& screen);
     void ReloadSecretMode();
     void LoadMainMenu();
     Routine ShowOkButton(float realSeconds);
+
+    int64_t shownSeconds = -1;
 };

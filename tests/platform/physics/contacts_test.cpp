@@ -166,6 +166,28 @@ TEST_F(Contacts, IgnoredLayersAndPairsPassThroughEachOther) {
     EXPECT_NEAR(pardoned.Position().y, 0.5f, 0.01f);
 }
 
+TEST_F(Contacts, AMovingZoneHearsOnlyTheLayersItListensFor) {
+    constexpr Layer Streets{7};
+    AddBox("Street", {0, -0.5f, 0}, {40, 1, 40}).SetLayer(Streets);
+    Collider& walker = AddBall("Walker", {6, 0.5f, 0});
+    Floating(walker).Sleep();
+    Collider& zone = AddBall("Zone", {-6, 0.5f, 0}, 1).MakeTrigger(layers::Zone);
+    Listen(zone);
+    Rigidbody& car = Floating(zone).SetKinematic(true);
+    Physics::IgnoreLayers(layers::Zone, Streets);
+    Simulate();
+    for (int step = 0; step < 100; ++step) {
+        car.MovePosition(car.Position() + Vec3(0.2f, 0, 0));
+        Simulate();
+    }
+    EXPECT_THAT(Read(), ElementsAre("Zone enter Walker", "Zone exit Walker"));
+
+    Physics::IgnoreLayers(layers::Zone, Streets, false);
+    car.MovePosition(car.Position() + Vec3(0.2f, 0, 0));
+    Simulate();
+    EXPECT_THAT(Read(), ElementsAre("Zone enter Street"));
+}
+
 TEST_F(Contacts, AFastShotReportsThinThings) {
     Listen(AddBox("Curtain", {0, 0, 10}, {5, 5, 0.05f}).MakeTrigger());
     Listen(AddBox("Pane", {0, 0, 20}, {5, 5, 0.05f}));

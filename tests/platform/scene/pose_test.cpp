@@ -50,6 +50,31 @@ TEST_F(Poses, WhatMovesInPhysicsStepsIsShownMovingEvenlyButIsNotReallyMoved) {
     EXPECT_EQ(runner.Position().x, 100);
 }
 
+TEST_F(Poses, WhatSetsOffAfterRestingIsShownMovingEvenlyAndStopsWhereItReallyIs) {
+    Object& runner = AddObject("Runner");
+    runner.Add<StepSmoothing>();
+    Probe& probe = runner.Add<Probe>();
+    bool running = false;
+    std::vector<float> shown;
+    probe.onPhysicsStep = [&] {
+        if (running) runner.Move(axis::Right * 6.f * Time::Delta());
+    };
+    probe.onLateUpdate = [&] { shown.push_back(runner.Position().x); };
+    Wait(1s);
+    EXPECT_THAT(shown, testing::Each(0.f));
+
+    for (int lap = 0; lap < 2; ++lap) {
+        shown.clear();
+        running = true;
+        Wait(1s);
+        for (size_t frame = 2; frame < shown.size(); ++frame)
+            EXPECT_NEAR(shown[frame] - shown[frame - 1], 0.1f, 1e-3f);
+        running = false;
+        Wait(0.5s);
+        EXPECT_EQ(shown.back(), runner.Position().x);
+    }
+}
+
 TEST_F(Poses, SomethingSwitchedOffWhileShownSmoothedStopsWhereItReallyIs) {
     Object& runner = AddObject("Runner");
     runner.Add<StepSmoothing>();

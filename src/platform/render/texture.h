@@ -3,6 +3,7 @@
 // right.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -33,18 +34,34 @@ public:
     }
     const Sampling& GetSampling() const { return sampling; }
 
-    Bitmap& Edit() {
+    Bitmap& Edit() { return EditRows(0, Size().y); }
+    // Only rows `first` to `end` (not included), counted from the top, are to change: a renderer that holds
+    // the picture as it was when last sent is sent only those.
+    Bitmap& EditRows(int first, int end) {
         Picture();
+        unsentRows = unsentRows.first == unsentRows.second
+                         ? std::pair(first, end)
+                         : std::pair(std::min(first, unsentRows.first), std::max(end, unsentRows.second));
         ++revision;
         return picture;
     }
     uint32_t Revision() const { return revision; }
+
+    // For the renderer. The rows edited since the revision that was last sent, which was `SentRevision`.
+    std::pair<int, int> UnsentRows() const { return unsentRows; }
+    uint32_t SentRevision() const { return sentRevision; }
+    void Sent() const {
+        sentRevision = revision;
+        unsentRows = {};
+    }
 
 private:
     mutable Bitmap picture;
     IVec2 sizeInGL{0};
     Sampling sampling;
     uint32_t revision = 0;
+    mutable uint32_t sentRevision = 0;
+    mutable std::pair<int, int> unsentRows;
     mutable std::function<Bitmap()> paint;
 };
 

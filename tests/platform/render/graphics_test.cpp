@@ -42,6 +42,26 @@ TEST_F(Pictures, TexturesAreUprightFollowEditsAndOutliveRunsAndWindows) {
     EXPECT_THAT(Look({0, 2, 10}), LooksLike(Green));
 }
 
+TEST_F(Pictures, OnlyTheEditedRowsGoOverAndLandUpright) {
+    const ModelData card = Card(colors::White, 8);
+    const TexturePtr bands = std::make_shared<Texture>(Bitmap({1, 4}, Blue), Sampling{.smooth = false});
+    card.material->texture = bands;
+    AddObject("Bands").SetPosition({0, 0, 10}).Add<Model>(card);
+    EXPECT_THAT(Look({0, 3, 10}), LooksLike(Blue));
+
+    bands->EditRows(1, 2).At(0, 1) = Green.Bytes();
+    bands->EditRows(0, 1).At(0, 0) = Red.Bytes();
+    // Outside the rows that were declared, so it stays unsent.
+    bands->EditRows(0, 1).At(0, 3) = Red.Bytes();
+    EXPECT_THAT(Look({0, 3, 10}), LooksLike(Red));
+    EXPECT_THAT(SeenAt({0, 1, 10}), LooksLike(Green));
+    EXPECT_THAT(SeenAt({0, -1, 10}), LooksLike(Blue));
+    EXPECT_THAT(SeenAt({0, -3, 10}), LooksLike(Blue));
+
+    bands->Edit();
+    EXPECT_THAT(Look({0, -3, 10}), LooksLike(Red));
+}
+
 TEST_F(Pictures, ATallPictureGoesOverWholeAndInOrder) {
     Bitmap stripes({256, 600}, Blue);
     for (int y = 0; y < 400; ++y) {

@@ -14,8 +14,11 @@ constexpr size_t BandBytes = 256 << 10;
 
 // A picture goes over in bands of rows, so that a big one needs no second copy of itself on its way. An
 // edited picture of the same size is written over the old one: were it made anew each time, a software driver
-// would hold on to the pages of the pictures that it had let go.
-void Upload(const Texture& texture, bool overwrites) {
+// would hold on to the pages of the pictures that it had let go. When the driver holds the revision that was
+// sent last (`held`), only the rows edited since go over: a glyph added to a page of lettering would
+// otherwise send the whole page.
+void Upload(const Texture& texture, std::optional<uint32_t> held, IVec2 heldSize) {
+    const bool overwrites = held && heldSize == texture.Size();
     const IVec2 size = texture.Size();
     const Bitmap& picture = texture.Picture();
     if (!overwrites || picture.Pixels().empty()) {
@@ -26,8 +29,13 @@ void Upload(const Texture& texture, bool overwrites) {
     const int bandRows = std::max<int>(1, BandBytes / (std::max(size.x, 1) * sizeof(Rgba8)));
     std::vector<Rgba8> band;
     band.reserve(static_cast<size_t>(std::min(bandRows, size.y)) * size.x);
-    for (int low = 0; low < size.y; low += bandRows) {
-        const int rows = std::min(bandRows, size.y - low);
+    const auto [firstEdited, endEdited] = texture.UnsentRows();
+    const bool partly = overwrites && *held == texture.SentRevision();
+    // Counted from the bottom, as the driver counts them.
+    const int bottom = partly ? size.y - endEdited : 0;
+    const int top = partly ? size.y - firstEdited : size.y;
+    for (int low = bottom; low < top; low += bandRows) {
+        const int rows = std::min(bandRows, top - low);
         band.clear();
         for (int y = low; y < low + rows; ++y) {
             for (int x = 0; x < size.x; ++x) band.push_back(Premultiplied(picture.At(x, size.y - 1 - y)));
@@ -59,7 +67,8 @@ TextureCopy& Device::Uploaded(const TexturePtr& texture) {
     TextureCopy& copy = textures[texture];
     if (copy.revision != texture->Revision()) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
-        Upload(*texture, copy.revision && copy.size == texture->Size());
+        Upload(*texture, copy.revision, copy.size);
+        texture->Sent();
         copy.revision = texture->Revision();
         copy.size = texture->Size();
     }

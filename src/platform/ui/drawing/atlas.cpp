@@ -6,7 +6,7 @@
 
 namespace {
 
-// A page is uploaded whole after each addition, so it is no larger.
+// Only the rows of an addition are sent again; the whole page when it is new.
 constexpr int PageSize = 1024;
 constexpr size_t MostPages = 4;
 // Shelves come in these steps of height, so that similar things share one.
@@ -44,7 +44,7 @@ std::optional<TexturePatch> Atlas::WhiteOn(const TexturePtr& texture) const {
 TexturePatch Atlas::Pack(const Bitmap& picture) {
     const IVec2 size = picture.Size();
     const IVec2 corner = FindRoom(size + 2) + 1;
-    Bitmap& page = pages.back()->Edit();
+    Bitmap& page = pages.back()->EditRows(corner.y - 1, corner.y + size.y + 1);
     for (int y = -1; y <= size.y; ++y) {
         for (int x = -1; x <= size.x; ++x) {
             const IVec2 source = glm::clamp(IVec2(x, y), IVec2(0), size - 1);

@@ -19,7 +19,7 @@ inline constexpr int ZoneBlocks = 1;
 // From the middle of a block: the hero sees its own block and the four or five nearest, which makes about 20
 // cars and 30 passers-by.
 inline constexpr float ZoneDistance = 95;
-inline constexpr int CarsPerZone = 3;
+inline constexpr int CarsPerZone = 4;
 inline constexpr int PeoplePerZone = 6;
 
 struct ZoneCast {

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/animation/controller_builder.h"
 
@@ -29,6 +31,9 @@ struct RobotCallBacks {
     CallBackMaker glidingCompleted;
     // On entering the rope flight, where it picks the next of its three ways.
     CallBackMaker flyingRopeAnimation;
+    // The fighting rules' call-backs, by the name of the state that carries them (`robot_moves.h`); a
+    // state may carry several.
+    std::multimap<std::string, CallBackMaker> onState;
 };
 
 AnimatorControllerPtr Robot(const RobotCallBacks& callBacks = {});

@@ -24,6 +24,7 @@
 #include "content/models/characters/robot.h"
 #include "content/palette.h"
 #include "content/scenes/city/city_scene.h"
+#include "content/scenes/city/hero_kit.h"
 #include "content/screens/play/play_screens.h"
 #include "core/layers.h"
 #include "core/tags.h"
@@ -58,11 +59,11 @@ const LayerMask RopeHolds{layers::Ground, layers::Buildings, layers::Characters}
 
 // The climb over a roof's edge is no custom action: that would make the robot strafe, and the camera would
 // dive to the shoulder and out again while it hauls itself up. The tween carries it over anyway.
-AnimatorControllerPtr RobotClips() {
-    return controllers::Robot({
+controllers::RobotCallBacks MovementCallBacks() {
+    return {
         .glidingCompleted = [] { return std::make_unique<GlidingCompleted>(); },
         .flyingRopeAnimation = [] { return std::make_unique<FlyingRopeAnimation>(); },
-    });
+    };
 }
 
 // A streak behind the body, shown while something lasts: a sprint, a glide.
@@ -139,18 +140,32 @@ void AddAbilities(Object& rig, RobotController& hub, const PlayScreens& screens)
     hub.allAbilities = {ground, rope, strafing, running, jumping, falling, flying, spare};
 }
 
+// The fighting families come after the movement, each adding its call-backs to the animator's list.
+void AddFightingKit(Object& rig, RobotController& hub, const PlayScreens& screens,
+                    controllers::RobotCallBacks& callBacks) {
+    using Family = Abilities (*)(Object&, const PlayScreens&, controllers::RobotCallBacks&);
+    const std::vector<Family> families = {};
+    for (Family family : families)
+        for (const Ref<CharacterAbility>& ability : family(rig, screens, callBacks))
+            hub.allAbilities.push_back(ability);
+}
+
 RobotController& AddHub(Object& rig, Object& camera) {
     auto& hub = rig.Add<RobotController>();
     hub.mTransform = rig;
     hub.mRidibody = rig.Add<Rigidbody>(1.f).SetConstraints(Freeze::Rotation);
-    hub.mAnimator = rig.Add<Animator>(RobotClips());
     hub.playerHealth = rig.Add<Health>();
     hub.cameraTrans = camera;
     // It plays only where a glide ends, after a fall from a height: a puff of dust alone looked like a hop.
     hub.particle = rig.AddHiddenChild("Landing", effects::HardLanding);
+    return hub;
+}
+
+// Built once every family has put its call-backs in the list.
+void AddAnimator(Object& rig, RobotController& hub, const controllers::RobotCallBacks& callBacks) {
+    hub.mAnimator = rig.Add<Animator>(controllers::Robot(callBacks));
     hub.mAnimator->On("RunSound").Bind(hub, &RobotController::RunSound);
     hub.mAnimator->On("Play_JumbSound").Bind(hub, &RobotController::Play_JumbSound);
-    return hub;
 }
 
 void AddFeet(Object& rig) {
@@ -186,6 +201,9 @@ PlayersData BuildRobotRig(const PlayScreens& screens) {
     Object& eye = AddObject("RobotCamera");
     RobotController& hub = AddHub(rig, eye);
     AddAbilities(rig, hub, screens);
+    controllers::RobotCallBacks callBacks = MovementCallBacks();
+    AddFightingKit(rig, hub, screens, callBacks);
+    AddAnimator(rig, hub, callBacks);
     AddFeet(rig);
     AddCamera(eye, rig, hub);
 

@@ -2,7 +2,6 @@
 #include "content/city/city.h"
 #include "content/scenes/city/city_scene.h"
 #include "content/screens/play/play_screens.h"
-#include "platform/input/on_screen/touch_button.h"
 
 namespace {
 
@@ -18,7 +17,5 @@ PlayScreens AddCityScreens(GameManager& manager, GameUI& map) {
                                           .mapSize = area.Size(),
                                           .mapCentre = {area.Center().x, MapDepth, area.Center().y},
                                           .forms = {{Players::Robot, "Robot", "smart_toy"}}});
-    // The robot has nothing to fire until it carries a weapon.
-    screens.robot.fire->Self().Hide();
     return screens;
 }

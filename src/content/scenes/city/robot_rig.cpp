@@ -1,5 +1,6 @@
 // The robot form: its body, model and clips, the hub with every ability it has so far, the rope at its hand,
 // the wall sensors, and the camera that follows it.
+#include "character/buttons/handle_game_play_buttons.h"
 #include "character/camera/camera_values.h"
 #include "character/camera/robot_camera_controller.h"
 #include "character/forms/players.h"
@@ -32,6 +33,7 @@
 #include "platform/animation/bone_names.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/on_screen/touch_button.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -150,6 +152,16 @@ void AddFightingKit(Object& rig, RobotController& hub, const PlayScreens& screen
             hub.allAbilities.push_back(ability);
 }
 
+// The buttons that follow what the robot does: the attacks only where they could start, the rope only at
+// something that it holds on to.
+void AddHeadsUpButtons(Object& rig, const PlayScreens& screens) {
+    auto& buttons = rig.Add<HandleGamePlayButtons>();
+    buttons.abilitiesButtons = {screens.attacks.groundSwitcher};
+    buttons.flyingButton = {screens.attacks.flightSwitcher};
+    buttons.ropeButton = screens.robot.rope->Self();
+    buttons.ropeLayerMask = RopeHolds;
+}
+
 RobotController& AddHub(Object& rig, Object& camera) {
     auto& hub = rig.Add<RobotController>();
     hub.mTransform = rig;
@@ -206,6 +218,7 @@ PlayersData BuildRobotRig(const PlayScreens& screens) {
     AddAnimator(rig, hub, callBacks);
     AddFeet(rig);
     AddCamera(eye, rig, hub);
+    AddHeadsUpButtons(rig, screens);
 
     auto& input = rig.Add<CharacterInput>();
     input.playerController = hub;

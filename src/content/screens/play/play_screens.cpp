@@ -65,6 +65,9 @@ PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenPa
 
     AddStatusHud(status, dialogs, manager, result);
     AddFormFan(player, parts.forms, result);
+    result.attacks = AddAttackFan(*result.robot.root, *result.formSwitcher);
+    result.weapons = AddWeaponSwitch(*result.robot.root);
+    result.charges = AddChargeGauges(*result.robot.root);
     AddMapViews(mapCanvas, screens, AddObject("MapWorld"), map, manager, parts);
     AddPlayDialogs(screens, dialogs, manager);
     return result;

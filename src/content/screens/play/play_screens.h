@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "character/forms/players.h"
+#include "content/screens/play/attack_fan.h"
+#include "content/screens/play/charge_gauges.h"
 #include "content/screens/play/robot_controls.h"
+#include "content/screens/play/weapon_switch.h"
 #include "content/screens/theme/labels.h"
 #include "platform/render/texture.h"
 
@@ -42,6 +45,10 @@ struct PlayScreenParts {
 
 struct PlayScreens {
     RobotControls robot;
+    // The robot's fighting controls, among its own: the attacks' fans, the weapon switch and the charges.
+    AttackFan attacks;
+    WeaponSwitch weapons;
+    ChargeGauges charges;
     // The active form's button that opens the choice of forms.
     Ref<Object> formSwitcher;
     // One for each form choice, in order, to carry a `ButtonEvent_Transformation`.

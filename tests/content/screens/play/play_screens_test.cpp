@@ -6,6 +6,7 @@
 #include "core/remote/morvane_data_manager.h"
 #include "platform/input/controls.h"
 #include "platform/input/input.h"
+#include "platform/input/on_screen/hotkey.h"
 #include "platform/input/on_screen/touch_button.h"
 #include "platform/input/on_screen/touch_stick.h"
 #include "platform/render/camera.h"
@@ -57,12 +58,18 @@ protected:
         }
     }
 
+    // As the flight and the hero's heads-up buttons switch them.
     void Fly(bool flying) {
         for (const Ref<Object>& object : play->screens.robot.shownWhileFlying) object->SetActive(flying);
         for (const Ref<Object>& object : play->screens.robot.shownOnGround) object->SetActive(!flying);
+        play->screens.attacks.groundSwitcher->SetActive(!flying);
+        play->screens.attacks.flightSwitcher->SetActive(flying);
     }
 
     Object& Fan() const { return *play->screens.formSwitcher->Find("Fan"); }
+    Object& AttackFan(bool inFlight = false) const {
+        return *(inFlight ? play->screens.attacks.flightFan : play->screens.attacks.groundFan);
+    }
 
     std::optional<PlayFixture> play{std::in_place};
 };
@@ -77,7 +84,84 @@ TEST_F(PlayScreensTest, NoControlOverlapsAnotherOrLeavesTheScreenFromFourByThree
         ExpectRoomyAndApart("flying");
         Fan().Show();
         ExpectRoomyAndApart("choosing a form");
+        Fan().Hide();
+        AttackFan(true).Show();
+        ExpectRoomyAndApart("choosing an attack in flight");
+        Fly(false);
+        AttackFan().Show();
+        ExpectRoomyAndApart("choosing an attack");
+        AttackFan().Hide();
     }
+}
+
+TEST_F(PlayScreensTest, EveryAttackHasItsOwnButtonAndKeyInTheFanAndActsOnlyWhileItShows) {
+    // The special attacks' buttons that the hero's input reads.
+    const std::set<std::string> attacks{"LazerEye",
+                                        "RodeSmash",
+                                        "SuperKick",
+                                        "ChangeCloth",
+                                        "FireTorch",
+                                        "FireThrow",
+                                        "Tornado",
+                                        "ThunderAttack",
+                                        "SharkAttack",
+                                        "RunAttack",
+                                        "TornadoAttack",
+                                        "WeatherEffectInput",
+                                        "RunMizzileAttackInput",
+                                        "AttractionAttackInput"};
+    std::set<std::string> published, keys;
+    for (const Ref<TouchButton>& button : play->screens.attacks.buttons) {
+        const std::string name = button->Self().Name();
+        const KeyCode key = button->Self().Get<Hotkey>()->Key;
+        published.insert(name);
+        keys.insert(key.Name());
+        Press(key, true);
+        EXPECT_FALSE(Controls::IsHeld(name)) << name << " acts with its fan closed";
+        Press(key, false);
+        Tap("R");
+        Press(key, true);
+        EXPECT_TRUE(Controls::IsHeld(name)) << name << " on " << key.Name();
+        Step(3);
+        EXPECT_TRUE(Controls::IsHeld(name)) << name << " is held for as long as its key";
+        Press(key, false);
+        EXPECT_FALSE(Controls::IsHeld(name));
+        EXPECT_TRUE(AttackFan().IsShown()) << "the fan stays open for the next attack";
+        Tap("R");
+        EXPECT_FALSE(AttackFan().IsShown());
+    }
+    EXPECT_EQ(published, attacks);
+    EXPECT_EQ(keys.size(), attacks.size());
+}
+
+TEST_F(PlayScreensTest, InFlightTheSameKeyOpensOnlyTheAttacksThatWorkInTheAir) {
+    Fly(true);
+    Tap("R");
+    EXPECT_TRUE(AttackFan(true).IsShown());
+    EXPECT_FALSE(AttackFan().IsShown());
+    for (const auto& [key, button, works] : {std::tuple{"4", "LazerEye", true},
+                                             {"5", "FireThrow", true},
+                                             {"T", "RunMizzileAttackInput", true},
+                                             {"2", "RodeSmash", false},
+                                             {"1", "SuperKick", false}}) {
+        Press(key, true);
+        EXPECT_EQ(Controls::IsHeld(button), works) << button;
+        Press(key, false);
+    }
+    Fly(false);
+    EXPECT_FALSE(Widgets::CanTouch(*AttackFan(true).Child(0))) << "it goes with the flight";
+}
+
+TEST_F(PlayScreensTest, TheAttacksAndTheFormsShareTheirDigitsByClosingEachOther) {
+    Tap("R");
+    Tap("Tab");
+    EXPECT_TRUE(Fan().IsShown());
+    EXPECT_FALSE(AttackFan().IsShown());
+    Tap("R");
+    EXPECT_TRUE(AttackFan().IsShown());
+    EXPECT_FALSE(Fan().IsShown());
+    Press("2", true);
+    EXPECT_TRUE(Controls::IsHeld("RodeSmash"));
 }
 
 TEST_F(PlayScreensTest, SprintLocksTheStickOnlyWhileItIsHeld) {

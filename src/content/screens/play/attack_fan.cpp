@@ -27,7 +27,7 @@ constexpr std::array Attacks{
     Attack{"SharkAttack", "tsunami", "Shark", "6", false},
     Attack{"Tornado", "cyclone", "Tornado", "7", false},
     Attack{"AttractionAttackInput", "hub", "Attract", "8", true},
-    Attack{"RunAttack", "sports_mma", "Run smash", "9", false},
+    Attack{"RunAttack", "sports_kabaddi", "Run smash", "9", false},
     Attack{"WeatherEffectInput", "thunderstorm", "Weather", "0", true},
     Attack{"RunMizzileAttackInput", "rocket_launch", "Missiles", "T", true},
     Attack{"TornadoAttack", "storm", "Whirl", "Y", false},

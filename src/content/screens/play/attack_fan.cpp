@@ -84,6 +84,16 @@ TouchButton& AddAttackButton(Object& fan, const Attack& attack, int index) {
                            place);
 }
 
+// The same button as the fan's, which toggles the form.
+TouchButton& AddEndTornado(Object& parent) {
+    const Attack& tornado = *std::ranges::find_if(
+        Attacks, [](const Attack& each) { return each.button == std::string_view("Tornado"); });
+    TouchButton& button = AddActionButton(parent, tornado.button,
+                                          {tornado.icon, "End", Kind::Danger, tornado.key}, SwitcherPlace);
+    button.Self().Hide();
+    return button;
+}
+
 }  // namespace
 
 Ref<TouchButton> AttackFan::Find(std::string_view button) const {
@@ -105,6 +115,8 @@ AttackFan AddAttackFan(Object& parent, Object& formSwitcher) {
         result.buttons.push_back(AddAttackButton(*ground.fan, Attacks[i], i));
         if (Attacks[i].worksInFlight) AddAttackButton(*flight.fan, Attacks[i], inFlight++);
     }
+
+    result.endTornado = AddEndTornado(parent);
 
     const Ref<Object> formFan = formSwitcher.Find("Fan");
     BindOpening(*ground.open, ground.fan, {flight.fan, formFan});

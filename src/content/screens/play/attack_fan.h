@@ -2,7 +2,8 @@
 // stays and on a key of its own (the digits, then T, Y, U and I). In flight a second button on the same key
 // opens the few that work in the air, on the same keys. Opening either fan closes the forms' fan, and the
 // forms close it. The hero's heads-up buttons show the ground's button only on the ground and the flight's
-// only in flight.
+// only in flight. In the tornado form, which hides them both, the switchers' place holds the tornado's own
+// button, on the tornado's key, which ends it.
 //
 //     const AttackFan fan = AddAttackFan(robotControls, *screens.formSwitcher);
 //     smash.RodeSmash_button = fan.Find("RodeSmash")->Self();
@@ -22,6 +23,8 @@ struct AttackFan {
     Ref<Object> groundFan, flightFan;
     // Every attack of the ground's fan, in its order, each named for the button that it publishes.
     std::vector<Ref<TouchButton>> buttons;
+    // Hidden; for the tornado form to show while it lasts.
+    Ref<TouchButton> endTornado;
 
     // The ground fan's button that publishes that name, or none.
     Ref<TouchButton> Find(std::string_view button) const;

@@ -66,6 +66,12 @@ protected:
         play->screens.attacks.flightSwitcher->SetActive(flying);
     }
 
+    // As the tornado form and the hero's heads-up buttons switch them.
+    void Whirl(bool whirling) {
+        play->screens.attacks.groundSwitcher->SetActive(!whirling);
+        play->screens.attacks.endTornado->Self().SetActive(whirling);
+    }
+
     Object& Fan() const { return *play->screens.formSwitcher->Find("Fan"); }
     Object& AttackFan(bool inFlight = false) const {
         return *(inFlight ? play->screens.attacks.flightFan : play->screens.attacks.groundFan);
@@ -91,6 +97,9 @@ TEST_F(PlayScreensTest, NoControlOverlapsAnotherOrLeavesTheScreenFromFourByThree
         AttackFan().Show();
         ExpectRoomyAndApart("choosing an attack");
         AttackFan().Hide();
+        Whirl(true);
+        ExpectRoomyAndApart("as a tornado");
+        Whirl(false);
     }
 }
 
@@ -150,6 +159,14 @@ TEST_F(PlayScreensTest, InFlightTheSameKeyOpensOnlyTheAttacksThatWorkInTheAir) {
     }
     Fly(false);
     EXPECT_FALSE(Widgets::CanTouch(*AttackFan(true).Child(0))) << "it goes with the flight";
+}
+
+TEST_F(PlayScreensTest, TheTornadosKeyEndsItThroughTheButtonThatTakesTheFansPlace) {
+    Tap("R");
+    Whirl(true);
+    Press("7", true);
+    EXPECT_TRUE(Controls::IsHeld("Tornado"));
+    EXPECT_TRUE(play->screens.attacks.endTornado->IsPressed());
 }
 
 TEST_F(PlayScreensTest, TheAttacksAndTheFormsShareTheirDigitsByClosingEachOther) {

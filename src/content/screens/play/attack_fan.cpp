@@ -38,6 +38,8 @@ constexpr std::array Attacks{
 // Under the coins and the clock, above the forms' button, anchored to the top so that on a taller screen
 // the fan stays as far from the crosshair as on a wide one.
 constexpr Place SwitcherPlace{anchor::TopRight, {-112, -192}, {64, 64}};
+// The clock lies just above the switcher's place, so the key caps there go to the side.
+constexpr Vec2 KeyCapSide = anchor::Left;
 constexpr float FanButtonSize = 72;
 // The fan opens to the left of the switcher and downwards, in rows that end short of the crosshair and of
 // the rope button.
@@ -63,10 +65,9 @@ Switcher AddSwitcher(Object& parent, std::string name) {
     Widget::Of(switcher).SetPivot(anchor::Center);
     Object& fan = AddWidget(switcher, "Fan").Self();
     fan.Hide();
-    // The key's cap goes to the side, as the clock may lie above.
     Button& open = AddRoundButton(switcher, "Attacks", {"auto_awesome", "Attacks", Kind::Danger},
                                   {.size = SwitcherPlace.size});
-    GiveKey(open.Self(), "R", anchor::Left);
+    GiveKey(open.Self(), "R", KeyCapSide);
     return {switcher, fan, open};
 }
 
@@ -88,8 +89,9 @@ TouchButton& AddAttackButton(Object& fan, const Attack& attack, int index) {
 TouchButton& AddEndTornado(Object& parent) {
     const Attack& tornado = *std::ranges::find_if(
         Attacks, [](const Attack& each) { return each.button == std::string_view("Tornado"); });
-    TouchButton& button = AddActionButton(parent, tornado.button,
-                                          {tornado.icon, "End", Kind::Danger, tornado.key}, SwitcherPlace);
+    TouchButton& button =
+        AddActionButton(parent, tornado.button, {tornado.icon, "End", Kind::Danger}, SwitcherPlace);
+    GiveKey(button.Self(), tornado.key, KeyCapSide);
     button.Self().Hide();
     return button;
 }

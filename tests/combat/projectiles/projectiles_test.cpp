@@ -63,6 +63,26 @@ TEST_F(Projectiles, AShotStoppedByAWallStillHurtsTheHeroEachTimeHeWalksIntoIt) {
     }
 }
 
+// A trail left unset in a pooled shot loses only the trails after it, not the flight.
+TEST_F(Projectiles, APooledShotFliesAgainEachTimeItIsSentOutEvenWithATrailMissing) {
+    Object& shot = AddHiddenObject("Shot", [](Object& shot) {
+        shot.SetPosition({0, 1, 10});
+        shot.Add<Rigidbody>().SetGravity(false);
+        shot.Add<SphereCollider>(.2f).MakeTrigger();
+        auto& script = shot.Add<ProjectileMoveScript>();
+        script.UpdateParticlesOnEnable = true;
+        script.speed = 10;
+        script.trails = {Ref<Object>()};
+    });
+    shot.Show();
+    Wait(0.5s);
+    EXPECT_NEAR(shot.Position().z, 15, .3f);
+    shot.Get<ProjectileMoveScript>()->collided = true;
+    shot.Hide();
+    shot.Show();
+    EXPECT_FALSE(shot.Get<ProjectileMoveScript>()->collided) << "ready to strike again";
+}
+
 TEST_F(Projectiles, DebrisThatTouchesNothingBlowsUpAfterTenSecondsAndHurtsTheTenNearest) {
     std::vector<Ref<Object>> ring;
     for (int i = 0; i < 11; ++i) {

@@ -1,6 +1,7 @@
 #include "combat/routing/damage_routes.h"
 
 #include "combat/damage/cut_mesh_on_death.h"
+#include "core/pools/parent_pool.h"
 #include "platform/kits/character_ai/character_ai.h"
 #include "world/bosses/boss_enemy_health.h"
 #include "world/enemies/enemy_ai_pre.h"
@@ -9,6 +10,7 @@
 #include "world/enemies/police_car_health.h"
 #include "world/enemy_fixture.h"
 #include "world/pedestrians/civilian_health.h"
+#include "world/police/police_car_ai.h"
 #include "world/traffic/traffic_car_behavior.h"
 #include "world/traffic/traffic_car_health.h"
 #include "world/traffic/traffic_car_wheel_rotator.h"
@@ -25,7 +27,7 @@ constexpr int Full = 5000;
 // The attacker's own amount (A, D or M), unlike any fixed one.
 constexpr int Own = 7;
 
-enum class Kind { Soldier, Fighter, Dragon, Boss, Car, HostileCar, Parked, Walker, PoliceVan, Flyer, Droid };
+enum class Kind { Soldier, Fighter, Dragon, Boss, Car, Parked, Walker, PoliceVan, Flyer, Droid };
 
 const char* TagOf(Kind kind) {
     switch (kind) {
@@ -33,8 +35,7 @@ const char* TagOf(Kind kind) {
         case Kind::Fighter: return tags::Enemy;
         case Kind::Dragon: return tags::Dragon;
         case Kind::Boss: return tags::BossEnemy;
-        case Kind::Car:
-        case Kind::HostileCar: return tags::TrafficCar;
+        case Kind::Car: return tags::TrafficCar;
         case Kind::Parked: return tags::DummyCar;
         case Kind::Walker: return tags::NPC;
         case Kind::PoliceVan: return tags::Police;
@@ -74,11 +75,10 @@ protected:
                     break;
                 }
                 case Kind::Car:
-                case Kind::HostileCar:
                 case Kind::Parked: {
                     target.Add<CharacterNavigationController>();
                     target.Add<TrafficCarWheelRotator>();
-                    target.Add<TrafficCarBehavior>().Hostile = kind == Kind::HostileCar;
+                    target.Add<TrafficCarBehavior>().Hostile = false;
                     auto& car = target.Add<TrafficCarHealth>();
                     car.Health = Full;
                     car.DummyCar = kind == Kind::Parked;
@@ -159,7 +159,7 @@ const Cell Cells[] = {
     {Kind::Boss, Router::Attraction, Contact::Trigger, 4},
     {Kind::Boss, Router::LauncherHit, Contact::Collision, 1},
     {Kind::Boss, Router::LauncherBlast, Contact::Trigger, 3},
-    // Traffic cars that are not hostile: the hostile ones have their own test.
+    // Traffic cars that are not hostile: the hostile ones have their own test with the kick collider.
     {Kind::Car, Router::Roar, Contact::Enter, Own},
     {Kind::Car, Router::Kick, Contact::Enter, Own},
     {Kind::Car, Router::TriggerWithDestroy, Contact::Trigger, Own},
@@ -221,6 +221,71 @@ TEST_F(Routes, EachTagTakesWhatItsCellSaysFromEachRouter) {
         Destroy(target);
         Step();
     }
+}
+
+TEST_F(Routes, AKickedPasserByFliesOffBleedingAndPaysNothing) {
+    Manager().BloodSpatter = AddHiddenObject("Blood");
+    Object& walker = AddTarget(Kind::Walker);
+    walker.Add<CharacterNavigationController>().EngineRunning = true;
+    Step();
+    routing::Route(walker, {.router = Router::Kick, .amount = Own, .kickStrength = 10});
+    EXPECT_TRUE(walker.Get<CivilianHealth>()->IsDead);
+    EXPECT_EQ(Taken(walker), 0);
+    EXPECT_FALSE(walker.Get<CharacterNavigationController>()->EngineRunning);
+    EXPECT_TRUE(Manager().BloodSpatter->IsActive());
+    EXPECT_EQ(Manager().BloodSpatter->Position(), walker.Position());
+}
+
+TEST_F(Routes, AThrownPropHurtsAPooledEnemyAlwaysAndAQuestEnemyOnlyByCollision) {
+    Object& pooled = AddTarget(Kind::Soldier);
+    pooled.Add<ParentPool>();
+    Object& quest = AddTarget(Kind::Soldier);
+    quest.Get<EnemyHealth>()->QuestEnemy = true;
+    Step();
+    for (Contact contact : {Contact::Trigger, Contact::Collision}) {
+        routing::Route(pooled, {.router = Router::Thrown, .contact = contact});
+        routing::Route(quest, {.router = Router::Thrown, .contact = contact});
+    }
+    EXPECT_EQ(Taken(pooled), 600);
+    EXPECT_EQ(Taken(quest), 300);
+}
+
+// Once its crew is out, a police car is light enough for a kick to throw; before, it only clanks.
+TEST_F(Routes, AKickThrowsAPoliceCarOnlyOnceItsCrewIsOut) {
+    std::vector<Ref<Object>> vans;
+    for (bool out : {false, true}) {
+        Object& van = AddTarget(Kind::PoliceVan);
+        van.Get<Rigidbody>()->SetKinematic(false).SetGravity(false).SetConstraints(Freeze::All);
+        auto& crew = van.Add<PoliceCarAI>();
+        crew.PoliceOut = out;
+        crew.Disable();
+        vans.push_back(van);
+    }
+    Step();
+    for (const Ref<Object>& van : vans)
+        routing::Route(*van, {.router = Router::Kick, .amount = Own, .kickStrength = 5000});
+    Step();
+    EXPECT_EQ(Taken(*vans[0]), Own);
+    EXPECT_EQ(vans[0]->Get<Rigidbody>()->Constraints(), Freeze::All);
+    EXPECT_FALSE(vans[0]->Get<PoliceCarHealth>()->ForceCollision);
+    EXPECT_EQ(Taken(*vans[1]), Own);
+    EXPECT_EQ(vans[1]->Get<Rigidbody>()->Constraints(), Freeze::None);
+    EXPECT_TRUE(vans[1]->Get<PoliceCarHealth>()->ForceCollision);
+    EXPECT_GT(vans[1]->Get<Rigidbody>()->Velocity().y, 0) << "thrown up and along the hero's forward";
+}
+
+// The attraction switched the boss's mind and legs off as it pulled; its blow wakes them first, or the
+// boss, not fighting, would take nothing.
+TEST_F(Routes, TheAttractionWakesABossBeforeItHurtsIt) {
+    Object& boss = AddTarget(Kind::Boss);
+    boss.Add<NavAgent>();
+    Step();
+    boss.Get<CharacterAI>()->Disable();
+    boss.Get<NavAgent>()->Disable();
+    routing::Route(boss, {.router = Router::Attraction, .amount = Own});
+    EXPECT_TRUE(boss.Get<CharacterAI>()->IsEnabled());
+    EXPECT_TRUE(boss.Get<NavAgent>()->IsEnabled());
+    EXPECT_EQ(Taken(boss), 4) << "its own magnetic amount";
 }
 
 }  // namespace

@@ -98,10 +98,11 @@ TouchButton& AddEndTornado(Object& parent) {
 
 }  // namespace
 
-Ref<TouchButton> AttackFan::Find(std::string_view button) const {
+Ref<TouchButton> AttackFan::Find(std::string_view button, bool inFlight) const {
+    const std::vector<Ref<TouchButton>>& fan = inFlight ? flightButtons : buttons;
     const auto found = std::ranges::find_if(
-        buttons, [&](const Ref<TouchButton>& each) { return each->Self().Name() == button; });
-    return found == buttons.end() ? Ref<TouchButton>() : *found;
+        fan, [&](const Ref<TouchButton>& each) { return each->Self().Name() == button; });
+    return found == fan.end() ? Ref<TouchButton>() : *found;
 }
 
 AttackFan AddAttackFan(Object& parent, Object& formSwitcher) {
@@ -115,7 +116,8 @@ AttackFan AddAttackFan(Object& parent, Object& formSwitcher) {
     int inFlight = 0;
     for (int i = 0; i < int(Attacks.size()); ++i) {
         result.buttons.push_back(AddAttackButton(*ground.fan, Attacks[i], i));
-        if (Attacks[i].worksInFlight) AddAttackButton(*flight.fan, Attacks[i], inFlight++);
+        if (Attacks[i].worksInFlight)
+            result.flightButtons.push_back(AddAttackButton(*flight.fan, Attacks[i], inFlight++));
     }
 
     result.endTornado = AddEndTornado(parent);

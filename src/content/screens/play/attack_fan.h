@@ -21,13 +21,14 @@ struct AttackFan {
     Ref<Object> groundSwitcher, flightSwitcher;
     // The fans themselves, which the switchers open and close.
     Ref<Object> groundFan, flightFan;
-    // Every attack of the ground's fan, in its order, each named for the button that it publishes.
-    std::vector<Ref<TouchButton>> buttons;
+    // Every attack of the ground's fan, in its order, each named for the button that it publishes; then
+    // those of the flight's fan.
+    std::vector<Ref<TouchButton>> buttons, flightButtons;
     // Hidden; for the tornado form to show while it lasts.
     Ref<TouchButton> endTornado;
 
-    // The ground fan's button that publishes that name, or none.
-    Ref<TouchButton> Find(std::string_view button) const;
+    // The button of that name in the ground's fan, or in the flight's; or none.
+    Ref<TouchButton> Find(std::string_view button, bool inFlight = false) const;
 };
 
 AttackFan AddAttackFan(Object& parent, Object& formSwitcher);

@@ -157,6 +157,8 @@ TEST_F(PlayScreensTest, InFlightTheSameKeyOpensOnlyTheAttacksThatWorkInTheAir) {
         EXPECT_EQ(Controls::IsHeld(button), works) << button;
         Press(key, false);
     }
+    EXPECT_TRUE(play->screens.attacks.Find("LazerEye", true));
+    EXPECT_FALSE(play->screens.attacks.Find("SuperKick", true)) << "no kick in the air";
     Fly(false);
     EXPECT_FALSE(Widgets::CanTouch(*AttackFan(true).Child(0))) << "it goes with the flight";
 }

@@ -24,6 +24,8 @@ using namespace arsenal;
 constexpr Vec3 HeldTurn{90, 0, 0};
 // Its top up and its muzzle along the aim: the hand turned so, from the shoulder.
 constexpr Vec3 AimedHand{-90, 0, 0};
+// The left hand under the fore-end, palm up and fingers across it.
+constexpr Vec3 SupportHand{0, 0, 90};
 
 struct Kick {
     float rise;  // quarter turns of the muzzle up
@@ -156,7 +158,8 @@ Ref<Weapon> AddGun(Object& rightHand, const GunRow& row) {
     gun.recoilY = Kicked(row.kick.rise);
     gun.recoilZ = Kicked(row.kick.push);
     gun.ikSettings = PoseFor(row.hold);
-    gun.leftHandIK = object.AddChild("LeftHandGrip").SetLocalPosition(held.foreGrip);
+    gun.leftHandIK =
+        object.AddChild("LeftHandGrip").SetLocalPosition(held.foreGrip).SetLocalEuler(SupportHand);
     const bool rocket = row.hold == Launcher;
     gun.raycastShoot = !rocket;
     gun.bullet_Id = rocket ? gun_pools::Rocket : gun_pools::Tracer;

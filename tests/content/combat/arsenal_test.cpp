@@ -7,11 +7,15 @@
 #include "character/health/hitbox.h"
 #include "combat/weapons/meele_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
+#include "content/clips/humanoid/locomotion.h"
 #include "content/combat/gun_pools.h"
+#include "content/models/characters/robot.h"
 #include "content/screens/theme/panels.h"
+#include "platform/animation/bone_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/effects/particle_system.h"
+#include "platform/render/model.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget.h"
 #include "platform/ui/widgets.h"
@@ -154,6 +158,22 @@ TEST_F(WeaponIcons, DISABLED_EveryIconOnTheHud) {
         TakePicture(Widgets::BuildOverlay());
     }
     SavePng(picture, folder / "icons.png");
+}
+
+// The robot at rest with a blade, a pistol, a sub-machine gun, a shotgun, a rifle and the launcher.
+TEST_F(WeaponIcons, DISABLED_InTheRobotsHand) {
+    Look({0, 1.2f, 10}, {0, 1, 0}, 34);
+    const char* shown[] = {"ML0", "P0", "SMG0", "SG0", "R0", "R2"};
+    for (int index = 0; index < 6; ++index) {
+        Object& robot =
+            AddObject("Robot").SetPosition({(index - 2.5f) * 1.5f, 0, 0}).SetLocalEuler({0, 60, 0});
+        robot.Add<Model>(models::Robot());
+        PoseInPlace(robot, clips::Idle());
+        for (const Ref<Weapon>& weapon : AddArsenal(*robot.Find(bones::RightHand)))
+            if (weapon && weapon->weaponIdShop == shown[index]) weapon->Self().Show();
+    }
+    Step(2);
+    Save("in-the-hand");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/combat/gun_pools.h"
 
 #include "content/effects/gunfire.h"
+#include "core/layers.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -15,6 +16,8 @@ Template WithRule(const char* name, Template looks, Template rule) {
 
 void RocketBody(Object& rocket) {
     effects::Rocket(rocket);
+    // The hero's casts leave it out, so the aim never locks on its own rocket.
+    rocket.SetLayer(layers::Player);
     rocket.Add<Rigidbody>().SetGravity(false);
     rocket.Add<CapsuleCollider>(gun_pools::RocketRadius, effects::RocketLength, Vec3{},
                                 CapsuleCollider::Along::Z);

@@ -54,7 +54,7 @@ Template HeroMuzzleFlash(float size, bool smokes) {
     };
 }
 
-void Tracer(Object& object) { MotionTrail(WhiteHot, .06f, TracerSeconds).ApplyTo(object); }
+void Tracer(Object& object) { MotionTrail(WhiteHot, .09f, TracerSeconds).ApplyTo(object); }
 
 void BulletTrail(Object& object) { MotionTrail(Silver, .04f, BulletTrailSeconds).ApplyTo(object); }
 

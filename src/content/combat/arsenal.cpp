@@ -19,6 +19,7 @@ using Zorvik::MeeleWeapon;
 using Zorvik::RangedWeapon;
 using Zorvik::Weapon;
 using namespace arsenal;
+using namespace models;
 
 // The hand's frame turns the weapon's forward down the fist, as the hand hangs at rest.
 constexpr Vec3 HeldTurn{90, 0, 0};
@@ -35,16 +36,15 @@ struct Kick {
 // `spread` is in hundredths of a metre at the aim point; `range` is the length of a miss's tracer.
 struct GunRow {
     const char* shopId;
-    const char* object;
     models::HeldModel (*model)();
     Hold hold;
-    float damage;
+    float damage;  // of each bullet
     float fireRate;
     float magazine;
-    float reserve;
+    float reserve;  // spare cartridges
     float spread;
     float range;
-    float bullets;
+    float bullets;  // a shot
     Kick kick;
     const char* sound;
     float flash;
@@ -52,7 +52,6 @@ struct GunRow {
 
 struct BladeRow {
     const char* shopId;
-    const char* object;
     models::HeldModel (*model)();
     float damage;
     float knockBack;  // metres a second
@@ -60,28 +59,28 @@ struct BladeRow {
 
 // clang-format off
 const BladeRow Blades[] = {
-//   shop    object          model                 damage knock
-    {"ML0", "Katana",       models::Katana,       60,    2},
-    {"ML1", "BaseballBat",  models::BaseballBat,  45,    5},
-    {"ML2", "FireAxe",      models::FireAxe,      75,    3},
+//   shop   model        hurt knock
+    {"ML0", Katana,      60,  2},
+    {"ML1", BaseballBat, 45,  5},
+    {"ML2", FireAxe,     75,  3},
 };
 
 // A soldier has 100 hit points: the first pistol takes four shots; a shotgun's pellets, most of which land
 // on a man at close range, one or two; automatic guns fire every 0.08 to 0.12 s.
 const GunRow Guns[] = {
-//   shop     object           model                  hold       damage rate  mag reserve spread range bullets kick          sound            flash
-    {"P0",   "ServicePistol", models::ServicePistol, Pistol,    25,    .3f,  15, 90,     1,     120,  1,      {.08f, -.04f}, "pistol_shot",   .5f},
-    {"P1",   "Revolver",      models::Revolver,      Pistol,    50,    .55f, 6,  36,     .5f,   150,  1,      {.14f, -.05f}, "magnum_shot",   .6f},
-    {"P2",   "HandCannon",    models::HandCannon,    Pistol,    40,    .45f, 7,  42,     1.5f,  130,  1,      {.12f, -.06f}, "magnum_shot",   .7f},
-    {"SMG0", "CompactSmg",    models::CompactSmg,    TwoHanded, 12,    .08f, 32, 192,    3.5f,  100,  1,      {.03f, -.02f}, "smg_shot",      .5f},
-    {"SMG1", "TacticalSmg",   models::TacticalSmg,   TwoHanded, 15,    .1f,  30, 180,    2,     120,  1,      {.03f, -.02f}, "smg_shot",      .5f},
-    {"SMG2", "DrumSmg",       models::DrumSmg,       TwoHanded, 14,    .09f, 50, 200,    4,     100,  1,      {.04f, -.03f}, "smg_shot",      .6f},
-    {"SG0",  "PumpShotgun",   models::PumpShotgun,   TwoHanded, 18,    .8f,  6,  36,     60,    60,   8,      {.15f, -.08f}, "shotgun_blast", .9f},
-    {"SG1",  "DoubleBarrel",  models::DoubleBarrel,  TwoHanded, 16,    .45f, 2,  40,     75,    50,   10,     {.18f, -.09f}, "shotgun_blast", 1},
-    {"SG2",  "CombatShotgun", models::CombatShotgun, TwoHanded, 18,    .25f, 10, 60,     55,    60,   6,      {.1f,  -.06f}, "shotgun_blast", .8f},
-    {"R0",   "AssaultRifle",  models::AssaultRifle,  TwoHanded, 22,    .11f, 30, 240,    1.5f,  200,  1,      {.04f, -.03f}, "shot",          .6f},
-    {"R1",   "SniperRifle",   models::SniperRifle,   TwoHanded, 100,   1.2f, 5,  30,     0,     300,  1,      {.12f, -.07f}, "sniper_shot",   .8f},
-    {"R2",   "RocketLauncher",models::RocketLauncher,Launcher,  100,   1.2f, 1,  12,     0,     200,  1,      {.06f, -.1f},  "rocket_launch", 1.1f},
+//   shop    model           hold       hurt rate  mag spare sprd  range shot kick          sound            flash
+    {"P0",   ServicePistol,  Pistol,    25,  .3f,  15, 90,   1,    120,  1,   {.08f,-.04f}, "pistol_shot",   .5f},
+    {"P1",   Revolver,       Pistol,    50,  .55f, 6,  36,   .5f,  150,  1,   {.14f,-.05f}, "magnum_shot",   .6f},
+    {"P2",   HandCannon,     Pistol,    40,  .45f, 7,  42,   1.5f, 130,  1,   {.12f,-.06f}, "magnum_shot",   .7f},
+    {"SMG0", CompactSmg,     TwoHanded, 12,  .08f, 32, 192,  3.5f, 100,  1,   {.03f,-.02f}, "smg_shot",      .5f},
+    {"SMG1", TacticalSmg,    TwoHanded, 15,  .1f,  30, 180,  2,    120,  1,   {.03f,-.02f}, "smg_shot",      .5f},
+    {"SMG2", DrumSmg,        TwoHanded, 14,  .09f, 50, 200,  4,    100,  1,   {.04f,-.03f}, "smg_shot",      .6f},
+    {"SG0",  PumpShotgun,    TwoHanded, 18,  .8f,  6,  36,   60,   60,   8,   {.15f,-.08f}, "shotgun_blast", .9f},
+    {"SG1",  DoubleBarrel,   TwoHanded, 16,  .45f, 2,  40,   75,   50,   10,  {.18f,-.09f}, "shotgun_blast", 1},
+    {"SG2",  CombatShotgun,  TwoHanded, 18,  .25f, 10, 60,   55,   60,   6,   {.1f, -.06f}, "shotgun_blast", .8f},
+    {"R0",   AssaultRifle,   TwoHanded, 22,  .11f, 30, 240,  1.5f, 200,  1,   {.04f,-.03f}, "shot",          .6f},
+    {"R1",   SniperRifle,    TwoHanded, 100, 1.2f, 5,  30,   0,    300,  1,   {.12f,-.07f}, "sniper_shot",   .8f},
+    {"R2",   RocketLauncher, Launcher,  100, 1.2f, 1,  12,   0,    200,  1,   {.06f,-.1f},  "rocket_launch", 1.1f},
 };
 // clang-format on
 
@@ -107,15 +106,16 @@ Sprite IconOf(Object& owner, const ModelData& model) {
         owner, [model](Object& subject) { subject.Add<Model>(model); }, side));
 }
 
-Object& AddHeld(Object& rightHand, const char* name, const models::HeldModel& held) {
-    Object& object = rightHand.AddHiddenChild(name).SetLocalPosition(humanoid::Grip).SetLocalEuler(HeldTurn);
+Object& AddHeld(Object& rightHand, const models::HeldModel& held) {
+    Object& object =
+        rightHand.AddHiddenChild(held.name).SetLocalPosition(humanoid::Grip).SetLocalEuler(HeldTurn);
     object.AddChild("Model").Add<Model>(held.model);
     return object;
 }
 
 Ref<Weapon> AddBlade(Object& rightHand, const BladeRow& row) {
     const models::HeldModel held = row.model();
-    Object& object = AddHeld(rightHand, row.object, held);
+    Object& object = AddHeld(rightHand, held);
     auto& weapon = object.Add<MeeleWeapon>();
     weapon.damage = row.damage;
     weapon.weaponId = Blade;
@@ -138,7 +138,7 @@ Ref<Weapon> AddBlade(Object& rightHand, const BladeRow& row) {
 
 Ref<Weapon> AddGun(Object& rightHand, const GunRow& row) {
     const models::HeldModel held = row.model();
-    Object& object = AddHeld(rightHand, row.object, held);
+    Object& object = AddHeld(rightHand, held);
     object.Add<AudioSource>(AudioClip(row.sound)).Volume = GunVolume;
     auto& gun = object.Add<RangedWeapon>();
     gun.damage = row.damage;

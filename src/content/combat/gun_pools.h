@@ -16,9 +16,10 @@ inline constexpr const char* Rocket = "Rpg";
 inline constexpr const char* BulletTrail = "bullet_Trail";
 inline constexpr const char* Explosion = "explosion";
 
-// Enough for the fastest gun's tracers over their two seconds, and for a shotgun's pellets.
-inline constexpr int TracerBudget = 32;
-inline constexpr int RocketBudget = 4;
+// Enough for two seconds of the double barrel's pellets, the most tracers that any gun has in the air.
+inline constexpr int TracerBudget = 48;
+// A rocket every 1.2 s, each for up to 8 s.
+inline constexpr int RocketBudget = 7;
 inline constexpr int BulletTrailBudget = 12;
 inline constexpr int ExplosionBudget = 4;
 

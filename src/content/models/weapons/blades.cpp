@@ -53,11 +53,11 @@ void SculptFireAxe(ModelBuilder& m) {
 }  // namespace
 
 models::HeldModel models::Katana() {
-    return {Built<SculptKatana>(), {0, 0, .09f + KatanaBlade}, {0, 0, -.11f}};
+    return {"Katana", Built<SculptKatana>(), {0, 0, .09f + KatanaBlade}, {0, 0, -.11f}};
 }
 models::HeldModel models::BaseballBat() {
-    return {Built<SculptBaseballBat>(), {0, 0, BatLength - .1f}, {0, 0, -.08f}};
+    return {"BaseballBat", Built<SculptBaseballBat>(), {0, 0, BatLength - .1f}, {0, 0, -.08f}};
 }
 models::HeldModel models::FireAxe() {
-    return {Built<SculptFireAxe>(), {0, -.1f, AxeHandle - .1f}, {0, 0, .1f}};
+    return {"FireAxe", Built<SculptFireAxe>(), {0, -.1f, AxeHandle - .1f}, {0, 0, .1f}};
 }

@@ -50,9 +50,11 @@ void SculptHandCannon(ModelBuilder& m) {
 }  // namespace
 
 models::HeldModel models::ServicePistol() {
-    return {Built<SculptServicePistol>(), {0, .07f, .16f}, PistolSupport};
+    return {"ServicePistol", Built<SculptServicePistol>(), {0, .07f, .16f}, PistolSupport};
 }
-models::HeldModel models::Revolver() { return {Built<SculptRevolver>(), {0, .072f, .22f}, PistolSupport}; }
+models::HeldModel models::Revolver() {
+    return {"Revolver", Built<SculptRevolver>(), {0, .072f, .22f}, PistolSupport};
+}
 models::HeldModel models::HandCannon() {
-    return {Built<SculptHandCannon>(), {0, .07f, .215f}, PistolSupport};
+    return {"HandCannon", Built<SculptHandCannon>(), {0, .07f, .215f}, PistolSupport};
 }

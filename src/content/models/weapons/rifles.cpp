@@ -64,11 +64,11 @@ void SculptRocketLauncher(ModelBuilder& m) {
 }  // namespace
 
 models::HeldModel models::AssaultRifle() {
-    return {Built<SculptAssaultRifle>(), {0, .07f, .62f}, {0, .05f, .3f}};
+    return {"AssaultRifle", Built<SculptAssaultRifle>(), {0, .07f, .62f}, {0, .05f, .3f}};
 }
 models::HeldModel models::SniperRifle() {
-    return {Built<SculptSniperRifle>(), {0, .08f, .92f}, {0, .05f, .32f}};
+    return {"SniperRifle", Built<SculptSniperRifle>(), {0, .08f, .92f}, {0, .05f, .32f}};
 }
 models::HeldModel models::RocketLauncher() {
-    return {Built<SculptRocketLauncher>(), {0, .1f, .85f}, {0, .02f, .25f}};
+    return {"RocketLauncher", Built<SculptRocketLauncher>(), {0, .1f, .85f}, {0, .02f, .25f}};
 }

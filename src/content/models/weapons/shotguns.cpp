@@ -51,11 +51,11 @@ void SculptCombatShotgun(ModelBuilder& m) {
 }  // namespace
 
 models::HeldModel models::PumpShotgun() {
-    return {Built<SculptPumpShotgun>(), {0, .085f, .65f}, {0, .04f, .33f}};
+    return {"PumpShotgun", Built<SculptPumpShotgun>(), {0, .085f, .65f}, {0, .04f, .33f}};
 }
 models::HeldModel models::DoubleBarrel() {
-    return {Built<SculptDoubleBarrel>(), {0, .075f, .65f}, {0, .04f, .25f}};
+    return {"DoubleBarrel", Built<SculptDoubleBarrel>(), {0, .075f, .65f}, {0, .04f, .25f}};
 }
 models::HeldModel models::CombatShotgun() {
-    return {Built<SculptCombatShotgun>(), {0, .09f, .59f}, {0, .06f, .36f}};
+    return {"CombatShotgun", Built<SculptCombatShotgun>(), {0, .09f, .59f}, {0, .06f, .36f}};
 }

@@ -54,9 +54,11 @@ void SculptDrumSmg(ModelBuilder& m) {
 }  // namespace
 
 models::HeldModel models::CompactSmg() {
-    return {Built<SculptCompactSmg>(), {0, .075f, .24f}, {0, .07f, .16f}};
+    return {"CompactSmg", Built<SculptCompactSmg>(), {0, .075f, .24f}, {0, .07f, .16f}};
 }
 models::HeldModel models::TacticalSmg() {
-    return {Built<SculptTacticalSmg>(), {0, .075f, .29f}, {0, .05f, .19f}};
+    return {"TacticalSmg", Built<SculptTacticalSmg>(), {0, .075f, .29f}, {0, .05f, .19f}};
 }
-models::HeldModel models::DrumSmg() { return {Built<SculptDrumSmg>(), {0, .08f, .38f}, {0, -.01f, .24f}}; }
+models::HeldModel models::DrumSmg() {
+    return {"DrumSmg", Built<SculptDrumSmg>(), {0, .08f, .38f}, {0, -.01f, .24f}};
+}

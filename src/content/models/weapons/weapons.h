@@ -10,6 +10,7 @@
 namespace models {
 
 struct HeldModel {
+    const char* name;
     ModelData model;
     // A gun's muzzle, a blade's or a bat's far end.
     Vec3 tip;

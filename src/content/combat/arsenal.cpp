@@ -58,6 +58,7 @@ struct BladeRow {
 };
 
 // clang-format off
+// hurt: the damage of a blow; knock: metres a second that it throws its target back.
 const BladeRow Blades[] = {
 //   shop   model        hurt knock
     {"ML0", Katana,      60,  2},
@@ -65,6 +66,10 @@ const BladeRow Blades[] = {
     {"ML2", FireAxe,     75,  3},
 };
 
+// hurt: each bullet's damage; rate: least real seconds between shots; mag, spare: cartridges loaded and in
+// reserve; sprd: spread; range: a miss's tracer; shot: bullets a shot; kick: muzzle rise and push back;
+// flash: metres across.
+//
 // A soldier has 100 hit points: the first pistol takes four shots; a shotgun's pellets, most of which land
 // on a man at close range, one or two; automatic guns fire every 0.08 to 0.12 s.
 const GunRow Guns[] = {

@@ -37,17 +37,16 @@ void SculptBaseballBat(ModelBuilder& m) {
     m.Cylinder(.018f, .12f, Accent, 8).Pitch(90).At(0, 0, -.03f);
 }
 
-// A red wooden handle, a wide blade on one side and a spike on the other.
+// A wooden handle and a red head: a wide blade with a bright edge on one side, a spike on the other.
 void SculptFireAxe(ModelBuilder& m) {
-    m.Box({.03f, .04f, AxeHandle}, Red).Taper(.85f).Chamfer(.008f).At(0, 0, AxeHandle / 2 - .12f);
+    m.Box({.03f, .04f, AxeHandle}, Wood).Taper(.85f).Chamfer(.008f).At(0, 0, AxeHandle / 2 - .12f);
     m.Box({.032f, .042f, .1f}, Accent).At(0, 0, -.06f);
-    // Side on: the blade below the handle's end, the spike above it.
-    const Outline head{{-.04f, .02f}, {-.02f, .14f}, {.0f, .02f},    {.04f, .03f},
-                       {.05f, -.05f}, {.1f, -.17f},  {-.07f, -.17f}, {-.04f, -.05f}};
-    m.Profile(head, .022f, Steel)
-        .Face(facing::Left, Silver)
-        .Face(facing::Right, Silver)
-        .At(0, 0, AxeHandle - .17f);
+    // Side on: the spike above the handle's end, the blade below it.
+    const Outline head{{-.03f, .03f},  {-.01f, .13f}, {.01f, .03f},    {.035f, .03f},
+                       {.035f, -.03f}, {.08f, -.13f}, {-.065f, -.13f}, {-.035f, -.03f}};
+    const Outline edge{{-.065f, -.13f}, {.08f, -.13f}, {.09f, -.165f}, {-.075f, -.165f}};
+    m.Profile(head, .024f, Red).At(0, 0, AxeHandle - .17f);
+    m.Profile(edge, .012f, Silver).At(0, 0, AxeHandle - .17f);
 }
 
 }  // namespace
@@ -59,5 +58,5 @@ models::HeldModel models::BaseballBat() {
     return {"BaseballBat", Built<SculptBaseballBat>(), {0, 0, BatLength - .1f}, {0, 0, -.08f}};
 }
 models::HeldModel models::FireAxe() {
-    return {"FireAxe", Built<SculptFireAxe>(), {0, -.1f, AxeHandle - .1f}, {0, 0, .1f}};
+    return {"FireAxe", Built<SculptFireAxe>(), {0, -.1f, AxeHandle - .08f}, {0, 0, .1f}};
 }

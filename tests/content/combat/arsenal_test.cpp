@@ -11,6 +11,7 @@
 #include "content/combat/gun_pools.h"
 #include "content/models/characters/robot.h"
 #include "content/screens/theme/panels.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/bone_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -174,6 +175,48 @@ TEST_F(WeaponIcons, DISABLED_InTheRobotsHand) {
     }
     Step(2);
     Save("in-the-hand");
+}
+
+// Holds the right hand where the gun ability would put it, and the left on the gun's grip.
+class AimsFromTheShoulder : public Component {
+public:
+    Ref<Object> shoulder, pivot, rightHandTarget, leftHandGrip;
+
+private:
+    void OnAnimatorIK() override {
+        pivot->SetPosition(shoulder->Position()).SetRotation(Self().Rotation());
+        const Ref<Animator> animator = Self().Get<Animator>();
+        animator->Reach(Limb::RightHand, {rightHandTarget->WorldPose()});
+        animator->Reach(Limb::LeftHand, {leftHandGrip->WorldPose()});
+    }
+};
+
+// Side on and from ahead, a pistol, a sub-machine gun, a shotgun, a rifle and the launcher raised.
+TEST_F(WeaponIcons, DISABLED_AimedFromTheShoulder) {
+    const char* shown[] = {"P0", "SMG0", "SG0", "R0", "R2"};
+    for (const float yaw : {-90.f, -40.f}) {
+        Look({0, 1.4f, 10}, {0, 1.2f, 0}, 32);
+        for (int index = 0; index < 5; ++index) {
+            Object& robot =
+                AddObject("Robot").SetPosition({(index - 2) * 1.5f, 0, 0}).SetLocalEuler({0, yaw, 0});
+            robot.Add<Model>(models::Robot());
+            PoseInPlace(robot, clips::Idle());
+            for (const Ref<Weapon>& weapon : AddArsenal(*robot.Find(bones::RightHand))) {
+                if (!weapon || weapon->weaponIdShop != shown[index]) continue;
+                const RangedWeapon& gun = *weapon->Self().Get<RangedWeapon>();
+                gun.Self().Show();
+                auto& aim = robot.Add<AimsFromTheShoulder>();
+                aim.shoulder = robot.Find(bones::RightUpperArm);
+                aim.pivot = AddObject("Pivot");
+                aim.rightHandTarget = aim.pivot->AddChild("Target")
+                                          .SetLocalPosition(gun.ikSettings.righHandPosition)
+                                          .SetLocalEuler(gun.ikSettings.rightHandRotation);
+                aim.leftHandGrip = gun.leftHandIK;
+            }
+        }
+        Step(3);
+        Save(yaw < -60 ? "aimed-side" : "aimed-ahead");
+    }
 }
 
 }  // namespace

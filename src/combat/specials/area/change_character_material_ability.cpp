@@ -48,6 +48,10 @@ void ChangeCharacterMaterialAbility::Deactive() {
 
 void ChangeCharacterMaterialAbility::PlayParticle() {
     if (aud && blastEffect) aud->PlayOneShot(blastEffect);
+    if (blastParticle) {
+        blastParticle->Hide();
+        blastParticle->Show();
+    }
     Attack();
 }
 

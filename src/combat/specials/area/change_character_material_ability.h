@@ -29,6 +29,8 @@ public:
 
     bool changeClothInput = false;
     Ref<Object> particleSystem;
+    // Switched off and on with the blast.
+    Ref<Object> blastParticle;
     // On the ability's object.
     Ref<AudioSource> aud;
     AudioClip startEffect, blastEffect;

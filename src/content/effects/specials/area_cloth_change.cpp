@@ -44,10 +44,19 @@ void ClothChangeBlast(Object& object) {
         .life = .15f, .size = 7,
         .color = colors::White, .opacity = curves::Fade};
     const ParticleRecipe shards{
-        .look = looks::Star(), .burst = 60, .emitter = Emitter::Sphere(.5f).At({0, 1.2f, 0}),
-        .life = {.4f, .7f}, .speed = {16, 26}, .size = {.25f, .45f}, .drag = 2,
+        .look = looks::Star(), .burst = 80, .emitter = Emitter::Sphere(.5f).At({0, 1.2f, 0}),
+        .life = {.4f, .7f}, .speed = {16, 26}, .size = {.5f, .8f}, .drag = 2,
         .sizeOverLife = curves::Linger, .color = {{0, colors::White}, {.4f, Gold}, {1, Violet}}};
-    AddEffect(object, {wave, flash, shards});
+    // A flare of light straight up, where the robot stands.
+    const ParticleRecipe flare{
+        .look = looks::Column(), .burst = 1, .emitter = Emitter().At(OffGround),
+        .life = .45f, .size = 7,
+        .sizeOverLife = {{0, .4f}, {.3f, 1}, {1, 1.2f}}, .color = Violet, .opacity = curves::Fade};
+    const ParticleRecipe tongues{
+        .look = looks::Tongue(.08f), .burst = 24, .emitter = Emitter::Ring(1.2f, {0, 15}),
+        .life = {.35f, .5f}, .speed = {14, 20}, .size = {.4f, .6f},
+        .sizeOverLife = curves::Fade, .color = {{0, colors::White}, {.4f, Gold}, {1, Violet}}};
+    AddEffect(object, {wave, flare, flash, tongues, shards});
 }
 
 }  // namespace effects

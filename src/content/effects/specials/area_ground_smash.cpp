@@ -19,8 +19,8 @@ void GroundSmashShock(Object& object) {
         .sizeOverLife = curves::Spread, .color = Sand, .opacity = curves::Fade};
     // Glowing cracks, lying on the road out to the edge of the blow.
     const ParticleRecipe cracks{
-        .look = looks::Streak(.12f), .burst = 26, .emitter = Emitter::Ring(.6f, {88, 90}).At(OffGround),
-        .life = {.7f, 1.1f}, .speed = {18, 30}, .size = {.12f, .2f}, .drag = 9,
+        .look = looks::Streak(.3f), .burst = 36, .emitter = Emitter::Ring(.6f, {88, 90}).At(OffGround),
+        .life = {.8f, 1.2f}, .speed = {24, 38}, .size = {.35f, .5f}, .drag = 5,
         .sizeOverLife = curves::Linger, .color = {{0, WhiteHot}, {.4f, Orange}, {1, Red}}};
     const ParticleRecipe paving{
         .look = looks::Shard(), .burst = 30, .emitter = Emitter::Ring(2.5f, {20, 55}),

@@ -10,10 +10,12 @@ using namespace palette;
 namespace {
 
 // Where the bolts come down from.
-constexpr float CloudHeight = 22;
-// The bolts fall this fast and are drawn this long: from the cloud to the ground in one frame or two.
-constexpr float BoltSpeed = 400;
-constexpr float BoltSeconds = .055f;
+constexpr float CloudHeight = 16;
+// A bolt is a spark born at the foot of its strike and drawn out back up to the cloud: long, and too
+// brief to be seen to move.
+constexpr float BoltSpeed = 30;
+// A little longer than the way up, since it tapers to nothing at its far end.
+constexpr float BoltSeconds = 1.4f * (CloudHeight - 1) / BoltSpeed;
 const Gradient Electric{{0, colors::White}, {.3f, Cyan}, {1, Violet}};
 
 }  // namespace
@@ -27,20 +29,20 @@ void ThunderStrike(Object& object) {
         .sizeOverLife = {{0, .3f}, {.3f, 1}, {.85f, 1}, {1, 0}}, .color = {{0, Slate}, {1, Ink}}};
     // Each is a line from the cloud to the road, in six rounds across the attack's reach.
     const ParticleRecipe bolts{
-        .look = looks::Streak(BoltSeconds), .delay = .15f, .burst = 3,
+        .look = looks::Streak(BoltSeconds), .delay = .15f, .duration = 1, .burst = 3,
         .laterBursts = {{.18f, 3}, {.36f, 4}, {.5f, 3}, {.66f, 4}, {.8f, 3}},
-        .emitter = Emitter::Box({26, .1f, 26}).Along(-axis::Up).At({0, CloudHeight, 0}),
-        .life = .07f, .speed = BoltSpeed, .size = {.35f, .6f},
+        .emitter = Emitter::Box({26, .1f, 26}).Along(-axis::Up).At({0, 1, 0}),
+        .life = .1f, .speed = BoltSpeed, .size = {.5f, .8f},
         .color = Electric};
     // Where they strike.
     const ParticleRecipe strikes{
-        .look = looks::Flash(), .delay = .15f, .burst = 3,
+        .look = looks::Flash(), .delay = .15f, .duration = 1, .burst = 3,
         .laterBursts = {{.18f, 3}, {.36f, 4}, {.5f, 3}, {.66f, 4}, {.8f, 3}},
-        .emitter = Emitter::Box({26, .1f, 26}).At({0, .5f, 0}),
-        .life = .12f, .size = {3, 5},
+        .emitter = Emitter::Box({26, .1f, 26}).At({0, 2.5f, 0}),
+        .life = .12f, .size = {2.5f, 4},
         .color = Lerp(Cyan, colors::White, .5f), .opacity = curves::Fade};
     const ParticleRecipe scorch{
-        .look = looks::GroundRing(), .delay = .15f, .burst = 3,
+        .look = looks::GroundRing(), .delay = .15f, .duration = 1, .burst = 3,
         .laterBursts = {{.18f, 3}, {.36f, 4}, {.5f, 3}, {.66f, 4}, {.8f, 3}},
         .emitter = Emitter::Box({26, 0, 26}).At(OffGround),
         .life = .4f, .size = {2.5f, 4},

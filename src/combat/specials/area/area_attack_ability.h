@@ -63,8 +63,6 @@ public:
     // The attack's on-screen button, which the tutorial locks once it has been used.
     Ref<Object> attackButton;
 
-    const Values& values() const { return own; }
-
     void InitAbility(RobotController& controller) override;
     void FixedUpdateSteps() override;
     void OnDead() override {}

@@ -43,9 +43,6 @@ private:
 // One for each attack's own ability class.
 template <class Attack>
 class AreaAttackCallBackFor : public AreaAttackCallBack {
-public:
-    Ref<Attack> Attached() const { return attack; }
-
 protected:
     using AreaAttackCallBack::AreaAttackCallBack;
 

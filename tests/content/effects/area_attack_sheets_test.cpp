@@ -37,6 +37,7 @@ TEST_F(AreaAttackSheets, DISABLED_OfEachAttackAtItsHeight) {
     } all[] = {
         {"ground-smash", effects::GroundSmashShock, .2f, 34},
         {"thunder", effects::ThunderStrike, .52f, 44},
+        {"shark-circling", effects::SharkBurst, .35f, 24},
         {"shark", effects::SharkBurst, .72f, 30},
         {"tornado", effects::TornadoWhirl, .9f, 26},
         {"run-smash", effects::RunSmashTrail, .25f, 28},

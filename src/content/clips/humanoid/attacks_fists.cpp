@@ -54,7 +54,7 @@ ClipPtr clips::Cross() {
             .Key(0, Standing())
             .Key(.2f, Standing() + Drawn(20) + Stepped(.2f))
             .Key(Impact, Standing() + Straight(24) + Stepped(.36f))
-            .Key(.52f, Standing() + Straight(28) + Stepped(.36f) + Torso({.bend = 4}))
+            .Key(.52f, Standing() + Straight(18) + Stepped(.34f) + Arm(Right, {.elbow = 20}))
             .Key(.78f, Standing() + Guard() + Stepped(.22f))
             .Key(1, Standing())
             .Finish();
@@ -93,18 +93,13 @@ ClipPtr clips::SpinKick() {
         // The back to the target and the leg thrust out behind, up at its chest.
         const Posture thrust = Weight({0, -.06f, 0}) + Hips({.bend = 38}) + Torso({.bend = -22}) +
                                Head({.bend = -20, .twist = 40}) + Tail(-20) +
-                               Leg(Left, {.forward = 38, .knee = 14, .point = -10}) +
+                               Leg(Left, {.forward = 59, .knee = 42, .point = -21}) +
                                Leg(Right, {.forward = -78, .knee = 4, .point = 35});
-        const Posture chambered = Weight({0, -.05f, 0}) + Leg(Left, {.knee = 12}) +
-                                  Leg(Right, {.forward = 70, .knee = 115, .point = 20}) + Head({.twist = 30});
+        const Posture chambered =
+            Crouched(.05f) + Leg(Right, {.forward = 70, .knee = 115, .point = 20}) + Head({.twist = 30});
         const Posture moments[] = {
-            Upright(),
-            turned(70) + Weight({0, -.08f, 0}) + Leg(Both, {.forward = 10, .knee = 20}),
-            turned(135) + chambered,
-            turned(180) + thrust,
-            turned(260) + chambered,
-            turned(340) + Weight({0, -.04f, 0}) + Leg(Both, {.forward = 8, .knee = 14}),
-            turned(360),
+            Upright(),   turned(70),  turned(135) + chambered, turned(180) + thrust, turned(260) + chambered,
+            turned(340), turned(360),
         };
         const float times[] = {0, .2f, .38f, Impact, .62f, .8f, 1};
         Choreography kick = Perform(Clip::Once(.9f));

@@ -42,8 +42,8 @@ Posture Aimed(Grip grip) {
         case Grip::Launcher:
             // The tube on the right shoulder, the head down beside it to sight along it.
             return Standing() + Torso({.twist = -18}) + Head({.bend = 8, .twist = 12, .tilt = 10}) +
-                   Arm(Right, {.forward = 55, .out = 40, .elbow = 120}) +
-                   Arm(Left, {.forward = 80, .across = 35, .elbow = 40});
+                   Arm(Right, {.forward = 50, .out = 30, .across = 10, .elbow = 40}) +
+                   Arm(Left, {.forward = 80, .across = 35, .elbow = 20});
     }
     return Standing();
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float Spacing = 2.4f;
 
-enum class Holding { Nothing, Pistol, Rifle };
+enum class Holding { Nothing, Pistol, Rifle, Blade };
 
 struct Sheet {
     const char* name;
@@ -31,6 +31,13 @@ ModelData Ground() {
     return m.Finish();
 }
 
+// A plain bar out from the fist along the grip, as long as a bat, for seeing where a swing goes.
+ModelData Bar() {
+    ModelBuilder m;
+    m.Box({.05f, .05f, .9f}, palette::Silver).On(0, 0, .4f);
+    return m.Finish();
+}
+
 class AttackSheets : public SheetTest {
 protected:
     AttackSheets() : SheetTest("ATTACK_SHEETS", "robot-attacks") {}
@@ -39,7 +46,9 @@ protected:
         actor.Add<Model>(models::Robot());
         if (holding == Holding::Nothing) return;
         Object& gun = actor.Find(bones::RightHand)->AddChild("Gun").SetLocalPosition(humanoid::Grip);
-        gun.Add<Model>(holding == Holding::Rifle ? models::Rifle() : models::Pistol());
+        gun.Add<Model>(holding == Holding::Blade   ? Bar()
+                       : holding == Holding::Rifle ? models::Rifle()
+                                                   : models::Pistol());
     }
 
     void Draw(const Sheet& sheet) {
@@ -67,9 +76,9 @@ TEST_F(AttackSheets, DISABLED_OfEveryAttackOfTheHero) {
         {"cross", clips::Cross(), {0, .2f, .38f, .52f, .78f}},
         {"knee", clips::Knee(), {0, .2f, .42f, .56f, .78f}},
         {"spin-kick", clips::SpinKick(), {.2f, .38f, .5f, .62f, .8f}},
-        {"slash", clips::Slash(), {0, .28f, .5f, .68f, .9f}, Holding::Pistol},
-        {"back-slash", clips::BackSlash(), {0, .28f, .5f, .68f, .9f}, Holding::Pistol},
-        {"overhead", clips::Overhead(), {0, .32f, .5f, .68f, .9f}, Holding::Pistol},
+        {"slash", clips::Slash(), {0, .28f, .5f, .68f, .9f}, Holding::Blade},
+        {"back-slash", clips::BackSlash(), {0, .28f, .5f, .68f, .9f}, Holding::Blade},
+        {"overhead", clips::Overhead(), {0, .32f, .5f, .68f, .9f}, Holding::Blade},
         {"guns-held", clips::HoldGun(Grip::Pistol), {0}, Holding::Pistol},
         {"guns-aimed", clips::AimGun(Grip::Pistol), {0}, Holding::Pistol},
         {"rifle-held", clips::HoldGun(Grip::TwoHanded), {0}, Holding::Rifle},

@@ -21,11 +21,14 @@ Posture Braced() {
 
 ClipPtr clips::Slash() {
     return BuiltOnce([] {
-        const Posture cocked = Turned(40) + Arm(Right, {.forward = 70, .out = 75, .elbow = 80, .wrist = 30});
-        const Posture through = Turned(-30) + Torso({.bend = 8}) +
-                                Arm(Right, {.forward = 88, .across = -30, .elbow = 8, .wrist = -10});
+        const Posture cocked =
+            Turned(40) + Arm(Right, {.forward = 70, .out = 75, .elbow = 80, .palmDown = 80, .wrist = 30});
+        const Posture through =
+            Turned(-30) + Torso({.bend = 8}) +
+            Arm(Right, {.forward = 88, .across = -30, .elbow = 8, .palmDown = 80, .wrist = -10});
         const Posture finish =
-            Turned(-50) + Arm(Right, {.forward = 70, .across = -85, .elbow = 35, .wrist = -30});
+            Turned(-50) +
+            Arm(Right, {.forward = 70, .across = -85, .elbow = 35, .palmDown = 80, .wrist = -30});
         return Perform(Clip::Once(.7f))
             .Key(0, Standing())
             .Key(.28f, Braced() + cocked)
@@ -60,7 +63,7 @@ ClipPtr clips::Overhead() {
         const Posture raised = Torso({.bend = -12}) + Head({.bend = -6}) + Tail(-20) +
                                Arm(Both, {.forward = 165, .across = -18, .elbow = 60});
         const Posture chop = Weight({0, -.12f, .08f}) + Torso({.bend = 26}) + Head({.bend = -18}) + Tail(35) +
-                             Arm(Both, {.forward = 62, .across = -24, .elbow = 6});
+                             Arm(Both, {.forward = 62, .across = -24, .elbow = 6, .wrist = -60});
         const Posture low = chop + Torso({.bend = 6}) + Arm(Both, {.forward = -22});
         return Perform(Clip::Once(.9f))
             .Key(0, Standing())

@@ -70,6 +70,16 @@ TEST_F(RobotFighting, FireHeldWhileStandingRunsThroughTheComboOrTheSwingsAndLetG
     }
 }
 
+TEST_F(RobotFighting, RunningOffBreaksOffASwingOnceItsBlowIsPast) {
+    Animator& robot = Add();
+    robot.CrossFade("Overhead", .02f);
+    robot.SetFloat("moveAmount", 1);
+    Wait(.5s);
+    EXPECT_EQ(State(), "Overhead");
+    Wait(.3s);
+    EXPECT_EQ(State(), "Locomotion");
+}
+
 TEST_F(RobotFighting, EverySpecialAttackPlaysWhenTheRulesCallItAndEndsInLocomotion) {
     const char* specials[] = {moves::RodeSmash, moves::Thunder,   moves::Shark,         moves::Tornado,
                               moves::RunSmash,  moves::SuperKick, moves::Attrection,    moves::FireBall,
@@ -128,8 +138,7 @@ TEST_F(RobotFighting, TheGunLayerHoldsEachGripRaisesItToAimAndLeavesBladesAlone)
         Wait(.5s);
         EXPECT_EQ(State(GunLayer), held);
     }
-    constexpr int Blade = 7;
-    robot.SetInt(moves::WeaponId, Blade);
+    robot.SetInt(moves::WeaponId, moves::BladeGrip);
     robot.SetBool(moves::IsAiming, true);
     Wait(.5s);
     EXPECT_EQ(State(GunLayer), "GunsAway");

@@ -12,6 +12,8 @@ constexpr const char* Locomotion = "Locomotion";
 // A step of the combo goes on to the next once its blow is past, if fire is still held and the hero still.
 constexpr float ComboFollowOn[] = {.6f, .65f, .7f, .85f};
 constexpr float SwingFollowOn = .7f;
+// A stick pushed this far breaks off a blow's follow-through, so that the hero runs on at once.
+constexpr float Moving = .5f;
 // The gun comes up quicker than it goes down.
 constexpr float Raise = .1f, Lower = .25f;
 constexpr float ReloadFade = .1f;
@@ -51,6 +53,9 @@ void AddCombo(ControllerBuilder& b, const controllers::RobotCallBacks& callBacks
             .To(moves::Combo[(step + 1) % Steps].state)
             .If(moves::CanDoCombat)
             .After(ComboFollowOn[step])
+            .To(Locomotion)
+            .IfAbove("moveAmount", Moving)
+            .After(ComboFollowOn[step])
             .To(Locomotion);
     }
 }
@@ -62,6 +67,9 @@ void AddSwings(ControllerBuilder& b, const controllers::RobotCallBacks& callBack
         State(b, callBacks, moves::MeleeSwings[swing], swings[swing])
             .To(moves::MeleeSwings[(swing + 1) % Count])
             .If(moves::CanDoMeleeAttack)
+            .After(SwingFollowOn)
+            .To(Locomotion)
+            .IfAbove("moveAmount", Moving)
             .After(SwingFollowOn)
             .To(Locomotion);
     }

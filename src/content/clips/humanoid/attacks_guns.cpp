@@ -60,7 +60,9 @@ ClipPtr clips::AimGun(Grip grip) {
 
 ClipPtr clips::ReloadGun() {
     return BuiltOnce([] {
-        const Posture gun = Held(Grip::TwoHanded) + Torso({.bend = 8}) + Head({.bend = 20, .twist = -10});
+        // The gun brought in across the chest and tipped over, so that the magazine faces the left hand.
+        const Posture gun = Held(Grip::TwoHanded) + Torso({.bend = 8}) + Head({.bend = 28, .twist = -12}) +
+                            Arm(Right, {.forward = -12, .across = 25, .elbow = 25, .palmDown = 55});
         const Posture pull = gun + Arm(Left, {.forward = 30, .across = 20, .elbow = 40});
         const Posture belt =
             gun + Arm(Left, {.forward = -12, .out = 14, .across = 0, .elbow = 55, .wrist = 20});

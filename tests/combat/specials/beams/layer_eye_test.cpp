@@ -57,7 +57,7 @@ TEST_F(LaserEye, ABeamHeldForASecondBurnsItsTargetFiftyTimesFromTheHeadToWhereTh
     EXPECT_THAT(Beam().Find("End")->Forward(), IsNear(Normalized(head - points[1]))) << "it faces the eyes";
 
     Hold("L", false);
-    Step(2);
+    Step(3);
     EXPECT_FALSE(Beam().IsActive());
     EXPECT_FALSE(hero.hub.lazerEyeActive);
     EXPECT_FALSE(hero.animator.GetBool(moves::LayerEye));

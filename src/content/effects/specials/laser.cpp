@@ -34,9 +34,9 @@ void LaserEnd(Object& object) {
         .life = {.2f, .4f}, .speed = {3, 7}, .size = .04f, .gravity = 1,
         .sizeOverLife = curves::Linger, .color = Fire};
     const ParticleRecipe smoke{
-        .look = looks::Puff(), .loop = true, .rate = 6, .emitter = Emitter::Sphere(.1f),
-        .life = {.6f, 1}, .speed = {.3f, .8f}, .size = {.3f, .6f}, .angle = {0, 360}, .gravity = -.3f,
-        .sizeOverLife = curves::Swell, .color = palette::Slate.WithAlpha(.5f)};
+        .look = looks::Puff(), .loop = true, .rate = 4, .emitter = Emitter::Sphere(.1f),
+        .life = {.5f, .8f}, .speed = {.4f, .9f}, .size = {.2f, .4f}, .angle = {0, 360}, .gravity = -.4f,
+        .sizeOverLife = curves::Swell, .color = palette::Silver.WithAlpha(.35f), .opacity = curves::Fade};
     AddEffect(object, {smoke, heat, glare, sparks});
 }
 

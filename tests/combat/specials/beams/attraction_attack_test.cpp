@@ -3,6 +3,8 @@
 #include "combat/specials/beams/beams_rig.h"
 #include "combat/specials/beams/enemy_attrection_effect.h"
 #include "core/tags.h"
+#include "platform/kits/character_ai/character_ai.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/ui/image.h"
 #include "world/waypoints/character_navigation_controller.h"
 
@@ -116,6 +118,29 @@ TEST_F(Attraction, EachOpeningSeizesAgain) {
     Tap("V");
     Step(3);
     EXPECT_EQ(pull.CurrentEnemy.Ptr(), &second);
+}
+
+// The boss alone fights on after the fling; any other foe waits for its own reset.
+TEST_F(Attraction, TheBossGetsItsMindAndLegsBackBeforeItIsHurt) {
+    for (const char* tag : {tags::BossEnemy, tags::Dragon}) {
+        Object& foe = AddFoe(tag, tag, {0, 1, 3});
+        foe.Add<NavAgent>();
+        foe.Add<CharacterAI>().CurrentTarget = hero.rig;
+        Step();
+        Tap("V");
+        Step(3);
+        ASSERT_EQ(pull.CurrentEnemy.Ptr(), &foe) << tag;
+        EXPECT_FALSE(foe.Get<CharacterAI>()->IsEnabled()) << tag;
+        EXPECT_FALSE(foe.Get<CharacterAI>()->CurrentTarget) << tag;
+        EXPECT_FALSE(foe.Get<NavAgent>()->IsEnabled()) << tag;
+        Wait(2.1s);
+        const bool boss = foe.HasTag(tags::BossEnemy);
+        EXPECT_EQ(foe.Get<CharacterAI>()->IsEnabled(), boss) << tag;
+        EXPECT_EQ(foe.Get<NavAgent>()->IsEnabled(), boss) << tag;
+        Wait(1s);
+        Destroy(foe);
+        Step();
+    }
 }
 
 TEST_F(Attraction, ThePropsAndThePoliceAreNotSeized) {

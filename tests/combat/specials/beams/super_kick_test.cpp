@@ -1,5 +1,6 @@
 #include "combat/specials/beams/beams_rig.h"
 #include "combat/specials/beams/super_kick_ability.h"
+#include "platform/ui/button.h"
 
 namespace {
 
@@ -95,6 +96,22 @@ TEST_F(SuperKick, NoKickInTheAirDuringTheLaserAnotherActionOrDeath) {
         if (flag) hero.hub.*flag = false;
     }
     EXPECT_EQ(listener.heard, 0);
+}
+
+TEST_F(SuperKick, InTheTutorialAKickLocksItsButton) {
+    Object& button = *hud.Find("SuperKick");
+    button.Add<Button>();
+    kick.ThunderAttack_Button = button;
+    Tap("K");
+    Step(3);
+    EXPECT_TRUE(button.Get<TouchButton>()->IsEnabled()) << "not in the tutorial";
+    Wait(1.2s);
+    kick.isTutorial = true;
+    Tap("K");
+    Step(3);
+    EXPECT_EQ(listener.heard, 2);
+    EXPECT_FALSE(button.Get<TouchButton>()->IsEnabled());
+    EXPECT_FALSE(button.Get<Button>()->IsInteractable());
 }
 
 TEST_F(SuperKick, DeathInTheMiddleOfTheBlowSwitchesTheFootOff) {

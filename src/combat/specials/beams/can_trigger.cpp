@@ -1,5 +1,6 @@
 #include "combat/specials/beams/can_trigger.h"
 
+#include "combat/routing/damage_routes.h"
 #include "combat/specials/beams/enemy_attrection_effect.h"
 #include "core/tags.h"
 #include "platform/animation/animator.h"
@@ -85,13 +86,11 @@ void CanTrigger::Fling(Object& target) const {
     if (const Ref<EnemyAttrectionEffect> glow = target.Get<EnemyAttrectionEffect>()) glow->Effect(true);
 }
 
+// The attraction's road gives the boss its mind and legs back first, and its own amount.
 void CanTrigger::Hurt(Object& target) const {
-    if (target.HasTag(tags::BossEnemy)) {
-        // The boss alone gets its mind back; its attraction damage is its own amount.
-        if (const Ref<CharacterAI> mind = target.Get<CharacterAI>()) mind->Enable();
-        Switch<NavAgent>(target, true);
-    }
-    // ROUTE_PENDING
+    routing::Route(
+        target,
+        {.router = routing::Router::Attraction, .amount = Damage, .contact = routing::Contact::Trigger});
 }
 
 void CanTrigger::EndPull() const {

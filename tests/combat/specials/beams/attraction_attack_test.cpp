@@ -6,6 +6,7 @@
 #include "platform/kits/character_ai/character_ai.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/ui/image.h"
+#include "world/bosses/boss_enemy_health.h"
 #include "world/waypoints/character_navigation_controller.h"
 
 namespace {
@@ -120,12 +121,16 @@ TEST_F(Attraction, EachOpeningSeizesAgain) {
     EXPECT_EQ(pull.CurrentEnemy.Ptr(), &second);
 }
 
-// The boss alone fights on after the fling; any other foe waits for its own reset.
-TEST_F(Attraction, TheBossGetsItsMindAndLegsBackBeforeItIsHurt) {
+// The boss alone fights on after the fling, and takes its own amount; any other foe waits for its own reset.
+TEST_F(Attraction, TheBossGetsItsMindAndLegsBackAndTakesOnlyItsOwnAmount) {
+    pull.Damage = 150;
     for (const char* tag : {tags::BossEnemy, tags::Dragon}) {
         Object& foe = AddFoe(tag, tag, {0, 1, 3});
         foe.Add<NavAgent>();
-        foe.Add<CharacterAI>().CurrentTarget = hero.rig;
+        auto& mind = foe.Add<CharacterAI>();
+        mind.CurrentTarget = hero.rig;
+        mind.StartingHealth = 100;
+        if (foe.HasTag(tags::BossEnemy)) foe.Add<BossEnemyHealth>().MagnaticEffectDamage = 40;
         Step();
         Tap("V");
         Step(3);
@@ -137,6 +142,9 @@ TEST_F(Attraction, TheBossGetsItsMindAndLegsBackBeforeItIsHurt) {
         const bool boss = foe.HasTag(tags::BossEnemy);
         EXPECT_EQ(foe.Get<CharacterAI>()->IsEnabled(), boss) << tag;
         EXPECT_EQ(foe.Get<NavAgent>()->IsEnabled(), boss) << tag;
+        if (boss) {
+            EXPECT_EQ(foe.Get<BossEnemyHealth>()->currentHealth, 60) << "its own 40, not the grip's 150";
+        }
         Wait(1s);
         Destroy(foe);
         Step();

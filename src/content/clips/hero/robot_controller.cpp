@@ -83,6 +83,8 @@ AnimatorControllerPtr controllers::Robot(const RobotCallBacks& callBacks) {
         .Trigger("climbUpNormal");
     // Written by the fists and the blade every step.
     b.Bool(moves::CanDoCombat).Bool(moves::CanDoMeleeAttack).Int(moves::WeaponId).Int(moves::CombatId);
+    // Written by the laser eye every step.
+    b.Bool(moves::LayerEye);
 
     // clang-format off
     b.State("Locomotion", Gaits())

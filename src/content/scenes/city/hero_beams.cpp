@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "character/health/hitbox.h"
+#include "character/hub/state_call_backs.h"
 #include "combat/specials/beams/attraction_attack.h"
 #include "combat/specials/beams/can_trigger.h"
 #include "combat/specials/beams/layer_eye_ability.h"
@@ -67,6 +68,8 @@ SuperKickAbility& AddSuperKick(Object& rig, controllers::RobotCallBacks& callBac
     callBacks.onState.emplace(moves::SuperKick, [] {
         return std::make_unique<SuperKickCallBack>(moves::SuperKickWindow.from, moves::SuperKickWindow.to);
     });
+    // Nothing else starts, and the legs stand still, until the kick is done.
+    callBacks.onState.emplace(moves::SuperKick, [] { return std::make_unique<CustomActionCallBack>(); });
     return kick;
 }
 
@@ -82,7 +85,8 @@ LayerEyeAbility& AddLaserEye(Object& rig) {
     return eye;
 }
 
-AttractionAttack& AddAttraction(Object& rig, const PlayScreens& screens) {
+AttractionAttack& AddAttraction(Object& rig, const PlayScreens& screens,
+                                controllers::RobotCallBacks& callBacks) {
     auto& attraction = rig.Add<AttractionAttack>();
     Object& grip = rig.AddHiddenChild("AttractionGrip");
     grip.Add<BoxCollider>(GripSize, GripCentre).MakeTrigger(layers::Zone);
@@ -95,6 +99,7 @@ AttractionAttack& AddAttraction(Object& rig, const PlayScreens& screens) {
     pull.ForceSpeed = FlingImpulse;
     pull.runner = attraction;
     attraction.AttackCollider = grip;
+    callBacks.onState.emplace(moves::Attrection, [] { return std::make_unique<CustomActionCallBack>(); });
     attraction.ResetInvokeTime = GripSeconds;
     if (screens.robot.root) {
         if (const Ref<Object> button = screens.robot.root->Find(AttractionButton))
@@ -108,6 +113,6 @@ AttractionAttack& AddAttraction(Object& rig, const PlayScreens& screens) {
 Abilities AddBeams(Object& rig, const PlayScreens& screens, controllers::RobotCallBacks& callBacks) {
     SuperKickAbility& kick = AddSuperKick(rig, callBacks);
     LayerEyeAbility& eye = AddLaserEye(rig);
-    AttractionAttack& attraction = AddAttraction(rig, screens);
+    AttractionAttack& attraction = AddAttraction(rig, screens, callBacks);
     return {kick, eye, attraction};
 }

@@ -107,6 +107,19 @@ TEST_F(Attraction, OfTwoEnemiesOnlyOneIsHeldFlungAndLetGoEvenAfterTheGripCloses)
     EXPECT_TRUE(Driving(free));
 }
 
+TEST_F(Attraction, AFoePutAwayWhileHeldComesBackWithoutTheGlow) {
+    Object& foe = AddFoe("Pooled", tags::Enemy, {0, 1, 3});
+    Step();
+    Tap("V");
+    Wait(1.1s);
+    ASSERT_TRUE(Glowing(foe));
+    foe.Hide();
+    Wait(2s);
+    foe.Show();
+    Step();
+    EXPECT_FALSE(Glowing(foe));
+}
+
 TEST_F(Attraction, EachOpeningSeizesAgain) {
     Object& first = AddFoe("First", tags::TrafficCar, {0, 1, 3});
     Step();

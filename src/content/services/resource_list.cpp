@@ -1,6 +1,7 @@
 #include "content/services/resource_list.h"
 
 #include "content/effects/rewards.h"
+#include "content/effects/specials/fire.h"
 #include "core/pools/object_pooler.h"
 #include "core/pools/pool_ids.h"
 
@@ -9,6 +10,7 @@ namespace {
 std::unique_ptr<Tracked> MakePools() {
     return std::make_unique<Zorvik::ObjectPooler>(std::vector<Zorvik::Pool>{
         {pool_ids::CoinShower, effects::CoinShower, 4},
+        {pool_ids::FireBall, effects::FireBall, 6},
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "character/health/hitable.h"
+#include "core/layers.h"
 #include "core/tags.h"
 #include "platform/base/time.h"
 #include "platform/kits/shooter/shot_receiver.h"
@@ -29,19 +30,22 @@ bool IsHero(const Object& object) {
     return false;
 }
 
+// Range spheres and zones only say that something is near; they are no body to burn.
+bool IsBody(const Collider& other) { return other.GetLayer() != layers::Zone && !IsHero(other.Self()); }
+
 }  // namespace
 
 void ElementalHit::OnEnable() { burnt.clear(); }
 
 void ElementalHit::OnTriggerEnter(Collider& other) {
     Object& touched = other.Self();
-    if (IsHero(touched)) return;
+    if (!IsBody(other)) return;
     const bool hurt = Burn(touched, &other, touched.Position());
     if (endsOnContact && (hurt || !other.IsTrigger())) Burst(Self().Position());
 }
 
 void ElementalHit::OnTriggerStay(Collider& other) {
-    if (rehitSeconds > 0 && !IsHero(other.Self())) Burn(other.Self(), &other, other.Self().Position());
+    if (rehitSeconds > 0 && IsBody(other)) Burn(other.Self(), &other, other.Self().Position());
 }
 
 void ElementalHit::OnParticleCollision(Object& other) {

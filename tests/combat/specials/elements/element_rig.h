@@ -14,10 +14,14 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/controller_builder.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/storage/resources.h"
 #include "support/platform_test.h"
 
 class ElementRig : public PlatformTest {
 protected:
+    // With the game's pools, or with none.
+    explicit ElementRig(ResourceList resources = {}) : fresh(Renew(std::move(resources))) {}
+
     using Abilities = std::vector<Ref<Zorvik::CharacterAbility>>;
 
     struct Rig {
@@ -79,5 +83,14 @@ protected:
         for (int step = 0; step < std::lround(seconds / .02f); ++step) Tick(hub);
     }
 
+    bool Renew(ResourceList resources) {
+        if (resources.empty()) return false;
+        Restart({.resources = std::move(resources)});
+        return true;
+    }
+
+    // Before the objects below, which a fresh start would take away.
+    bool fresh;
+    // Looks along +z over the hero's shoulder.
     Object& camera = AddObject("Camera").SetPosition({0, 2, -4});
 };

@@ -10,7 +10,7 @@ namespace {
 std::unique_ptr<Tracked> MakePools() {
     return std::make_unique<Zorvik::ObjectPooler>(std::vector<Zorvik::Pool>{
         {pool_ids::CoinShower, effects::CoinShower, 4},
-        {pool_ids::FireBall, effects::FireBall, 6},
+        {pool_ids::FireBall, effects::ThrownFireBall, 6},
     });
 }
 

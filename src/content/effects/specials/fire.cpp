@@ -78,7 +78,7 @@ void FireBurst(Object& object) {
     object.Add<AudioSource>(AudioClip("fire_ball_burst")).PlayOnEnable = true;
 }
 
-void FireBall(Object& ball) {
+void ThrownFireBall(Object& ball) {
     ball.Add<Rigidbody>(1.f).SetGravity(false);
     ball.Add<SphereCollider>(BallRadius).MakeTrigger();
     auto& hit = ball.Add<Zorvik::ElementalHit>();
@@ -88,16 +88,16 @@ void FireBall(Object& ball) {
     const ParticleRecipe core{
         .look = looks::Ember(), .duration = BallFlight, .rate = 50, .emitter = Emitter::Sphere(.15f),
         .local = true,
-        .life = {.12f, .2f}, .speed = {.3f, .8f}, .size = {.45f, .7f}, .angle = {0, 360}, .spin = {90, 300},
+        .life = {.12f, .2f}, .speed = {.3f, .8f}, .size = {.6f, .85f}, .angle = {0, 360}, .spin = {90, 300},
         .sizeOverLife = curves::Swell, .color = {{0, colors::White}, {.4f, Gold}, {1, Orange}}};
     const ParticleRecipe flames{
         .look = looks::Tongue(.05f), .duration = BallFlight, .rate = 45, .emitter = Emitter::Sphere(.3f),
         .life = {.2f, .35f}, .speed = {.5f, 1.5f}, .size = {.25f, .4f}, .gravity = -.5f,
         .sizeOverLife = curves::Swell, .color = Fire};
     const ParticleRecipe smoke{
-        .look = looks::Puff(), .duration = BallFlight, .rate = 14, .emitter = Emitter::Sphere(.2f),
-        .life = {.5f, .8f}, .size = {.3f, .55f}, .angle = {0, 360}, .gravity = -.3f,
-        .sizeOverLife = curves::Swell, .color = {{0, Orange}, {.3f, Slate}, {1, Silver}}};
+        .look = looks::Puff(), .duration = BallFlight, .rate = 8, .emitter = Emitter::Sphere(.15f),
+        .life = {.35f, .5f}, .size = {.15f, .3f}, .angle = {0, 360}, .gravity = -.3f,
+        .sizeOverLife = curves::Swell, .color = {{0, Orange}, {.4f, Brick}, {1, Slate}}};
     AddEffect(ball, {smoke, flames, core});
     ball.AddChild("Trail", MotionTrail(Orange, .5f, .25f));
     ball.Add<AudioSource>(AudioClip("fire_ball_throw")).PlayOnEnable = true;

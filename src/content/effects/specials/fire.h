@@ -14,6 +14,6 @@ void FireBurst(Object& object);
 
 // The pooled fire ball: a glowing ball 0.7 m across with a trail, flying free of gravity. It burns what it
 // meets, bursts at the first solid thing, and goes out by itself after about 2 s.
-void FireBall(Object& ball);
+void ThrownFireBall(Object& ball);
 
 }  // namespace effects

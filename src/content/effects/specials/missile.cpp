@@ -62,13 +62,13 @@ Template MissileRain(float damage) {
         strikes.mask = layers::Castable.Without(layers::Player);
         const Emitter salvo = Emitter::Cone(16, 1.2f).Along(Heading);
         const ParticleRecipe missiles{
-            .look = looks::Streak(.05f), .duration = RainSeconds, .rate = 34, .emitter = salvo,
-            .life = 2.5f, .speed = {22, 30}, .size = {.16f, .22f}, .gravity = 1.6f,
+            .look = looks::Streak(.09f), .duration = RainSeconds, .rate = 34, .emitter = salvo,
+            .life = 2.5f, .speed = {22, 30}, .size = {.35f, .45f}, .gravity = 1.6f,
             .collisions = strikes,
             .color = {{0, colors::White}, {.1f, Gold}, {1, Orange}}};
         const ParticleRecipe exhaust{
             .look = looks::Puff(), .duration = RainSeconds, .rate = 30, .emitter = salvo,
-            .life = {.4f, .7f}, .speed = {3, 6}, .size = {.4f, .7f}, .angle = {0, 360}, .drag = 3,
+            .life = {.5f, .8f}, .speed = {4, 8}, .size = {.6f, 1}, .angle = {0, 360}, .drag = 3,
             .sizeOverLife = curves::Swell, .color = {{0, Orange}, {.2f, Silver}, {1, colors::White}}};
         AddEffect(rain, {exhaust, missiles});
         auto& strike = rain.Add<Zorvik::ElementalHit>();

@@ -16,16 +16,16 @@ using namespace palette;
 constexpr float Height = 9;
 constexpr float FootRadius = .5f;
 constexpr float TopRadius = 3.2f;
-constexpr int Rings = 6;
+constexpr int Rings = 10;
 
 // One band of the funnel: dust born on a ring at its height, which rides round with the spin and climbs.
 ParticleRecipe Band(int band) {
     const float share = float(band) / (Rings - 1);
     const float radius = Lerp(FootRadius, TopRadius, share * share);
     return {
-        .look = looks::Puff(), .loop = true, .rate = 26,
-        .emitter = Emitter::Ring(radius, {80, 100}).At({0, share * Height, 0}), .local = true,
-        .life = {.5f, .8f}, .speed = {.4f, .9f}, .size = {.5f + share, .9f + 1.4f * share}, .angle = {0, 360},
+        .look = looks::Puff(), .loop = true, .rate = 24,
+        .emitter = Emitter::Ring(radius, {5, 25}).At({0, share * Height, 0}), .local = true,
+        .life = {.5f, .8f}, .speed = {1.4f, 2.2f}, .size = {.35f + .6f * share, .6f + share}, .angle = {0, 360},
         .spin = {60, 200}, .gravity = -.25f,
         .sizeOverLife = curves::Swell, .color = {{0, Silver}, {.6f, Steel}, {1, Slate}}};
 }

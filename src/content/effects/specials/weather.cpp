@@ -80,14 +80,14 @@ void AddBolt(Object& storm, float damage) {
 
 void StormClouds(Object& object) {
     const ParticleRecipe clouds{
-        .look = looks::Puff(), .loop = true, .rate = 8,
+        .look = looks::Puff(), .loop = true, .rate = 14,
         .emitter = Emitter::Box({36, 2, 36}).At({0, CloudHeight, 0}),
-        .life = {3, 4}, .speed = {.2f, .6f}, .size = {5, 8}, .angle = {0, 360}, .spin = {3, 10},
+        .life = {3, 4}, .speed = {.2f, .6f}, .size = {3, 5}, .angle = {0, 360}, .spin = {3, 10},
         .sizeOverLife = curves::Swell, .color = {{0, Slate}, {1, Ink}}};
     const ParticleRecipe rain{
         .look = looks::Streak(.04f), .loop = true, .rate = 220,
         .emitter = Emitter::Box({30, 1, 30}).Along(-axis::Up).At({0, CloudHeight - 1, 0}),
-        .life = .55f, .speed = {20, 24}, .size = {.02f, .035f},
+        .life = .55f, .speed = {20, 24}, .size = {.05f, .07f},
         .color = Lerp(palette::Sky, colors::White, .5f).WithAlpha(.6f)};
     AddEffect(object, {clouds, rain});
     object.AddChild("WeatherSound").Add<AudioSource>(AudioClip("storm_rain")).LoopWhileEnabled();

@@ -31,7 +31,7 @@ public:
 ResourceList FireBallPool() {
     return {{Zorvik::ObjectPooler::ResourceName, [] {
                  return std::make_unique<Zorvik::ObjectPooler>(
-                     std::vector<Zorvik::Pool>{{pool_ids::FireBall, effects::FireBall, 4}});
+                     std::vector<Zorvik::Pool>{{pool_ids::FireBall, effects::ThrownFireBall, 4}});
              }}};
 }
 

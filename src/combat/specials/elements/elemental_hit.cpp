@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "character/health/hitable.h"
+#include "combat/routing/damage_routes.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "platform/base/time.h"
@@ -15,7 +16,7 @@ namespace Zorvik {
 
 namespace {
 
-// The object that takes the blow: the collider's own, or the nearest above it with a health.
+// The object with a health that takes the blow: the collider's own, or the nearest above it.
 Object* ReceiverOf(Object& touched) {
     for (Object* object = &touched; object; object = object->Parent().Ptr()) {
         if (object->Get<IHitable>() || object->Get<ShotReceiver>()) return object;
@@ -59,19 +60,27 @@ bool ElementalHit::MayBurn(const Object& receiver) const {
     return rehitSeconds > 0 && Time::Now() - last->at >= rehitSeconds;
 }
 
+// A health of the game's contract takes it first; the others go by the tag road of bursts, and what that
+// road does not know hears a bullet's "OnHit".
 bool ElementalHit::Burn(Object& target, Collider* collider, Vec3 point) {
     Object* receiver = ReceiverOf(target);
-    if (!receiver || !MayBurn(*receiver)) return false;
-    std::erase_if(burnt, [&](const Burnt& entry) { return !entry.target || entry.target.Ptr() == receiver; });
-    burnt.push_back({*receiver, Time::Now()});
-    if (const Ref<IHitable> health = receiver->Get<IHitable>()) {
+    Object& struck = receiver ? *receiver : target;
+    if (!MayBurn(struck)) return false;
+    const routing::Blow blow{.router = routing::Router::Explosion,
+                             .amount = static_cast<int>(damage),
+                             .contact = routing::Contact::Trigger};
+    const Ref<IHitable> health = receiver ? receiver->Get<IHitable>() : Ref<IHitable>();
+    if (health) {
         health->ApplyDamage(damage, isFire);
-    } else {
+    } else if (!routing::Route(struck, blow)) {
+        if (!receiver) return false;
         RaycastHit hit;
         if (collider) hit.collider = *collider;
         hit.point = point;
         receiver->Send(&ShotReceiver::OnHit, hit);
     }
+    std::erase_if(burnt, [&](const Burnt& entry) { return !entry.target || entry.target.Ptr() == &struck; });
+    burnt.push_back({struck, Time::Now()});
     return true;
 }
 

@@ -1,6 +1,7 @@
 // How the elements burn what they meet: a trigger on a fire ball, the torch's flames, the tornado or a bolt,
-// or the colliding particles of a rain of missiles. A receiver with `IHitable` takes `damage`; anything else
-// hears the shooter kit's "OnHit", as from a bullet. The hero is never hurt by his own elements.
+// or the colliding particles of a rain of missiles. A receiver with `IHitable` takes `damage`; the others go
+// by the tag road of bursts, and what it does not know hears the shooter kit's "OnHit", as from a bullet.
+// The hero is never hurt by his own elements.
 //
 // Each receiver is hurt once each time the object is shown, or again every `rehitSeconds` while it stays
 // inside. A ball with `endsOnContact` bursts at the first solid thing that it meets and hides itself.

@@ -62,9 +62,12 @@ TEST_F(Elements, TheTorchBurnsWhatStandsBeforeTheRobotAndTheTornadoWhatItSweeps)
               << Hub().customAction << Hub().isAiming << Hub().isRopeActive << Hub().isDead << "\n";
     Press(&Zorvik::InputModel::fireTorchInput);
     EXPECT_TRUE(FindHeroModel()->Get<Zorvik::FireTorchAbility>()->fireTorchActive);
+    const Ref<Object> roar = FindHeroModel()->Find("FireTorch")->Find("Roar");
+    EXPECT_TRUE(roar->IsActive()) << "heard while it burns";
     Wait(1.2s);
     EXPECT_GE(torched.hits, 2) << "again while it stands in the flames";
-    Press(&Zorvik::InputModel::fireTorchInput);
+    FindHeroModel()->Get<Zorvik::FireTorchAbility>()->EndFireTorchTimer();
+    EXPECT_FALSE(roar->IsActive());
     Destroy(torched.Self());
 
     Dummy& swept = AddDummy(1.5f);

@@ -15,6 +15,7 @@
 #include "content/effects/specials/tornado.h"
 #include "content/effects/specials/weather.h"
 #include "content/scenes/city/hero_kit.h"
+#include "core/events/event_manager.h"
 #include "core/layers.h"
 #include "platform/animation/bone_names.h"
 #include "platform/audio/audio_source.h"
@@ -81,7 +82,10 @@ FireTorchAbility& AddFireTorch(Object& rig) {
     auto& burn = mouth.Add<ElementalHit>();
     burn.damage = TorchDamage;
     burn.rehitSeconds = TorchBurnInterval;
-    mouth.AddChild("Roar").Add<AudioSource>(AudioClip("fire_torch_roar")).LoopWhileEnabled();
+    // Heard only while the torch burns.
+    Object& roar = mouth.AddHiddenChild("Roar");
+    roar.Add<AudioSource>(AudioClip("fire_torch_roar")).LoopWhileEnabled();
+    EventManager::fireTorchChangedEvent.Bind(roar, &Object::SetActive);
     torch.fireTorchAbilityTrigger = flames;
     torch.allFireTorchParticles = {*mouth.Get<ParticleSystem>()};
     rig.Add<FireTorchUIUpdater>();

@@ -9,6 +9,7 @@
 #include "platform/render/model.h"
 #include "platform/scene/spawn.h"
 #include "support/game_test.h"
+#include "support/sheets.h"
 
 namespace {
 
@@ -94,6 +95,35 @@ TEST_F(Elements, TheWeatherDarkensTheCityForAMomentAndTheMissilesFly) {
     Wait(1s);
     EXPECT_TRUE(FindNamed("MissileRain"));
     OnlyMissingStates();
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the elements in the street, for the eye.
+TEST_F(Elements, DISABLED_InTheStreet) {
+    Play();
+    const std::filesystem::path folder = SheetFolder("ELEMENT_SHEETS", "element-sheets");
+    const auto shoot = [&](const char* name) {
+        SavePng(game->Draw().picture, folder / (std::string(name) + ".png"));
+    };
+    Press(&Zorvik::InputModel::fireTorchInput);
+    Wait(1s);
+    shoot("city-torch");
+    FindHeroModel()->Get<Zorvik::FireTorchAbility>()->EndFireTorchTimer();
+    Wait(1s);
+    Press(&Zorvik::InputModel::tornadoInput);
+    Wait(1s);
+    shoot("city-tornado");
+    Press(&Zorvik::InputModel::tornadoInput);
+    Press(&Zorvik::InputModel::RunMizzileAttack);
+    Wait(1.1s);
+    shoot("city-missiles");
+    Press(&Zorvik::InputModel::WeatherEffect);
+    for (int frame = 0; frame < 120 && !FindNamed("LightningBolt"); ++frame) game->Step();
+    shoot("city-storm");
+    Errors();
 }
 
 }  // namespace

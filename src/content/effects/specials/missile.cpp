@@ -36,7 +36,7 @@ void MissilePortal(Object& object) {
     const ParticleRecipe heart{
         .look = looks::Haze(), .duration = 2, .rate = 12, .local = true,
         .life = .4f, .size = {3, 3.6f},
-        .color = Violet.WithAlpha(.55f), .opacity = curves::Pulse};
+        .color = Violet.WithAlpha(.35f), .opacity = curves::Pulse};
     AddEffect(object, {heart, swirl, ring});
     object.AddChild("RunSound").Add<AudioSource>(AudioClip("missile_portal")).PlayOnEnable = true;
 }

@@ -1,5 +1,5 @@
-// The missile run: a portal that opens behind the hero with its hum, a blast as the run begins, and the rain
-// of missiles that streaks out ahead of him.
+// The missile run: a portal that opens ahead of the hero with its hum, a blast as the run begins, and the
+// rain of missiles that streaks out ahead of him.
 #pragma once
 
 #include "content/effects/kit/effect.h"

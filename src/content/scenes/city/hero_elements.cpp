@@ -44,8 +44,9 @@ constexpr float MissileDelay = .6f;
 constexpr float TorchReach = 5;
 constexpr float TorchWidth = 2.4f;
 constexpr Vec3 TorchMouth{0, 1.3f, .5f};
-constexpr Vec3 PortalPlace{0, 2.2f, -1.6f};
-constexpr Vec3 MissileLaunch{0, 2.6f, 1};
+// The portal opens ahead of the robot and above the street, where the missiles leave it and the camera
+// behind him still sees past it.
+constexpr Vec3 PortalPlace{0, 3.4f, 5};
 // The storm hangs over the hero, as high as its bolts are long.
 constexpr Vec3 StormPlace{0, 20, 0};
 // The night's light on the streets.
@@ -105,7 +106,7 @@ TornadoAbility& AddTornado(Object& rig) {
 
 RunMizzileAttack& AddMissileRun(Object& rig, controllers::RobotCallBacks& callBacks) {
     auto& run = rig.Add<RunMizzileAttack>();
-    run.particlesSpawnPosition = rig.AddChild("MissileLaunch").SetLocalPosition(MissileLaunch);
+    run.particlesSpawnPosition = rig.AddChild("MissileLaunch").SetLocalPosition(PortalPlace);
     run.RobotRunAttackParticle = {"MissileRain", effects::MissileRain(MissileDamage)};
     run.Portal = rig.AddHiddenChild("MissilePortal", effects::MissilePortal).SetLocalPosition(PortalPlace);
     run.RunSound = run.Portal->Find("RunSound");

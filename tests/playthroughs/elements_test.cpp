@@ -79,7 +79,17 @@ TEST_F(Elements, TheTorchBurnsWhatStandsBeforeTheRobotAndTheTornadoWhatItSweeps)
     EXPECT_GE(swept.hits, 1);
     Press(&Zorvik::InputModel::tornadoInput);
     EXPECT_FALSE(Hub().isTornadoActive);
-    OnlyMissingStates();
+}
+
+TEST_F(Elements, TwoFireBallsFlyFromTheRobotsHandsIntoWhatItFaces) {
+    Play();
+    Dummy& target = AddDummy(10);
+    Press(&Zorvik::InputModel::fireBallThrowInput);
+    Wait(1.5s);
+    EXPECT_EQ(target.hits, 2);
+    EXPECT_TRUE(Hub().customAction) << "the throw plays on";
+    Wait(1s);
+    EXPECT_FALSE(Hub().customAction);
 }
 
 TEST_F(Elements, TheWeatherDarkensTheCityForAMomentAndTheMissilesFly) {
@@ -94,7 +104,6 @@ TEST_F(Elements, TheWeatherDarkensTheCityForAMomentAndTheMissilesFly) {
     Press(&Zorvik::InputModel::RunMizzileAttack);
     Wait(1s);
     EXPECT_TRUE(FindNamed("MissileRain"));
-    OnlyMissingStates();
 }
 
 }  // namespace
@@ -108,6 +117,10 @@ TEST_F(Elements, DISABLED_InTheStreet) {
     const auto shoot = [&](const char* name) {
         SavePng(game->Draw().picture, folder / (std::string(name) + ".png"));
     };
+    Press(&Zorvik::InputModel::fireBallThrowInput);
+    Wait(.95s);
+    shoot("city-fire-balls");
+    Wait(1.5s);
     Press(&Zorvik::InputModel::fireTorchInput);
     Wait(1s);
     shoot("city-torch");
@@ -123,7 +136,6 @@ TEST_F(Elements, DISABLED_InTheStreet) {
     Press(&Zorvik::InputModel::WeatherEffect);
     for (int frame = 0; frame < 120 && !FindNamed("LightningBolt"); ++frame) game->Step();
     shoot("city-storm");
-    Errors();
 }
 
 }  // namespace

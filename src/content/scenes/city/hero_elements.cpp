@@ -43,7 +43,9 @@ constexpr float MissileDelay = .6f;
 // The torch's flames reach this far ahead, and are this wide.
 constexpr float TorchReach = 5;
 constexpr float TorchWidth = 2.4f;
-constexpr Vec3 TorchMouth{0, 1.3f, .5f};
+constexpr Vec3 TorchMouth{0, 1.15f, .6f};
+// A little down, so that from behind the robot the flames are seen to lick the street ahead.
+constexpr Vec3 TorchTilt{10, 0, 0};
 // The portal opens ahead of the robot and above the street, where the missiles leave it and the camera
 // behind him still sees past it.
 constexpr Vec3 PortalPlace{0, 3.4f, 5};
@@ -75,7 +77,8 @@ FireBallAbility& AddFireBall(Object& rig, controllers::RobotCallBacks& callBacks
 // The flames and their trigger stand in front of the chest; casts pass through them.
 FireTorchAbility& AddFireTorch(Object& rig) {
     auto& torch = rig.Add<FireTorchAbility>();
-    Object& mouth = rig.AddChild("FireTorch", effects::FlameCone).SetLocalPosition(TorchMouth);
+    Object& mouth =
+        rig.AddChild("FireTorch", effects::FlameCone).SetLocalPose({TorchMouth, Euler(TorchTilt)});
     mouth.SetLayer(layers::Zone);
     auto& flames =
         mouth.Add<BoxCollider>(Vec3(TorchWidth, TorchWidth, TorchReach), Vec3(0, 0, TorchReach / 2));

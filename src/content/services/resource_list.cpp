@@ -2,6 +2,7 @@
 
 #include "content/combat/gun_pools.h"
 #include "content/effects/rewards.h"
+#include "content/effects/specials/fire.h"
 #include "core/pools/object_pooler.h"
 #include "core/pools/pool_ids.h"
 
@@ -10,6 +11,7 @@ namespace {
 std::unique_ptr<Tracked> MakePools() {
     std::vector<Zorvik::Pool> pools{
         {pool_ids::CoinShower, effects::CoinShower, 4},
+        {pool_ids::FireBall, effects::ThrownFireBall, 6},
     };
     std::ranges::move(GunPools(), std::back_inserter(pools));
     return std::make_unique<Zorvik::ObjectPooler>(std::move(pools));

@@ -105,7 +105,8 @@ void ShooterAbility::ReloadingComplete() {
 void ShooterAbility::FixedUpdateSteps() {
     if (!isAbilityActive) return;
     RobotController& hub = *playerController;
-    UpdateAimPoint();
+    // Bare hands need no aim point, unless the eyes' beam turns the head to it.
+    if (currentWeapon || hub.lazerEyeActive) UpdateAimPoint();
     if (!currentWeapon) {
         StopAiming();
         hub.isAiming = false;

@@ -22,5 +22,13 @@ inline constexpr const char* Jumper = "Jumper";
 inline constexpr const char* Buildings = "Buildings";
 // Ground that the quest start counts as standing on.
 inline constexpr const char* Env = "Env";
+// The island's edge: debris that lands on it does not burst.
+inline constexpr const char* Boundary = "boundary";
+// Enemy projectiles fly through each other.
+inline constexpr const char* Bullet = "Bullet";
+// The robot form's attack colliders act only while they carry their family's tag.
+inline constexpr const char* KickCollider = "KickCollider";
+inline constexpr const char* SmashCollider = "SmashCollider";
+inline constexpr const char* EnergyCollider = "EnergyCollider";
 
 }  // namespace tags

@@ -14,9 +14,9 @@ using namespace Zorvik;
 
 // A rig with four hidden weapons in a row: pistol "P0", sword "S0", rifle "R0", axe "A0". Every announcement
 // of the hero's bus and the inventory's own events is written down by name, the fists as "fists".
-class Inventory : public PlatformTest {
+class HeroInventory : public PlatformTest {
 protected:
-    Inventory() {
+    HeroInventory() {
         AddObject("Rig", [this](Object& rig) {
             inventory = rig.Add<CharacterInventory>();
             for (const auto& [name, gun] :
@@ -58,7 +58,7 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(Inventory, NextAndPreviousCycleThroughTheFistsAndEveryWeapon) {
+TEST_F(HeroInventory, NextAndPreviousCycleThroughTheFistsAndEveryWeapon) {
     inventory->currentIndex = 3;
     std::vector<std::string> equipped;
     for (int i = 0; i < 3; ++i) {
@@ -73,7 +73,7 @@ TEST_F(Inventory, NextAndPreviousCycleThroughTheFistsAndEveryWeapon) {
     EXPECT_EQ(heard, (std::vector<std::string>{"fists", "P0", "S0", "A0"}));
 }
 
-TEST_F(Inventory, EquippingByIndexLeavesTheCycleWhereItWasAndAnIndexPastTheEndGivesTheFists) {
+TEST_F(HeroInventory, EquippingByIndexLeavesTheCycleWhereItWasAndAnIndexPastTheEndGivesTheFists) {
     inventory->OnEquipWeapon(2);
     EXPECT_EQ(Current(), "R0");
     EXPECT_EQ(Shown(), "") << "showing it is the abilities' business";
@@ -84,14 +84,14 @@ TEST_F(Inventory, EquippingByIndexLeavesTheCycleWhereItWasAndAnIndexPastTheEndGi
     EXPECT_EQ(heard.back(), "fists");
 }
 
-TEST_F(Inventory, AShopIdFindsTheFirstWeaponWithItExactly) {
+TEST_F(HeroInventory, AShopIdFindsTheFirstWeaponWithItExactly) {
     inventory->weapons[2]->weaponIdShop = "P0";
     EXPECT_EQ(NameOf(inventory->GetWeaponByID("P0")), "P0");
     EXPECT_FALSE(inventory->GetWeaponByID("p0")) << "case counts";
     EXPECT_FALSE(inventory->GetWeaponByID("Z9"));
 }
 
-TEST_F(Inventory, TheWeaponScreenShowsAndAnnouncesWhatItEquips) {
+TEST_F(HeroInventory, TheWeaponScreenShowsAndAnnouncesWhatItEquips) {
     inventory->EquipWeaponByID(std::string("R0"));
     EXPECT_EQ(Shown(), "R0");
     inventory->EquipWeaponByID(std::string("S0"));
@@ -111,7 +111,7 @@ TEST_F(Inventory, TheWeaponScreenShowsAndAnnouncesWhatItEquips) {
     EXPECT_EQ(heard.back(), "fists");
 }
 
-TEST_F(Inventory, TheShopEquipsOnlyWhatIsBoughtWhileItsPreviewRobotShowsAnything) {
+TEST_F(HeroInventory, TheShopEquipsOnlyWhatIsBoughtWhileItsPreviewRobotShowsAnything) {
     inventory->EquipWeaponByID(Item("P0", false));
     EXPECT_EQ(Current(), "fists");
     EXPECT_TRUE(heard.empty());
@@ -131,7 +131,7 @@ TEST_F(Inventory, TheShopEquipsOnlyWhatIsBoughtWhileItsPreviewRobotShowsAnything
 }
 
 // The shop hides the weapon while it shows masks and forms; landing brings it back once the shop is closed.
-TEST_F(Inventory, LandingWithTheShopClosedBringsBackAHiddenWeapon) {
+TEST_F(HeroInventory, LandingWithTheShopClosedBringsBackAHiddenWeapon) {
     Object& shop = AddObject("ShopScreen");
     inventory->shopScreen = shop;
     inventory->EquipWeaponByID(std::string("R0"));

@@ -9,9 +9,9 @@ using namespace gun_tests;
 using Zorvik::RangedWeapon;
 
 // A rifle held at the origin, aiming along z at a target 10 m away.
-class Gun : public PlatformTest {
+class RangedWeapons : public PlatformTest {
 protected:
-    Gun() {
+    RangedWeapons() {
         UseGunPools();
         AddObject("Ground", [](Object& ground) {
             ground.SetLayer(layers::Ground).Add<BoxCollider>(Vec3(100, 1, 100), Vec3(0, -.5f, 0));
@@ -36,7 +36,7 @@ protected:
     bool shotWhole = false;
 };
 
-TEST_F(Gun, AReloadFillsTheGunFromTheReserveAndReplacesWhatWasLeft) {
+TEST_F(RangedWeapons, AReloadFillsTheGunFromTheReserveAndReplacesWhatWasLeft) {
     struct Case {
         float left, reserve;
         bool infinite;
@@ -54,7 +54,7 @@ TEST_F(Gun, AReloadFillsTheGunFromTheReserveAndReplacesWhatWasLeft) {
     }
 }
 
-TEST_F(Gun, EachBulletHurtsTheFirstThingOnItsRayAndSendsATracer) {
+TEST_F(RangedWeapons, EachBulletHurtsTheFirstThingOnItsRayAndSendsATracer) {
     Target& near = AddTarget({0, 0, 10});
     Target& behind = AddTarget({0, 0, 15});
     gun->isFireWeapon = true;
@@ -77,7 +77,7 @@ TEST_F(Gun, EachBulletHurtsTheFirstThingOnItsRayAndSendsATracer) {
     EXPECT_EQ(gun->currentAmmo, 30) << "a shot takes no cartridge";
 }
 
-TEST_F(Gun, ATracerFliesAlongTheShotAndGoesBackToItsPool) {
+TEST_F(RangedWeapons, ATracerFliesAlongTheShotAndGoesBackToItsPool) {
     gun->muzzleFlash = {};
     Fire(Hero());
     const Ref<Object> tracer = FirstOut(TracerPool);
@@ -91,7 +91,7 @@ TEST_F(Gun, ATracerFliesAlongTheShotAndGoesBackToItsPool) {
     EXPECT_FALSE(tracer->IsShown()) << "gone after two seconds";
 }
 
-TEST_F(Gun, AShotWithoutAnOwnerOrAPoolFiresNothing) {
+TEST_F(RangedWeapons, AShotWithoutAnOwnerOrAPoolFiresNothing) {
     Target& near = AddTarget({0, 0, 10});
     Fire({});
     EXPECT_TRUE(shotWhole);

@@ -1,5 +1,6 @@
 #include "content/clips/hero/robot_controller.h"
 
+#include "content/clips/hero/robot_moves.h"
 #include "content/clips/humanoid/climbing.h"
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/flight.h"
@@ -80,6 +81,8 @@ AnimatorControllerPtr controllers::Robot(const RobotCallBacks& callBacks) {
         .Trigger("ropeFlyCancel")
         .Trigger("climbUpSprint")
         .Trigger("climbUpNormal");
+    // Written by the fists and the blade every step.
+    b.Bool(moves::CanDoCombat).Bool(moves::CanDoMeleeAttack).Int(moves::WeaponId).Int(moves::CombatId);
 
     // clang-format off
     b.State("Locomotion", Gaits())

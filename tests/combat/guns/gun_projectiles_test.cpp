@@ -7,9 +7,9 @@ namespace {
 using namespace gun_tests;
 
 // A wall across z = 10, a rocket launcher's worth of pools, and a rocket to aim by hand.
-class Projectiles : public PlatformTest {
+class GunProjectiles : public PlatformTest {
 protected:
-    Projectiles() {
+    GunProjectiles() {
         UseGunPools();
         AddObject("Wall", [](Object& wall) {
             wall.SetLayer(layers::Buildings).SetPosition({0, 0, 10.5f});
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(Projectiles, ARocketBurstsAtTheFirstSolidThingAndHurtsEverythingNearTheHeroToo) {
+TEST_F(GunProjectiles, ARocketBurstsAtTheFirstSolidThingAndHurtsEverythingNearTheHeroToo) {
     Target& beside = AddTarget({3, 0, 8});
     Target& far = AddTarget({9, 0, 8});
     Zorvik::Health& hero = AddHero({-2, 0, 7});
@@ -53,7 +53,7 @@ TEST_F(Projectiles, ARocketBurstsAtTheFirstSolidThingAndHurtsEverythingNearTheHe
 }
 
 // Leaving the launcher a rocket may graze the hero's own body: it is spent, flies on and bursts nowhere.
-TEST_F(Projectiles, ARocketThatFirstMeetsTheHeroNeverBursts) {
+TEST_F(GunProjectiles, ARocketThatFirstMeetsTheHeroNeverBursts) {
     Target& atWall = AddTarget({0, 0, 8.5f});
     Zorvik::Health& hero = AddHero({0, 0, 2});
     Object& rocket = Launch();
@@ -68,7 +68,7 @@ TEST_F(Projectiles, ARocketThatFirstMeetsTheHeroNeverBursts) {
     EXPECT_EQ(Out("explosion"), 0);
 }
 
-TEST_F(Projectiles, AFlyingBulletStopsAtItsPointAndItsTrailFadesLater) {
+TEST_F(GunProjectiles, AFlyingBulletStopsAtItsPointAndItsTrailFadesLater) {
     Object& bullet = AddObject("Bullet", [](Object& shot) { shot.Add<BulletProjectile>(); });
     bullet.Get<BulletProjectile>()->SetTargetPosition({0, 0, 20});
     const Ref<Object> trail = bullet.Get<BulletProjectile>()->trail;

@@ -1,5 +1,6 @@
 #include "content/services/resource_list.h"
 
+#include "content/combat/gun_pools.h"
 #include "content/effects/rewards.h"
 #include "core/pools/object_pooler.h"
 #include "core/pools/pool_ids.h"
@@ -7,9 +8,11 @@
 namespace {
 
 std::unique_ptr<Tracked> MakePools() {
-    return std::make_unique<Zorvik::ObjectPooler>(std::vector<Zorvik::Pool>{
+    std::vector<Zorvik::Pool> pools{
         {pool_ids::CoinShower, effects::CoinShower, 4},
-    });
+    };
+    std::ranges::move(GunPools(), std::back_inserter(pools));
+    return std::make_unique<Zorvik::ObjectPooler>(std::move(pools));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "combat/weapons/character_inventory.h"
 #include "combat/weapons/weapon.h"
 #include "content/clips/hero/robot_moves.h"
+#include "content/combat/arsenal.h"
 #include "content/scenes/city/hero_kit.h"
+#include "platform/animation/bone_names.h"
 #include "platform/scene/object.h"
 
 using namespace Zorvik;
@@ -13,7 +15,7 @@ using namespace Zorvik;
 Abilities AddGuns(Object& rig, const PlayScreens& /*screens*/, controllers::RobotCallBacks& callBacks) {
     auto& inventory = rig.Add<CharacterInventory>();
     // Slot 0 is the fists, which the weapon icons equip as play begins.
-    inventory.weapons = {Ref<Weapon>()};
+    inventory.weapons = AddArsenal(*rig.Find(bones::RightHand));
     auto& shooter = rig.Add<ShooterAbility>();
     callBacks.onState.emplace(moves::ReloadState, [] { return std::make_unique<ReloadAnimatioCallBack>(); });
     return {shooter};

@@ -1,6 +1,6 @@
 #include "content/clips/hero/robot_controller.h"
 
-#include "content/clips/hero/robot_moves.h"
+#include "content/clips/hero/robot_fighting.h"
 #include "content/clips/humanoid/climbing.h"
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/flight.h"
@@ -81,18 +81,18 @@ AnimatorControllerPtr controllers::Robot(const RobotCallBacks& callBacks) {
         .Trigger("ropeFlyCancel")
         .Trigger("climbUpSprint")
         .Trigger("climbUpNormal");
-    // Written by the fists and the blade every step.
-    b.Bool(moves::CanDoCombat).Bool(moves::CanDoMeleeAttack).Int(moves::WeaponId).Int(moves::CombatId);
 
     // clang-format off
     b.State("Locomotion", Gaits())
         .To("Flight").If("isFlying").Over(.3f)
         .To("Strafe").If("isStrafing");
     Takeoffs(b);
+    Strikes(b);
     b.State("Strafe", Strafes())
         .To("Flight").If("isFlying").Over(.3f)
         .To("Locomotion").IfNot("isStrafing");
     Takeoffs(b);
+    Strikes(b);
 
     // Standing still, the leg value is 0: a hop off both feet, where the two leads would blur into a stiff
     // half of each.
@@ -169,5 +169,7 @@ AnimatorControllerPtr controllers::Robot(const RobotCallBacks& callBacks) {
     b.State("Recover", GetUp())
         .To("Locomotion");
     // clang-format on
+    AddAttackStates(b, callBacks);
+    AddFightingLayers(b, callBacks);
     return b.Build();
 }

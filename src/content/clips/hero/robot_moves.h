@@ -19,6 +19,13 @@ inline constexpr const char* CombatId = "combatId";  // int: the combo's step
 inline constexpr const char* CanDoMeleeAttack = "canDoMeleeAttack";
 inline constexpr const char* LayerEye = "layerEye";  // bool
 
+// The "weaponId" of each way of holding a weapon, the same numbers as the arsenal's holds. The gun layer
+// holds up the three guns; a blade, or any other id, it leaves to the whole body's swings.
+inline constexpr int BladeGrip = 1;
+inline constexpr int PistolGrip = 2;
+inline constexpr int TwoHandedGrip = 3;
+inline constexpr int LauncherGrip = 4;
+
 // The gun layer's reload; its exit ends the reload.
 inline constexpr const char* ReloadState = "Reload";
 

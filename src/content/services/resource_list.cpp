@@ -1,5 +1,7 @@
 #include "content/services/resource_list.h"
 
+#include "combat/guns/bullet_line.h"
+#include "combat/guns/rpg_projectile.h"
 #include "content/combat/gun_pools.h"
 #include "content/effects/rewards.h"
 #include "content/effects/specials/fire.h"
@@ -13,7 +15,10 @@ std::unique_ptr<Tracked> MakePools() {
         {pool_ids::CoinShower, effects::CoinShower, 4},
         {pool_ids::FireBall, effects::ThrownFireBall, 6},
     };
-    std::ranges::move(GunPools(), std::back_inserter(pools));
+    // The tracers fly on their own, and the rockets burst.
+    std::ranges::move(GunPools({.tracer = [](Object& tracer) { tracer.Add<BulletLine>(); },
+                                .rocket = [](Object& rocket) { rocket.Add<RpgProjectile>(); }}),
+                      std::back_inserter(pools));
     return std::make_unique<Zorvik::ObjectPooler>(std::move(pools));
 }
 

@@ -36,6 +36,9 @@ public:
     // −1 stands for the fists.
     int currentIndex = 0;
     Sprite combat;
+    // The shop's screen, set once the shop is in the scene: landing re-shows a hidden weapon only while it
+    // is closed, and never in a scene without a shop.
+    Ref<Object> shopScreen;
 
     // From the shop: an in-game inventory ignores an item that is not bought.
     void EquipWeaponByID(const KVShop::ShopItem& selectedShopItem);

@@ -51,8 +51,9 @@ public:
     // Taken from the gun's object when it first runs.
     Ref<AudioSource> aud;
 
-    // One shot: the flash, the bullets (only with an owner), the sound.
-    void Shoot(Object& aimPivot, Vec3 aimPosition, const Ref<Object>& owner);
+    // One shot: the flash, the bullets (only with an owner), the sound. False when it was abandoned
+    // part-way, because the bullets' pool handed out nothing: then no sound either.
+    bool Shoot(Object& aimPivot, Vec3 aimPosition, const Ref<Object>& owner);
     void ReloadWeapon();
     void Attack() override {}
 

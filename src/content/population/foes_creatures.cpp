@@ -2,6 +2,7 @@
 
 #include "content/clips/winged/dragon.h"
 #include "content/effects/enemy_fire.h"
+#include "content/effects/specials/attraction.h"
 #include "content/effects/wreckage.h"
 #include "content/population/creature_bodies.h"
 #include "content/population/foes_parts.h"
@@ -51,6 +52,7 @@ void BuildDragon(Object& dragon) {
     ai.GunMuzzle = body.GunMuzzle;
     ai.Missile = DragonFireball();
     auto& health = dragon.Add<EnemyHealth>();
+    effects::HeldByAttraction(dragon);
     health.isDragon = true;
     health.maxHealth = DragonHealth;
     health.DeathPoints = DragonDeathPoints;

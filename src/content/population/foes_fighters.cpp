@@ -4,6 +4,7 @@
 #include "combat/damage/cut_mesh_on_death.h"
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/locomotion.h"
+#include "content/effects/specials/attraction.h"
 #include "content/effects/wreckage.h"
 #include "content/models/kit/built_once.h"
 #include "content/models/people/people.h"
@@ -107,6 +108,7 @@ void BuildFighter(Object& fighter, uint32_t seed) {
     ai.SightRange = BotRange;
     FightTheHero(fighter, ai);
     auto& health = fighter.Add<CutMeshOnDeath>();
+    effects::HeldByAttraction(fighter);
     Object* canvas = nullptr;
     health.HealthBar = Bar(fighter, FighterHeight, canvas);
     health.HealthCanvas = *canvas;
@@ -132,6 +134,7 @@ void BuildBoss(Object& boss, const ModelData& model, population::ArmedBody (*dre
     ai.SightRange = DragonRange;
     FightTheHero(boss, ai);
     auto& health = boss.Add<BossEnemyHealth>();
+    effects::HeldByAttraction(boss);
     health.BulletDamage = BossBullet;
     health.RopeDamage = BossRope;
     health.FireballDamage = BossFireball;

@@ -3,6 +3,7 @@
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/shooting.h"
 #include "content/clips/machines/machine_clips.h"
+#include "content/effects/specials/attraction.h"
 #include "content/effects/wreckage.h"
 #include "content/models/people/people.h"
 #include "content/population/creature_bodies.h"
@@ -59,6 +60,7 @@ void BindShots(Animator& animator, EnemyAIPre& ai) {
 
 EnemyHealth& Health(Object& enemy, float hitPoints, EnemyAIPre& ai, Object& range) {
     auto& health = enemy.Add<EnemyHealth>();
+    effects::HeldByAttraction(enemy);
     health.maxHealth = hitPoints;
     health.EnemyArtificialIntelligence = ai;
     health.EnemyRangeSphere = range;

@@ -2,6 +2,7 @@
 
 #include "combat/damage/cut_mesh_on_death.h"
 #include "content/clips/machines/machine_clips.h"
+#include "content/effects/specials/attraction.h"
 #include "content/models/machines/droid.h"
 #include "content/models/machines/gun_bot.h"
 #include "content/population/foes_parts.h"
@@ -115,6 +116,7 @@ void BuildDroid(Object& machine) {
         if (shooter) shooter->Fire(muzzle, aim);
     };
     auto& health = machine.Add<CutMeshOnDeath>();
+    effects::HeldByAttraction(machine);
     health.isSimpleEnemies = true;
     health.objectToCut = Wreck(machine, models::DroidWreck);
     health.enemyEffectParticles = body.GunHit;
@@ -133,6 +135,7 @@ void BuildRoamingRobot(Object& robot) {
     ai.GunBulletSpawner = Sight(robot);
     ai.Missile = Bolt(body.projectile, RobotBolt);
     auto& health = robot.Add<CutMeshOnDeath>();
+    effects::HeldByAttraction(robot);
     health.isSimpleEnemies = true;
     health.objectToCut = Wreck(robot, models::GunBotWreck);
     health.enemyEffectParticles = body.GunHit;
@@ -150,6 +153,7 @@ void BuildGunship(Object& craft) {
     ai.Fireball = body.Fireball;
     ai.ShootDamage = SquadFireball;
     auto& health = craft.Add<FlyingTankHealth>();
+    effects::HeldByAttraction(craft);
     health.Health = GunshipHealth;
     health.BodyMesh = body.BodyMesh;
     health.HideGameObject = body.HideGameObject;

@@ -1,5 +1,6 @@
 #include "content/population/foes_police.h"
 
+#include "content/effects/specials/attraction.h"
 #include "content/models/vehicles/car.h"
 #include "content/population/foes_foot.h"
 #include "content/population/foes_parts.h"
@@ -32,6 +33,7 @@ constexpr uint32_t PolicemanLook = 5;
 PoliceCarHealth& Hull(Object& vehicle, const population::VehicleParts& body, int hitPoints) {
     body.Animator->IgnoreUnboundEvents();
     auto& health = vehicle.Add<PoliceCarHealth>();
+    effects::HeldByAttraction(vehicle);
     health.Health = hitPoints;
     health.LightSmoke = body.LightSmoke;
     health.HeavySmoke = body.HeavySmoke;

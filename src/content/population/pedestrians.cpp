@@ -3,6 +3,7 @@
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/people_controllers.h"
 #include "content/clips/humanoid/shooting.h"
+#include "content/effects/specials/attraction.h"
 #include "content/models/people/people.h"
 #include "content/population/pedestrians_bodies.h"
 #include "core/layers.h"
@@ -121,6 +122,7 @@ void BuildPasserby(Object& walker, uint32_t seed) {
     walker.Add<LifeParent>();
 
     auto& health = walker.Add<CivilianHealth>();
+    effects::HeldByAttraction(walker);
     health.Health = PasserbyHealth;
     health.CharacterRenderer = body;
     health.IsFemale = figure.female;

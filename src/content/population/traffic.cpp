@@ -4,6 +4,7 @@
 #include "content/clips/vehicles/vehicle_clips.h"
 #include "content/effects/car_smoke.h"
 #include "content/effects/impacts.h"
+#include "content/effects/specials/attraction.h"
 #include "content/models/characters/enemy_robot.h"
 #include "content/models/vehicles/car.h"
 #include "content/models/vehicles/car_parts.h"
@@ -88,6 +89,7 @@ void AddEngine(Object& car) {
 
 TrafficCarHealth& AddHealth(Object& car, bool dummy) {
     auto& health = car.Add<TrafficCarHealth>();
+    effects::HeldByAttraction(car);
     health.Health = CarHealth;
     health.DummyCar = dummy;
     health.BodyMesh = car.Get<Model>();

@@ -4,5 +4,7 @@
 namespace pool_ids {
 
 inline constexpr const char* CoinShower = "CoinShower";
+// The hero's thrown fire balls.
+inline constexpr const char* FireBall = "FireBall";
 
 }  // namespace pool_ids

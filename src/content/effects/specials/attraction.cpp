@@ -2,6 +2,7 @@
 
 #include "combat/specials/beams/enemy_attrection_effect.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/built_when_shown.h"
 
 // clang-format off
 
@@ -44,7 +45,10 @@ void AttractionHold(Object& object) {
 
 void HeldByAttraction(Object& target) {
     auto& held = target.Add<EnemyAttrectionEffect>();
-    held._EnemyAttrectionEffect = target.AddHiddenChild("HeldByAttraction", AttractionHold);
+    // Built the first time it is shown: few of the city's thousands of targets are ever seized.
+    Object& glow = target.AddHiddenChild("HeldByAttraction");
+    glow.Add<BuiltWhenShown>(AttractionHold);
+    held._EnemyAttrectionEffect = glow;
 }
 
 }  // namespace effects

@@ -146,7 +146,7 @@ void AddAbilities(Object& rig, RobotController& hub, const PlayScreens& screens)
 void AddFightingKit(Object& rig, RobotController& hub, const PlayScreens& screens,
                     controllers::RobotCallBacks& callBacks) {
     using Family = Abilities (*)(Object&, const PlayScreens&, controllers::RobotCallBacks&);
-    const std::vector<Family> families = {AddFists, AddAreaAttacks, AddBeams};
+    const std::vector<Family> families = {AddGuns, AddFists, AddAreaAttacks, AddBeams, AddElements};
     for (Family family : families)
         for (const Ref<CharacterAbility>& ability : family(rig, screens, callBacks))
             hub.allAbilities.push_back(ability);

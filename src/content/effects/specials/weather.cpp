@@ -1,0 +1,116 @@
+#include "content/effects/specials/weather.h"
+
+#include "combat/specials/elements/elemental_hit.h"
+#include "combat/specials/elements/lightning.h"
+#include "content/effects/energy.h"
+#include "content/skies.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/render/effects/line_renderer.h"
+
+// A recipe reads best in three parts: when and where, motion, and change over life.
+// clang-format off
+
+namespace effects {
+
+namespace {
+
+using namespace palette;
+
+constexpr float CloudHeight = 12;
+// The storm hangs this high over the hero, and its bolts reach down that far.
+constexpr float BoltLength = 20;
+// How far from the middle of the storm each bolt comes down.
+constexpr float StrikeRing = 7;
+constexpr float StrikeRadius = 1.6f;
+constexpr int BoltKinks = 9;
+constexpr float StormSeconds = 4.4f;
+const char* const Thunders[] = {"storm_thunder_a", "storm_thunder_b", "storm_thunder_c", "storm_thunder_d"};
+
+// A jagged line from the cloud to the ground, the same one every time: the rule turns it for each flash.
+std::vector<Vec3> BoltPoints() {
+    RandomSource kinks(7);
+    std::vector<Vec3> points;
+    for (int kink = 0; kink <= BoltKinks; ++kink) {
+        const float share = float(kink) / BoltKinks;
+        const float wander = kink == 0 || kink == BoltKinks ? 0 : 1.4f;
+        points.push_back({StrikeRing * (.55f + .45f * share) + kinks.Range(-wander, wander), -share * BoltLength,
+                          kinks.Range(-wander, wander)});
+    }
+    return points;
+}
+
+void AddBolt(Object& storm, float damage) {
+    Object& bolt = storm.AddHiddenChild("LightningBolt");
+    auto& line = bolt.Add<LineRenderer>(RibbonStyle{looks::HotCore(Lerp(Violet, Cyan, .5f)),
+                                                    {{0, .5f}, {1, .25f}}});
+    line.Points = BoltPoints();
+    line.Local = true;
+    Object& strike = bolt.AddChild("Strike").SetLocalPosition({StrikeRing, -BoltLength, 0});
+    const ParticleRecipe flash{
+        .look = looks::Flash(), .burst = 1, .life = .15f, .size = 6,
+        .color = Lerp(Cyan, colors::White, .5f), .opacity = curves::Fade};
+    const ParticleRecipe sparks{
+        .look = looks::Streak(.05f), .burst = 24, .emitter = Emitter::Dome(.2f),
+        .life = {.25f, .45f}, .speed = {5, 10}, .size = {.05f, .08f}, .gravity = 1,
+        .sizeOverLife = curves::Linger, .color = {{0, colors::White}, {1, Cyan}}};
+    const ParticleRecipe scorch{
+        .look = looks::GroundRing(), .burst = 1, .emitter = Emitter().At(OffGround),
+        .life = .5f, .size = 4, .sizeOverLife = curves::Spread, .color = Violet, .opacity = curves::Fade};
+    AddEffect(strike, {scorch, sparks, flash}).Ending = WhenDone::Stay;
+    strike.Add<CapsuleCollider>(StrikeRadius, BoltLength, Vec3(0, BoltLength / 2, 0)).MakeTrigger();
+    auto& shock = strike.Add<Zorvik::ElementalHit>();
+    shock.damage = damage;
+    shock.isFire = false;
+}
+
+}  // namespace
+
+::Sky StormNight() {
+    ::Sky sky = skies::Night;
+    sky.sunDisc = colors::Clear;
+    sky.sunGlow = colors::Clear;
+    sky.sunlight = {.08f, .09f, .14f};
+    sky.clouds = 70;
+    sky.cloudTop = Color::Hex(0x2E3660);
+    sky.cloudBase = Color::Hex(0x121834);
+    sky.stars = 60;
+    return sky;
+}
+
+void StormClouds(Object& object) {
+    const ParticleRecipe clouds{
+        .look = looks::Puff(), .loop = true, .rate = 14,
+        .emitter = Emitter::Box({36, 2, 36}).At({0, CloudHeight, 0}),
+        .life = {3, 4}, .speed = {.2f, .6f}, .size = {3, 5}, .angle = {0, 360}, .spin = {3, 10},
+        .sizeOverLife = curves::Swell, .color = {{0, Slate}, {1, Ink}}};
+    const ParticleRecipe rain{
+        .look = looks::Streak(.04f), .loop = true, .rate = 220,
+        .emitter = Emitter::Box({30, 1, 30}).Along(-axis::Up).At({0, CloudHeight - 1, 0}),
+        .life = .55f, .speed = {20, 24}, .size = {.05f, .07f},
+        .color = Lerp(palette::Sky, colors::White, .5f).WithAlpha(.6f)};
+    AddEffect(object, {clouds, rain});
+    object.AddChild("WeatherSound").Add<AudioSource>(AudioClip("storm_rain")).LoopWhileEnabled();
+}
+
+Template LightningStorm(float damage) {
+    return [damage](Object& storm) {
+        const ParticleRecipe glow{
+            .look = looks::Haze(), .duration = StormSeconds, .rate = 3, .emitter = Emitter::Box({20, 2, 20}),
+            .life = {.3f, .6f}, .size = {8, 12},
+            .color = Lerp(Violet, Cyan, .3f).WithAlpha(.35f), .opacity = curves::Pulse};
+        AddEffect(storm, {glow}).Ending = WhenDone::Destroy;
+        AddBolt(storm, damage);
+        auto& lightning = storm.Add<Zorvik::Lightning>();
+        lightning.offMin = .2f;
+        lightning.offMax = .9f;
+        lightning.onMin = .12f;
+        lightning.onMax = .3f;
+        lightning.LightningBolt = storm.Find("LightningBolt");
+        Ref<AudioSource>* sources[] = {&lightning.ThunderAudioA, &lightning.ThunderAudioB,
+                                       &lightning.ThunderAudioC, &lightning.ThunderAudioD};
+        for (int i = 0; i < 4; ++i) *sources[i] = storm.AddChild(Thunders[i]).Add<AudioSource>(AudioClip(Thunders[i]));
+    };
+}
+
+}  // namespace effects

@@ -1,3 +1,5 @@
+#include "character/hub/robot_controller.h"
+#include "combat/weapons/character_inventory.h"
 #include "support/game_test.h"
 
 namespace {
@@ -26,6 +28,26 @@ TEST_F(FightingControls, TheAttacksOpenFromTheirButtonAndInTheAirOnlyThoseThatWo
     EXPECT_TRUE(Touchable("LazerEye"));
     EXPECT_TRUE(Touchable("FireThrow"));
     EXPECT_FALSE(Touchable("SuperKick"));
+}
+
+TEST_F(FightingControls, TheWeaponSwitchCyclesFromTheFistsThroughTheGunsAndTheTornadoEndsFromItsOwnButton) {
+    const auto& inventory = *FindHeroModel()->Get<Zorvik::CharacterInventory>();
+    EXPECT_FALSE(inventory.currentWeapon) << "play begins with the fists";
+    Tap("NextWeapon");
+    EXPECT_TRUE(inventory.currentWeapon);
+    Tap("PreviousWeapon");
+    EXPECT_FALSE(inventory.currentWeapon);
+
+    Tap("Attacks");
+    Tap("Tornado");
+    Wait(0.2s);
+    const auto& hub = *FindHeroModel()->Get<Zorvik::RobotController>();
+    ASSERT_TRUE(hub.isTornadoActive);
+    EXPECT_FALSE(Touchable("Attacks")) << "the fan gives way";
+    Tap("Tornado");
+    Wait(0.2s);
+    EXPECT_FALSE(hub.isTornadoActive);
+    EXPECT_TRUE(Touchable("SuperKick")) << "and comes back as it was";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The robot form: its body, model and clips, the hub with every ability it has so far, the rope at its hand,
 // the wall sensors, and the camera that follows it.
 #include "character/buttons/handle_game_play_buttons.h"
+#include "character/buttons/inventory_game_play_ui_updater.h"
 #include "character/camera/camera_values.h"
 #include "character/camera/robot_camera_controller.h"
 #include "character/forms/players.h"
@@ -18,6 +19,9 @@
 #include "character/rope/flying_rope_animation.h"
 #include "character/rope/rope.h"
 #include "character/rope/rope_climbing_ability.h"
+#include "combat/specials/elements/charge_sliders.h"
+#include "combat/specials/elements/tornado_ability.h"
+#include "combat/weapons/character_inventory.h"
 #include "content/city/city_plan.h"
 #include "content/clips/hero/robot_controller.h"
 #include "content/effects/energy.h"
@@ -27,6 +31,7 @@
 #include "content/scenes/city/city_scene.h"
 #include "content/scenes/city/hero_kit.h"
 #include "content/screens/play/play_screens.h"
+#include "content/screens/theme/labels.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "platform/animation/animator.h"
@@ -40,6 +45,8 @@
 #include "platform/render/effects/line_renderer.h"
 #include "platform/render/model.h"
 #include "platform/scene/spawn.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 using namespace Zorvik;
 
@@ -162,6 +169,21 @@ void AddHeadsUpButtons(Object& rig, const PlayScreens& screens) {
     buttons.ropeLayerMask = RopeHolds;
 }
 
+// The fighting kit's parts that the screens show or press: the weapon switch and the weapon's pictures,
+// the charges' gauges, and the button that ends the tornado form.
+void HandFightingControls(Object& rig, RobotController& hub, const PlayScreens& screens) {
+    auto& inventory = *rig.Get<CharacterInventory>();
+    screens.weapons.previous->OnClick.Bind(inventory, &CharacterInventory::PreviousWeapon);
+    screens.weapons.next->OnClick.Bind(inventory, &CharacterInventory::NextWepon);
+    auto& icons = rig.Add<InventoryGamePlayUIUpdater>();
+    icons.combatSprite = screens.weapons.fists;
+    icons.weaponIcon = {screens.weapons.icon, theme::IconOf(screens.robot.fire->Self())};
+    hub.onInit.Bind(icons, &InventoryGamePlayUIUpdater::OnInit);
+    rig.Get<FireTorchUIUpdater>()->slider = screens.charges.fireTorch;
+    rig.Get<TornadoUIUpdater>()->slider = screens.charges.tornado;
+    rig.Get<TornadoAbility>()->buttonToTurnOn = {screens.attacks.endTornado->Self()};
+}
+
 RobotController& AddHub(Object& rig, Object& camera) {
     auto& hub = rig.Add<RobotController>();
     hub.mTransform = rig;
@@ -219,6 +241,7 @@ PlayersData BuildRobotRig(const PlayScreens& screens) {
     AddFeet(rig);
     AddCamera(eye, rig, hub);
     AddHeadsUpButtons(rig, screens);
+    HandFightingControls(rig, hub, screens);
 
     auto& input = rig.Add<CharacterInput>();
     input.playerController = hub;

@@ -10,7 +10,8 @@ namespace {
 constexpr Place SwitchPlace{anchor::BottomLeft, {40, 330}, {228, 72}};
 constexpr Vec2 ArrowSize{64, 64};
 constexpr Vec2 PictureSize{72, 72};
-constexpr float PictureInk = 0.7f;
+constexpr float PictureInk = 0.8f;
+constexpr Color PictureTint = palette::Slate;
 
 }  // namespace
 
@@ -21,8 +22,9 @@ WeaponSwitch AddWeaponSwitch(Object& parent) {
     Button& next = AddRoundButton(root, "NextWeapon", {"chevron_right", "", Kind::Secondary, "X"},
                                   {anchor::Right, {}, ArrowSize});
     Object& picture = AddPlaced(root, "Weapon", {anchor::Center, {}, PictureSize});
-    WearRound(picture, skins::Badge());
+    // Light, as the weapons' pictures are dark metal; the fists are drawn in the same grey.
+    WearRound(picture, skins::Knob());
     const Symbol fists = "sports_mma";
-    Image& icon = AddIcon(picture, fists, {.size = Vec2(PictureSize.x * PictureInk)});
+    Image& icon = AddIcon(picture, fists, {.size = Vec2(PictureSize.x * PictureInk)}, PictureTint);
     return {.root = root, .previous = previous, .next = next, .icon = icon, .fists = fists.sprite};
 }

@@ -32,16 +32,17 @@ struct CameraValues {
 };
 
 // What the humanoid rigs of the city use: far and high enough on foot that the feet stay in the picture and
-// the crosshair clears the head, close behind the shoulder when aiming, farther back in flight so that the
+// the crosshair clears the head, over the right shoulder when aiming (far enough that the bulky robot
+// leaves the middle of the view and its own muzzle flash free), farther back in flight so that the
 // ground below stays in view.
 inline CameraValues HeroCameraValues() {
     CameraValues values;
     values.normalZ = 5.5f, values.normalX = 0, values.normalY = 1.1f;
-    values.aimZ = 2, values.aimX = 0.6f, values.aimY = 0;
+    values.aimZ = 3.6f, values.aimX = .5f, values.aimY = 0;
     values.flyingIdleZ = 6, values.flyingIdleX = 0, values.flyingIdleY = 1.2f;
     values.flyingMoveZ = 7, values.flyingMoveX = 0, values.flyingMoveY = 1.2f;
-    values.aimIdleZ = 2.5f, values.aimIdleX = 0.6f, values.aimIdleY = 0.3f;
-    values.aimMoveZ = 3, values.aimMoveX = 0.6f, values.aimMoveY = 0.3f;
+    values.aimIdleZ = 4, values.aimIdleX = 1.2f, values.aimIdleY = .6f;
+    values.aimMoveZ = 4.5f, values.aimMoveX = 1.2f, values.aimMoveY = .6f;
     // Eases from one state's distance to the next, as climbing over an edge brings the camera in to the
     // shoulder for a moment and lets it go again.
     values.adaptSpeed = 4;

@@ -15,10 +15,11 @@ using namespace palette;
 
 constexpr float PortalRadius = 2;
 constexpr float RainSeconds = 1.2f;
-// A little up and ahead, so that the missiles arc down onto the street in front.
 // Seconds between two missiles' blows on one body.
 constexpr float BlowInterval = .25f;
-constexpr Vec3 Heading{0, .12f, 1};
+// Down and ahead from the portal over the robot's head, so that the missiles rain onto the street some
+// 9 to 20 m in front of it, where the enemies that it faces stand.
+constexpr Vec3 Heading{0, -.35f, 1};
 
 }  // namespace
 

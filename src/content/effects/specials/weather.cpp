@@ -4,6 +4,7 @@
 #include "combat/specials/elements/lightning.h"
 #include "content/effects/energy.h"
 #include "content/skies.h"
+#include "core/layers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/effects/line_renderer.h"
@@ -20,33 +21,37 @@ using namespace palette;
 constexpr float CloudHeight = 12;
 // The storm hangs this high over the hero, and its bolts reach down that far.
 constexpr float BoltLength = 20;
-// How far from the middle of the storm each bolt comes down.
-constexpr float StrikeRing = 7;
-constexpr float StrikeRadius = 1.6f;
+// Each flash comes down in forks, this far from the middle of the storm.
+constexpr int Forks = 5;
+constexpr float StrikeRings[Forks] = {7, 4.5f, 9, 5.5f, 11};
+// Everything this near the middle of the storm takes each flash.
+constexpr float ShockRadius = 12;
 constexpr int BoltKinks = 9;
 constexpr float StormSeconds = 4.4f;
 const char* const Thunders[] = {"storm_thunder_a", "storm_thunder_b", "storm_thunder_c", "storm_thunder_d"};
 
-// A jagged line from the cloud to the ground, the same one every time: the rule turns it for each flash.
-std::vector<Vec3> BoltPoints() {
-    RandomSource kinks(7);
+// A jagged line from the cloud to the ground, the same for a fork every time: the rule turns the whole bolt
+// for each flash.
+std::vector<Vec3> BoltPoints(float ring, uint32_t seed) {
+    RandomSource kinks(seed);
     std::vector<Vec3> points;
     for (int kink = 0; kink <= BoltKinks; ++kink) {
         const float share = float(kink) / BoltKinks;
         const float wander = kink == 0 || kink == BoltKinks ? 0 : 1.4f;
-        points.push_back({StrikeRing * (.55f + .45f * share) + kinks.Range(-wander, wander), -share * BoltLength,
+        points.push_back({ring * (.55f + .45f * share) + kinks.Range(-wander, wander), -share * BoltLength,
                           kinks.Range(-wander, wander)});
     }
     return points;
 }
 
-void AddBolt(Object& storm, float damage) {
-    Object& bolt = storm.AddHiddenChild("LightningBolt");
-    auto& line = bolt.Add<LineRenderer>(RibbonStyle{looks::HotCore(Lerp(Violet, Cyan, .5f)),
-                                                    {{0, .5f}, {1, .25f}}});
-    line.Points = BoltPoints();
+void AddFork(Object& bolt, int fork) {
+    const float ring = StrikeRings[fork];
+    Object& branch = bolt.AddChild("Fork").SetLocalEuler({0, 360.f * fork / Forks, 0});
+    auto& line = branch.Add<LineRenderer>(RibbonStyle{looks::HotCore(Lerp(Violet, Cyan, .5f)),
+                                                      {{0, .5f}, {1, .25f}}});
+    line.Points = BoltPoints(ring, 7 + fork);
     line.Local = true;
-    Object& strike = bolt.AddChild("Strike").SetLocalPosition({StrikeRing, -BoltLength, 0});
+    Object& strike = branch.AddChild("Strike").SetLocalPosition({ring, -BoltLength, 0});
     const ParticleRecipe flash{
         .look = looks::Flash(), .burst = 1, .life = .15f, .size = 6,
         .color = Lerp(Cyan, colors::White, .5f), .opacity = curves::Fade};
@@ -58,10 +63,28 @@ void AddBolt(Object& storm, float damage) {
         .look = looks::GroundRing(), .burst = 1, .emitter = Emitter().At(OffGround),
         .life = .5f, .size = 4, .sizeOverLife = curves::Spread, .color = Violet, .opacity = curves::Fade};
     AddEffect(strike, {scorch, sparks, flash}).Ending = WhenDone::Stay;
-    strike.Add<CapsuleCollider>(StrikeRadius, BoltLength, Vec3(0, BoltLength / 2, 0)).MakeTrigger();
-    auto& shock = strike.Add<Zorvik::ElementalHit>();
-    shock.damage = damage;
-    shock.isFire = false;
+}
+
+// The wet street carries each flash to everything round the hero: a ring of light runs out over it. A zone,
+// as the torch's flames are, so that casts pass through it.
+void AddShock(Object& bolt, float damage) {
+    Object& shock = bolt.AddChild("Shock").SetLocalPosition({0, -BoltLength, 0}).SetLayer(layers::Zone);
+    const ParticleRecipe ring{
+        .look = looks::GroundRing(), .burst = 1, .emitter = Emitter().At(OffGround),
+        .life = .4f, .size = ShockRadius * 2, .sizeOverLife = curves::Spread,
+        .color = Lerp(Cyan, Violet, .4f).WithAlpha(.7f), .opacity = curves::Fade};
+    AddEffect(shock, {ring}).Ending = WhenDone::Stay;
+    shock.Add<SphereCollider>(ShockRadius).MakeTrigger();
+    auto& hit = shock.Add<Zorvik::ElementalHit>();
+    hit.damage = damage;
+    hit.isFire = false;
+}
+
+// Each flash comes down in several forks at once round the hero.
+void AddBolt(Object& storm, float damage) {
+    Object& bolt = storm.AddHiddenChild("LightningBolt");
+    for (int fork = 0; fork < Forks; ++fork) AddFork(bolt, fork);
+    AddShock(bolt, damage);
 }
 
 }  // namespace

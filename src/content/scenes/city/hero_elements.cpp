@@ -31,6 +31,8 @@ namespace {
 
 // Seconds of spin from a full charge.
 constexpr float TornadoCharge = 30;
+// Once lit, the torch burns until its charge is down to its last two seconds: eight, from full.
+constexpr float TorchCharge = 10;
 // The torch and the tornado strike each body they hold this often.
 constexpr float TorchBurnInterval = .5f;
 constexpr float TornadoBlowInterval = .5f;
@@ -77,6 +79,7 @@ FireBallAbility& AddFireBall(Object& rig, controllers::RobotCallBacks& callBacks
 // The flames and their trigger stand in front of the chest; casts pass through them.
 FireTorchAbility& AddFireTorch(Object& rig) {
     auto& torch = rig.Add<FireTorchAbility>();
+    torch.fireTorchTimer = TorchCharge;
     Object& mouth =
         rig.AddChild("FireTorch", effects::FlameCone).SetLocalPose({TorchMouth, Euler(TorchTilt)});
     mouth.SetLayer(layers::Zone);

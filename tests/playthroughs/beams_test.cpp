@@ -10,11 +10,8 @@
 #include "core/tags.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
-#include "platform/input/on_screen/hotkey.h"
-#include "platform/input/on_screen/touch_button.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/widget.h"
 #include "support/game_test.h"
 #include "support/sheets.h"
 
@@ -28,15 +25,8 @@ protected:
         Wait(1s);
         robot = FindHeroModel();
         ASSERT_TRUE(robot);
-        // The three buttons, as the heads-up display will offer them.
-        Object& controls = *FindNamed("RobotControls");
-        float x = 0;
-        for (const auto& [name, key] :
-             {std::pair{"LazerEye", "L"}, {"SuperKick", "K"}, {"AttractionAttackInput", "V"}}) {
-            Object& button = AddWidget(controls, name).Pin(anchor::Left, {x += 100, 0}, {90, 90}).Self();
-            button.Add<TouchButton>(name);
-            button.Add<Hotkey>(key);
-        }
+        // The attacks' fan, where the beam is on 4, the kick on 1 and the grip on 8.
+        Tap("Attacks");
         Wait(0.1s);
     }
 
@@ -55,14 +45,14 @@ TEST_F(Beams, InTheCityTheEyeBeamBurnsWhatTheRobotLooksAt) {
     target.Add<BoxCollider>(Vec3(2, 3, 2));
     target.Add<Zorvik::Health>().maxHealth = 100000;
     Wait(0.1s);
-    game->Key("L", true);
+    game->Key("4", true);
     Wait(1s);
     EXPECT_TRUE(robot->Get<Zorvik::RobotController>()->lazerEyeActive);
     const float perStep = robot->GetInTree<Lazer>(Search::All)->lazerDamage;
     EXPECT_NEAR(100000 - target.Get<Zorvik::Health>()->currentHealth, perStep * 50, perStep * 2)
         << "a second";
     KeepIfAsked(game->Draw().picture, "BEAM_SHEETS", "city-laser");
-    game->Key("L", false);
+    game->Key("4", false);
     Wait(0.1s);
     EXPECT_FALSE(robot->Get<Zorvik::RobotController>()->lazerEyeActive);
 }
@@ -74,7 +64,7 @@ TEST_F(Beams, InTheCityTheKickLandsOnWhatStandsBeforeTheRobot) {
     dummy.Add<BoxCollider>(Vec3(1.2f, 1.6f, .6f));
     dummy.Add<Zorvik::Health>().maxHealth = 1000;
     Wait(0.1s);
-    Press("K");
+    Press("1");
     Wait(0.2s);
     EXPECT_TRUE(robot->Get<Animator>()->IsIn(moves::SuperKick));
     EXPECT_TRUE(robot->Get<Zorvik::RobotController>()->customAction);
@@ -90,7 +80,7 @@ TEST_F(Beams, InTheCityTheGripSeizesWhatStandsBeforeTheRobot) {
     foe.Add<BoxCollider>(Vec3(.6f, 1.8f, .6f));
     foe.Add<Rigidbody>(60.f).MakeKinematic();
     Wait(0.1s);
-    Press("V");
+    Press("8");
     Wait(0.3s);
     const Ref<CanTrigger> grip = robot->GetInTree<CanTrigger>(Search::All);
     EXPECT_EQ(grip->CurrentEnemy.Ptr(), &foe);

@@ -11,12 +11,14 @@
 #include <sys/resource.h>
 
 #include "app/game.h"
+#include "bench/fight.h"
 #include "bench/timings.h"
 #include "bench/tour.h"
 #include "core/loading/game_scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
+#include "platform/scene/find.h"
 #include "platform/scene/object.h"
 #include "platform/storage/temporary_folder.h"
 #include "platform/ui/widgets.h"
@@ -30,6 +32,8 @@ constexpr double FrameSeconds = 1.0 / 60;
 double TourLimit = 0;
 // `--frames FILE` writes each frame's figures there, one line a frame, to find where a slow one falls.
 const char* FramesFile = nullptr;
+// `--fight` times a fight with ten soldiers where play begins, in place of the tour.
+bool Fighting = false;
 
 // Takes the bench's own option out of the command line before the game's options read it.
 std::vector<char*> TakeOwnOptions(int argc, char** argv) {
@@ -41,6 +45,10 @@ std::vector<char*> TakeOwnOptions(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             FramesFile = argv[++i];
+            continue;
+        }
+        if (std::strcmp(argv[i], "--fight") == 0) {
+            Fighting = true;
             continue;
         }
         rest.push_back(argv[i]);
@@ -101,12 +109,20 @@ void Bench(Options options) {
     results.loadSeconds = MillisecondsSince(loading) / 1000;
 
     const Tour tour;
-    const double seconds = TourLimit > 0 ? std::min<double>(TourLimit, tour.Seconds()) : tour.Seconds();
+    Fight fight;
+    if (Fighting) fight.Begin();
+    const double whole = Fighting ? Fight::Seconds() : tour.Seconds();
+    const double seconds = TourLimit > 0 ? std::min<double>(TourLimit, whole) : whole;
     const int frames = static_cast<int>(seconds / FrameSeconds);
     std::FILE* each = FramesFile ? std::fopen(FramesFile, "w") : nullptr;
-    if (each) std::fprintf(each, "frame simulation drawing triangles draw_calls\n");
+    if (each) std::fprintf(each, "frame simulation drawing triangles draw_calls objects\n");
     for (int frame = 0; frame < frames; ++frame) {
-        PlaceHero(tour, static_cast<float>(frame * FrameSeconds));
+        const auto now = static_cast<float>(frame * FrameSeconds);
+        if (Fighting) {
+            fight.Frame(now);
+        } else {
+            PlaceHero(tour, now);
+        }
         double drawing = 0;
         DrawStats stats;
         const auto start = Clock::now();
@@ -122,8 +138,8 @@ void Bench(Options options) {
         results.triangles.Add(stats.triangles);
         results.drawCalls.Add(stats.drawCalls);
         if (each)
-            std::fprintf(each, "%d %.3f %.3f %d %d\n", frame, simulation, drawing,
-                         static_cast<int>(stats.triangles), static_cast<int>(stats.drawCalls));
+            std::fprintf(each, "%d %.3f %.3f %d %d %d\n", frame, simulation, drawing,
+                         static_cast<int>(stats.triangles), static_cast<int>(stats.drawCalls), ObjectCount());
     }
     if (each) std::fclose(each);
     Print(results);
@@ -135,7 +151,7 @@ int main(int argc, char** argv) {
     std::vector<char*> rest = TakeOwnOptions(argc, argv);
     return RunProgram({"lirra-bench",
                        "Times Lirra Robot's open world along a fixed route (--seconds N: only its start; "
-                       "--frames FILE: each frame's figures)",
+                       "--frames FILE: each frame's figures; --fight: a fight with ten soldiers instead)",
                        true},
                       static_cast<int>(rest.size()), rest.data(), Bench);
 }

@@ -6,6 +6,7 @@
 #include "combat/weapons/meele_weapon.h"
 #include "content/clips/hero/robot_moves.h"
 #include "core/events/event_manager.h"
+#include "platform/scene/spawn.h"
 
 namespace {
 
@@ -157,6 +158,25 @@ TEST_F(CloseCombat, TheBladeHitsForTheWholeSwingAndNotAfterDeath) {
     swing.OnStateEnter(hero.animator, {"Slash", 0});
     melee.OnDead();
     EXPECT_FALSE(On(*sword.hitbox));
+}
+
+TEST_F(CloseCombat, AfterTheSceneIsBuiltAgainTheWindowsFindTheNewRobotsFistsAndBlade) {
+    Zorvik::CombatAnimCallBack window(BodyPart::RightHand, {.3f, .6f});
+    Zorvik::MellWeaponAnimCallBack swing;
+    window.OnStateEnter(hero.animator, {"Cross", 0});
+    swing.OnStateEnter(hero.animator, {"Slash", 0});
+    swing.OnStateExit(hero.animator, {"Slash", 1});
+
+    Destroy(hero.rig);
+    Step();
+    const Hero again = AddHero({.abilities = Fighting, .states = Parameters});
+    Step();
+    window.OnStateEnter(again.animator, {"Cross", 0});
+    window.OnStateUpdate(again.animator, {"Cross", .4f});
+    EXPECT_EQ(Zorvik::CombatAnimCallBack::combat.Ptr(), &again.Ability<CombatAbility>());
+    EXPECT_TRUE(On(*again.Ability<CombatAbility>().rightHandHitBox));
+    swing.OnStateEnter(again.animator, {"Slash", 0});
+    EXPECT_EQ(Zorvik::MellWeaponAnimCallBack::meeleAbility.Ptr(), &again.Ability<MelleAbility>());
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 #include <set>
 
 #include "character/health/hitbox.h"
+#include "character/hub/robot_controller.h"
 #include "combat/melee/combat_ability.h"
 #include "content/clips/hero/robot_moves.h"
-#include "core/events/event_manager.h"
-#include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
-#include "platform/input/on_screen/touch_button.h"
 #include "platform/physics/collider.h"
 #include "support/game_test.h"
 
@@ -24,8 +22,11 @@ TEST_F(RobotMovesInTheCity, HoldingFireThrowsTheComboAndEachBlowSwitchesItsLimbO
     ASSERT_TRUE(fists);
     const Ref<Zorvik::Hitbox> limbs[] = {fists->leftLegHitBox, fists->rightLegHitBox, fists->leftHandHitBox,
                                          fists->rightHandHitBox};
-    Zorvik::EventManager::DoFireEquipWeapon({});
-    GameManager::Instance->ShootButton->Self().Show();
+    for (const Ref<Zorvik::Hitbox>& limb : limbs) {
+        ASSERT_TRUE(limb);
+        EXPECT_FALSE(limb->collider->IsEnabled()) << "off between blows";
+        EXPECT_EQ(limb->heroc.Ptr(), robot->Get<Zorvik::RobotController>().Ptr());
+    }
     game->Key("F", true);
 
     const Ref<Animator> animator = robot->Get<Animator>();

@@ -1,11 +1,14 @@
 #include "content/screens/play/status_hud.h"
 
+#include "combat/aim/cross_hair_script.h"
 #include "content/screens/theme.h"
 #include "content/screens/theme/entrance.h"
 #include "content/screens/theme/flourish.h"
 #include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/hud/hurt_fade.h"
 #include "gameplay/manager/game_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/controller_builder.h"
 #include "platform/ui/canvas_group.h"
 
 using namespace theme;
@@ -19,6 +22,8 @@ constexpr Place CoinsPlace{anchor::TopRight, {-112, -26}};
 constexpr Place PausePlace{anchor::TopRight, {-24, -24}};
 constexpr float CrossHairSize = 54;
 constexpr float LockedCrossHairSize = 78;
+constexpr float CrossHairKickSeconds = .12f;
+constexpr float CrossHairKickScale = 1.3f;
 // The engine's yellow, which the aim assist also tints a released crosshair with.
 constexpr Color ReleasedYellow{1, 0.92f, 0.016f, 1};
 constexpr float FlashSeconds = 2;
@@ -124,10 +129,24 @@ void AddCoins(Object& hud, GameManager& manager) {
     manager.hudPanelHandler = counter;
 }
 
+// A shot swells the crosshair for a moment.
+AnimatorControllerPtr CrossHairKick() {
+    static const AnimatorControllerPtr kick =
+        ControllerBuilder()
+            .State("Still")
+            .State("Shooting",
+                   Clip::Once(CrossHairKickSeconds)
+                       .Scale(Clip::Own, {{0, Vec3(1)}, {.3f, Vec3(CrossHairKickScale)}, {1, Vec3(1)}}))
+            .To("Still")
+            .Build();
+    return kick;
+}
+
 void AddCrossHairs(Object& hud, PlayScreens& result) {
     Object& aim = AddTouchThrough(hud, "CrossHairs");
     Object& normal = AddPlaced(aim, "NormalCrossHair", {anchor::Center, {}, Vec2(CrossHairSize)});
     normal.Add<Image>(CrossHairSprite());
+    normal.Add<CrossHairScript>().crossHairAnim = normal.Add<Animator>(CrossHairKick());
     Object& locked = AddPlaced(aim, "LockedCrossHair", {anchor::Center, {}, Vec2(LockedCrossHairSize)});
     locked.Add<Image>(LockedCrossHairSprite(), ReleasedYellow);
     result.normalCrossHair = normal;

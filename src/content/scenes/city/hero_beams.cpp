@@ -15,13 +15,11 @@
 #include "content/effects/specials/kick.h"
 #include "content/effects/specials/laser.h"
 #include "content/scenes/city/hero_kit.h"
-#include "content/screens/play/play_screens.h"
 #include "core/layers.h"
 #include "platform/animation/bone_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/effects/line_renderer.h"
-#include "platform/ui/image.h"
 
 using namespace Zorvik;
 
@@ -45,8 +43,6 @@ constexpr float GripSeconds = 1.5f;
 constexpr float PullSpeed = 4;
 constexpr int PullDamage = 150;
 constexpr int FlingImpulse = 900;
-// The button of the attraction, named as the button it publishes.
-constexpr const char* AttractionButton = "AttractionAttackInput";
 
 Hitbox& AddKickBox(Object& rig) {
     Object& box = rig.Find(bones::RightFoot)->AddChild("KickBox").SetLocalPosition({0, 0, .1f});
@@ -85,8 +81,7 @@ LayerEyeAbility& AddLaserEye(Object& rig) {
     return eye;
 }
 
-AttractionAttack& AddAttraction(Object& rig, const PlayScreens& screens,
-                                controllers::RobotCallBacks& callBacks) {
+AttractionAttack& AddAttraction(Object& rig, controllers::RobotCallBacks& callBacks) {
     auto& attraction = rig.Add<AttractionAttack>();
     Object& grip = rig.AddHiddenChild("AttractionGrip");
     grip.Add<BoxCollider>(GripSize, GripCentre).MakeTrigger(layers::Zone);
@@ -101,18 +96,14 @@ AttractionAttack& AddAttraction(Object& rig, const PlayScreens& screens,
     attraction.AttackCollider = grip;
     callBacks.onState.emplace(moves::Attrection, [] { return std::make_unique<CustomActionCallBack>(); });
     attraction.ResetInvokeTime = GripSeconds;
-    if (screens.robot.root) {
-        if (const Ref<Object> button = screens.robot.root->Find(AttractionButton))
-            attraction.AttrectionEffect = button->Get<Image>();
-    }
     return attraction;
 }
 
 }  // namespace
 
-Abilities AddBeams(Object& rig, const PlayScreens& screens, controllers::RobotCallBacks& callBacks) {
+Abilities AddBeams(Object& rig, const PlayScreens&, controllers::RobotCallBacks& callBacks) {
     SuperKickAbility& kick = AddSuperKick(rig, callBacks);
     LayerEyeAbility& eye = AddLaserEye(rig);
-    AttractionAttack& attraction = AddAttraction(rig, screens, callBacks);
+    AttractionAttack& attraction = AddAttraction(rig, callBacks);
     return {kick, eye, attraction};
 }

@@ -19,8 +19,11 @@
 #include "character/rope/flying_rope_animation.h"
 #include "character/rope/rope.h"
 #include "character/rope/rope_climbing_ability.h"
+#include "combat/specials/beams/attraction_attack.h"
 #include "combat/specials/elements/charge_sliders.h"
+#include "combat/specials/elements/run_mizzile_attack.h"
 #include "combat/specials/elements/tornado_ability.h"
+#include "combat/specials/elements/weather_change_effect.h"
 #include "combat/weapons/character_inventory.h"
 #include "content/city/city_plan.h"
 #include "content/clips/hero/robot_controller.h"
@@ -171,6 +174,14 @@ void AddHeadsUpButtons(Object& rig, const PlayScreens& screens) {
 
 // The fighting kit's parts that the screens show or press: the weapon switch and the weapon's pictures,
 // the charges' gauges, and the button that ends the tornado form.
+// The attacks that take their own button out of play while they last: the ground fan's, where they start.
+void HandAttackButtons(Object& rig, const AttackFan& fan) {
+    const auto image = [&](std::string_view button) { return fan.Find(button)->Self().Get<Image>(); };
+    rig.Get<AttractionAttack>()->AttrectionEffect = image("AttractionAttackInput");
+    rig.Get<RunMizzileAttack>()->EffectButton = image("RunMizzileAttackInput");
+    rig.Get<WeatherChangeEffect>()->EffectButton = image("WeatherEffectInput");
+}
+
 void HandFightingControls(Object& rig, RobotController& hub, const PlayScreens& screens) {
     auto& inventory = *rig.Get<CharacterInventory>();
     screens.weapons.previous->OnClick.Bind(inventory, &CharacterInventory::PreviousWeapon);
@@ -182,6 +193,7 @@ void HandFightingControls(Object& rig, RobotController& hub, const PlayScreens& 
     rig.Get<FireTorchUIUpdater>()->slider = screens.charges.fireTorch;
     rig.Get<TornadoUIUpdater>()->slider = screens.charges.tornado;
     rig.Get<TornadoAbility>()->buttonToTurnOn = {screens.attacks.endTornado->Self()};
+    HandAttackButtons(rig, screens.attacks);
 }
 
 RobotController& AddHub(Object& rig, Object& camera) {

@@ -88,6 +88,12 @@ AnimatorControllerPtr controllers::FootEnemy(Weapon weapon) {
                 .State("Shoot", Shot(each))
                 .To("Idle")
                 .IfNot("Shooting")
+                // A gang member provoked at its corner draws first.
+                .State("AggressiveMode", clips::DrawGun())
+                .EnteredBy("AggressiveMode")
+                .To("Shoot")
+                .If("Shooting")
+                .To("Idle")
                 .Build();
         },
         weapon);

@@ -13,7 +13,8 @@ enum class Weapon { Pistol, Rifle };
 
 // Triggers "Idle", "Walk", "Kicked", "AggressiveMode", "FallFront", "FallBack"; the flag "Shooting".
 AnimatorControllerPtr Passerby();
-// States "Idle" and "Run"; the flag "Shooting"; the float "Speed" in metres a second blends walk into run.
+// States "Idle" and "Run"; the flag "Shooting"; the float "Speed" in metres a second blends walk into run;
+// the trigger "AggressiveMode" draws the gun, as a gang member does when provoked.
 AnimatorControllerPtr FootEnemy(Weapon weapon);
 // States "Idle", "Run", "Punch", "Roar", "Death"; triggers of the same names but the first two.
 AnimatorControllerPtr Boss();

@@ -9,8 +9,8 @@ using namespace palette;
 
 namespace {
 
-// Where the bolts come down from.
-constexpr float CloudHeight = 16;
+// Where the bolts come down from: low enough that the camera behind the hero sees the cloud.
+constexpr float CloudHeight = 11;
 // A bolt is a spark born at the foot of its strike and drawn out back up to the cloud: long, and too
 // brief to be seen to move.
 constexpr float BoltSpeed = 30;
@@ -32,14 +32,14 @@ void ThunderStrike(Object& object) {
         .look = looks::Streak(BoltSeconds), .delay = .15f, .duration = 1, .burst = 3,
         .laterBursts = {{.18f, 3}, {.36f, 4}, {.5f, 3}, {.66f, 4}, {.8f, 3}},
         .emitter = Emitter::Box({26, .1f, 26}).Along(-axis::Up).At({0, 1, 0}),
-        .life = .1f, .speed = BoltSpeed, .size = {.5f, .8f},
+        .life = .1f, .speed = BoltSpeed, .size = {.8f, 1.2f},
         .color = Electric};
     // Where they strike.
     const ParticleRecipe strikes{
         .look = looks::Flash(), .delay = .15f, .duration = 1, .burst = 3,
         .laterBursts = {{.18f, 3}, {.36f, 4}, {.5f, 3}, {.66f, 4}, {.8f, 3}},
         .emitter = Emitter::Box({26, .1f, 26}).At({0, 2.5f, 0}),
-        .life = .12f, .size = {2.5f, 4},
+        .life = .12f, .size = {3.5f, 5},
         .color = Lerp(Cyan, colors::White, .5f), .opacity = curves::Fade};
     const ParticleRecipe scorch{
         .look = looks::GroundRing(), .delay = .15f, .duration = 1, .burst = 3,

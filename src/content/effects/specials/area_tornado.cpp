@@ -14,7 +14,8 @@ namespace {
 constexpr float Whirl = 540;
 // The blow comes near the end; then the funnel throws out what it holds.
 constexpr float Fling = 1.05f;
-const Gradient Wind{{0, colors::White}, {.5f, Silver}, {1, Steel}};
+// A green gale, where the tornado form's funnel is grey dust.
+const Gradient Wind{{0, colors::White}, {.5f, Lerp(Mint, colors::White, .3f)}, {1, Lerp(Mint, Steel, .5f)}};
 
 }  // namespace
 
@@ -22,9 +23,9 @@ void TornadoWhirl(Object& object) {
     object.Add<Rotator>().Speed = Whirl;
     // Rising up a cone that widens with height: born on a small ring, leaning out as it climbs.
     const ParticleRecipe funnel{
-        .look = looks::Puff(), .duration = Fling, .rate = 90, .emitter = Emitter::Ring(1.2f, {12, 22}),
+        .look = looks::Puff(), .duration = Fling, .rate = 60, .emitter = Emitter::Ring(1.2f, {12, 22}),
         .local = true,
-        .life = {.8f, 1.1f}, .speed = {7, 10}, .size = {.5f, 1.4f}, .angle = {0, 360}, .spin = {90, 200},
+        .life = {.8f, 1.1f}, .speed = {7, 10}, .size = {.4f, 1}, .angle = {0, 360}, .spin = {90, 200},
         .sizeOverLife = {{0, .3f}, {.5f, 1}, {1, 1.6f}}, .color = Wind, .opacity = {{0, 1}, {.8f, 1}, {1, 0}}};
     const ParticleRecipe streaks{
         .look = looks::Streak(.1f), .duration = Fling, .rate = 50, .emitter = Emitter::Ring(2, {15, 30}),

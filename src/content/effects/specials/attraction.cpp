@@ -20,8 +20,8 @@ void AttractionPull(Object& object) {
         .sizeOverLife = curves::Pulse, .color = Energy};
     const ParticleRecipe core{
         .look = looks::Haze(), .loop = true, .rate = 12, .local = true,
-        .life = .5f, .size = {1.2f, 1.6f}, .angle = {0, 360}, .spin = {90, 200},
-        .color = Deep.WithAlpha(.45f), .opacity = curves::Pulse};
+        .life = .5f, .size = {1.8f, 2.4f}, .angle = {0, 360}, .spin = {90, 200},
+        .color = Deep.WithAlpha(.7f), .opacity = curves::Pulse};
     const ParticleRecipe motes{
         .look = looks::Star(), .loop = true, .rate = 16, .emitter = Emitter::Ring(1, 10),
         .life = .6f, .speed = {-2, -1}, .size = {.1f, .2f}, .spin = {100, 300},
@@ -32,14 +32,14 @@ void AttractionPull(Object& object) {
 
 void AttractionHold(Object& object) {
     const ParticleRecipe coils{
-        .look = looks::Streak(.1f), .loop = true, .rate = 40,
+        .look = looks::Streak(.1f), .loop = true, .rate = 70,
         .emitter = Emitter::Ring(.7f, 5).Along(axis::Up), .local = true,
-        .life = {.5f, .8f}, .speed = {1.5f, 2.5f}, .size = .07f, .spin = {200, 400},
+        .life = {.5f, .8f}, .speed = {1.5f, 2.5f}, .size = .12f, .spin = {200, 400},
         .sizeOverLife = curves::Linger, .color = {{0, colors::White}, {.4f, Energy}, {1, Deep}}};
     const ParticleRecipe aura{
         .look = looks::Haze(), .loop = true, .rate = 8, .emitter = Emitter::Box({.6f, 1.6f, .6f}).At({0, .9f, 0}),
-        .local = true, .life = .5f, .size = {1.2f, 1.8f},
-        .color = Energy.WithAlpha(.35f), .opacity = curves::Pulse};
+        .local = true, .life = .5f, .size = {1.8f, 2.4f},
+        .color = Energy.WithAlpha(.6f), .opacity = curves::Pulse};
     AddEffect(object, {aura, coils});
 }
 

@@ -37,10 +37,11 @@ void BurningHand(Object& object) {
 }
 
 void FlameCone(Object& object) {
-    const Emitter hands = Emitter::Cone(14, .15f).Along(axis::Forward);
+    // Wide enough to spill past the robot's shoulders, seen from behind him.
+    const Emitter hands = Emitter::Cone(24, .15f).Along(axis::Forward);
     const ParticleRecipe flames{
         .look = looks::Tongue(.12f), .loop = true, .rate = 90, .emitter = hands,
-        .life = {.35f, .5f}, .speed = {9, 12}, .size = {.35f, .6f}, .angle = {0, 360}, .gravity = -.3f,
+        .life = {.35f, .5f}, .speed = {9, 12}, .size = {.5f, .9f}, .angle = {0, 360}, .gravity = -.3f,
         .drag = 1.2f,
         .sizeOverLife = {{0, .3f}, {.3f, 1}, {.8f, 1.6f}, {1, 0}}, .color = Fire};
     const ParticleRecipe core{

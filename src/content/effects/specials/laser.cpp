@@ -8,7 +8,7 @@
 namespace effects {
 
 namespace {
-constexpr float BeamWidth = .12f;
+constexpr float BeamWidth = .2f;
 }  // namespace
 
 Template LaserBeam() {

@@ -1,8 +1,6 @@
-#include "combat/aim/aim_lock_controller.h"
 #include "content/population/foes_foot.h"
-#include "gameplay/manager/game_manager.h"
 #include "platform/scene/spawn.h"
-#include "support/game_test.h"
+#include "support/fight_test.h"
 #include "support/sheets.h"
 #include "world/enemies/enemy_ai_pre.h"
 
@@ -38,49 +36,21 @@ const Special Specials[] = {
     {.picture = "cloth-change", .button = "ChangeCloth", .peak = 1.1s, .ahead = 5},
 };
 
-class CombatPictures : public GameTest {
+class CombatPictures : public FightTest {
 protected:
-    static constexpr std::chrono::duration<double> AimSettles = .6s;
     static constexpr const char* Variable = "COMBAT_PICTURES";
-
-    // A fresh city for each attack, so that nothing of the one before is left in its picture: no smoke, no
-    // fallen soldiers, no police come after them.
-    void Begin() {
-        Launch({.size = {1280, 720}, .scene = "GamePlayMain"});
-        GameManager::Instance->PlayerInvincible = true;
-        Wait(1s);
-        robot = FindHeroModel();
-    }
 
     // Three soldiers on the street ahead: one on the crosshair's line, two a little behind it on either side.
     void SoldiersAhead(float metres) {
-        const Ray aim = AimLockController::instance->GetRayFromPlayerCamera();
-        Vec3 flat = aim.direction;
-        flat.y = 0;
-        flat = Normalized(flat);
-        const Vec3 side = Cross(Vec3(0, 1, 0), flat);
-        const Vec3 line = aim.origin + flat * (Dot(robot->Position() - aim.origin, flat) + metres);
+        const Spot spot = OnTheCrosshairLine(metres);
+        const Vec3 side = Cross(Vec3(0, 1, 0), spot.ahead);
         uint32_t seed = 0;
         for (const Vec2& offset : {Vec2(0, 0), Vec2(-1.8f, 1.2f), Vec2(1.8f, 1.2f)}) {
-            Vec3 place = line + side * offset.x + flat * offset.y;
-            place.y = robot->Position().y;
-            Object& soldier = Spawn(foes::Soldier(++seed), place, LookRotation(-flat));
+            const Vec3 place = spot.place + side * offset.x + spot.ahead * offset.y;
+            Object& soldier = Spawn(foes::Soldier(++seed), place, LookRotation(-spot.ahead));
             // Standing targets: their shots would streak across the pictures.
             soldier.Get<EnemyAIPre>()->Disable();
         }
-        game->Step();
-    }
-
-    Vec2 PressDown(const Special& special) {
-        if (!Touchable(special.button)) Tap("Attacks");
-        const Vec2 point = Touchable(special.button).value();
-        game->Touch(1, TouchPhase::Down, point);
-        game->Step();
-        return point;
-    }
-
-    void LetGo(Vec2 point) {
-        game->Touch(1, TouchPhase::Up, point);
         game->Step();
     }
 
@@ -94,7 +64,7 @@ protected:
     // Plays the attack from the press, letting go when it is held long enough, and keeps its peak.
     void Picture(const Special& special) {
         if (!special.aimed) SoldiersAhead(special.ahead);
-        const Vec2 point = PressDown(special);
+        const Vec2 point = PressAttack(special.button);
         int frames = 1;
         const auto played = [&] { return Duration(frames * 1.0 / Driver::FramesPerSecond); };
         if (special.aimed) {
@@ -117,15 +87,15 @@ protected:
         }
         KeepIfAsked(game->Draw().picture, Variable, special.picture);
     }
-
-    Ref<Object> robot;
 };
 
 TEST_F(CombatPictures, DISABLED_EachSpecialAttackAtItsPeak) {
     SheetFolder(Variable, "combat-pictures");
     for (const Special& special : Specials) {
         SCOPED_TRACE(special.picture);
-        Begin();
+        // A fresh city for each attack, so that nothing of the one before is left in its picture: no smoke,
+        // no fallen soldiers, no police come after them.
+        LaunchFight();
         Picture(special);
     }
 }

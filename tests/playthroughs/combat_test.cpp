@@ -1,13 +1,11 @@
 #include "character/hub/robot_controller.h"
-#include "combat/aim/aim_lock_controller.h"
 #include "combat/specials/elements/fire_torch_ability.h"
 #include "combat/weapons/character_inventory.h"
 #include "content/population/foes_foot.h"
-#include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/spawn.h"
-#include "support/game_test.h"
+#include "support/fight_test.h"
 #include "world/enemies/enemy_health.h"
 
 namespace {
@@ -58,29 +56,17 @@ const Attack Attacks[] = {
      .aimed = true},
 };
 
-class Combat : public GameTest {
+class Combat : public FightTest {
 protected:
-    static constexpr std::chrono::duration<double> AimSettles = .6s;
-
     void SetUp() override {
-        Launch({.scene = "GamePlayMain"});
-        GameManager::Instance->PlayerInvincible = true;
-        Wait(1s);
-        robot = FindHeroModel();
+        LaunchFight();
         start = robot->Position();
         startRotation = robot->Rotation();
     }
 
-    // On the crosshair's line, standing on the street.
     EnemyHealth& SoldierAhead(float metres) {
-        const Ray aim = AimLockController::instance->GetRayFromPlayerCamera();
-        Vec3 flat = aim.direction;
-        flat.y = 0;
-        flat = Normalized(flat);
-        // Where the line passes that far ahead of the robot, on the ground.
-        Vec3 place = aim.origin + flat * (Dot(robot->Position() - aim.origin, flat) + metres);
-        place.y = robot->Position().y;
-        Object& soldier = Spawn(foes::Soldier(++soldiers), place, LookRotation(-flat));
+        const Spot spot = OnTheCrosshairLine(metres);
+        Object& soldier = Spawn(foes::Soldier(++soldiers), spot.place, LookRotation(-spot.ahead));
         game->Step();
         return *soldier.Get<EnemyHealth>();
     }
@@ -89,24 +75,10 @@ protected:
         while (robot->Get<Zorvik::CharacterInventory>()->currentIndex != taps) Tap("NextWeapon");
     }
 
-    // Presses the attack's button, opening the fan for it if it is shut, and answers where it was pressed.
-    Vec2 PressDown(const Attack& attack) {
-        if (!Touchable(attack.button)) Tap("Attacks");
-        const Vec2 point = Touchable(attack.button).value();
-        game->Touch(1, TouchPhase::Down, point);
-        game->Step();
-        return point;
-    }
-
-    void LetGo(Vec2 point) {
-        game->Touch(1, TouchPhase::Up, point);
-        game->Step();
-    }
-
     // The soldier stands ready before the attack, or, for what is aimed, once the crosshair has settled.
     EnemyHealth& Start(const Attack& attack) {
         EnemyHealth* soldier = attack.aimed ? nullptr : &SoldierAhead(attack.ahead);
-        const Vec2 point = PressDown(attack);
+        const Vec2 point = PressAttack(attack.button);
         if (attack.aimed) {
             Wait(AimSettles);
             soldier = &SoldierAhead(attack.ahead);
@@ -141,7 +113,6 @@ protected:
         Wait(0.5s);
     }
 
-    Ref<Object> robot;
     Vec3 start;
     Quat startRotation;
     uint32_t soldiers = 0;
@@ -155,7 +126,7 @@ TEST_F(Combat, EveryAttackStartedFromItsButtonHurtsASoldierAndGivesTheRobotBack)
         const float full = soldier.maxHealth;
         EXPECT_TRUE(WaitUntil([&] { return soldier.Health < full || soldier.Dead; }, attack.toHurt))
             << "the soldier was not hurt";
-        if (attack.toggled) LetGo(PressDown(attack));
+        if (attack.toggled) LetGo(PressAttack(attack.button));
         EXPECT_TRUE(WalksAgain()) << "the robot was not given back";
         Destroy(soldier.Self());
         BackToTheStart();

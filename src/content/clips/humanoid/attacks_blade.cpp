@@ -17,6 +17,17 @@ Posture Braced() {
            Weight({0, -.08f, .04f}) + Arm(Left, {.forward = 30, .out = 30, .elbow = 70});
 }
 
+// A one-handed swing: drawn back, through the blow at its middle, and on round.
+ClipPtr Swing(const Posture& cocked, const Posture& through, const Posture& finish) {
+    return Perform(Clip::Once(.7f))
+        .Key(0, Standing())
+        .Key(.28f, Braced() + cocked)
+        .Key(.5f, Braced() + through)
+        .Key(.68f, Braced() + finish)
+        .Key(1, Standing())
+        .Finish();
+}
+
 }  // namespace
 
 ClipPtr clips::Slash() {
@@ -29,13 +40,7 @@ ClipPtr clips::Slash() {
         const Posture finish =
             Turned(-50) +
             Arm(Right, {.forward = 70, .across = -85, .elbow = 35, .palmDown = 80, .wrist = -30});
-        return Perform(Clip::Once(.7f))
-            .Key(0, Standing())
-            .Key(.28f, Braced() + cocked)
-            .Key(.5f, Braced() + through)
-            .Key(.68f, Braced() + finish)
-            .Key(1, Standing())
-            .Finish();
+        return Swing(cocked, through, finish);
     });
 }
 
@@ -47,13 +52,7 @@ ClipPtr clips::BackSlash() {
                                 Arm(Right, {.forward = 90, .out = 20, .elbow = 6, .palmDown = 90});
         const Posture finish =
             Turned(45) + Arm(Right, {.forward = 60, .out = 85, .elbow = 15, .palmDown = 90});
-        return Perform(Clip::Once(.7f))
-            .Key(0, Standing())
-            .Key(.28f, Braced() + cocked)
-            .Key(.5f, Braced() + through)
-            .Key(.68f, Braced() + finish)
-            .Key(1, Standing())
-            .Finish();
+        return Swing(cocked, through, finish);
     });
 }
 

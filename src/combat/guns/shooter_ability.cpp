@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "character/hub/robot_controller.h"
+#include "character/hub/robot_moves.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "combat/guns/gun_rays.h"
 #include "combat/weapons/ranged_weapon.h"
-#include "content/clips/hero/robot_moves.h"
 #include "core/events/event_manager.h"
 #include "core/remote/morvane_data_manager.h"
 #include "core/tags.h"

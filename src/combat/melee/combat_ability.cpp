@@ -2,7 +2,7 @@
 
 #include "character/health/hitbox.h"
 #include "character/hub/robot_controller.h"
-#include "content/clips/hero/robot_moves.h"
+#include "character/hub/robot_moves.h"
 #include "core/events/event_manager.h"
 #include "platform/animation/animator.h"
 

@@ -8,8 +8,8 @@
 //     });
 #pragma once
 
+#include "character/hub/robot_moves.h"
 #include "combat/melee/body_part.h"
-#include "content/clips/hero/robot_moves.h"
 #include "platform/animation/state_call_back.h"
 #include "platform/base/ref.h"
 

@@ -2,8 +2,8 @@
 
 #include "character/health/hitbox.h"
 #include "character/hub/robot_controller.h"
+#include "character/hub/robot_moves.h"
 #include "combat/weapons/meele_weapon.h"
-#include "content/clips/hero/robot_moves.h"
 #include "core/events/event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/object.h"

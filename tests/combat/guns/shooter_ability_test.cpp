@@ -1,10 +1,10 @@
 #include "combat/guns/shooter_ability.h"
 
 #include "character/hero_rig.h"
+#include "character/hub/robot_moves.h"
 #include "combat/guns/gun_fixtures.h"
 #include "combat/guns/reload_animatio_call_back.h"
 #include "combat/weapons/character_inventory.h"
-#include "content/clips/hero/robot_moves.h"
 #include "core/events/event_manager.h"
 #include "support/probe.h"
 

@@ -1,10 +1,10 @@
 #include "character/health/hitbox.h"
 #include "character/hero_rig.h"
+#include "character/hub/robot_moves.h"
 #include "combat/melee/combat_ability.h"
 #include "combat/melee/combat_state_call_backs.h"
 #include "combat/melee/melle_ability.h"
 #include "combat/weapons/meele_weapon.h"
-#include "content/clips/hero/robot_moves.h"
 #include "core/events/event_manager.h"
 #include "platform/scene/spawn.h"
 

@@ -1,6 +1,6 @@
 #include "content/clips/humanoid/attacks.h"
 
-#include "content/clips/hero/robot_moves.h"
+#include "character/hub/robot_moves.h"
 #include "content/models/characters/humanoid.h"
 #include "content/models/characters/robot.h"
 #include "platform/animation/bone_names.h"

@@ -1,5 +1,5 @@
+#include "character/hub/robot_moves.h"
 #include "content/clips/hero/robot_controller.h"
-#include "content/clips/hero/robot_moves.h"
 #include "content/clips/humanoid/locomotion.h"
 #include "content/models/characters/robot.h"
 #include "platform/animation/animator.h"

@@ -3,8 +3,8 @@
 
 #include "character/health/hitbox.h"
 #include "character/hub/robot_controller.h"
+#include "character/hub/robot_moves.h"
 #include "combat/melee/combat_ability.h"
-#include "content/clips/hero/robot_moves.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "support/game_test.h"

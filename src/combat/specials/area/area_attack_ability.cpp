@@ -3,10 +3,10 @@
 #include "character/health/hitable.h"
 #include "character/hub/robot_controller.h"
 #include "combat/specials/area/area_blast.h"
+#include "combat/specials/attack_button.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/input/on_screen/touch_button.h"
 #include "platform/ui/button.h"
 
 namespace Zorvik {
@@ -78,12 +78,10 @@ void AreaAttackAbility::ReplayEffect() {
 
 void AreaAttackAbility::LockTutorialButton() {
     if (!attackButton || own.tutorialButton == TutorialButton::Keep) return;
-    const Ref<TouchButton> touch = attackButton->Get<TouchButton>();
-    const Ref<Button> button = attackButton->Get<Button>();
-    if (touch) touch->Disable();
-    if (!button) return;
-    if (own.tutorialButton == TutorialButton::SwitchOff) button->Disable();
-    if (own.tutorialButton == TutorialButton::Lock) button->SetInteractable(false);
+    SetAttackButtonLive(attackButton.Ptr(), false);
+    // Some steps take the button's press away altogether, not only its look.
+    if (own.tutorialButton == TutorialButton::SwitchOff)
+        if (const Ref<Button> button = attackButton->Get<Button>()) button->Disable();
 }
 
 }  // namespace Zorvik

@@ -3,12 +3,11 @@
 #include "character/health/hitable.h"
 #include "character/hub/robot_controller.h"
 #include "combat/specials/area/area_blast.h"
+#include "combat/specials/attack_button.h"
 #include "core/events/event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/input/on_screen/touch_button.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/button.h"
 
 namespace Zorvik {
 
@@ -37,9 +36,7 @@ void ChangeCharacterMaterialAbility::StartChange() {
     if (particleSystem) particleSystem->Show();
     if (aud && startEffect) aud->PlayOneShot(startEffect);
     EventManager::DoFireClothChangeStarted();
-    if (!isTutorial || !ThunderAttack_Button) return;
-    if (const Ref<TouchButton> touch = ThunderAttack_Button->Get<TouchButton>()) touch->Disable();
-    if (const Ref<Button> button = ThunderAttack_Button->Get<Button>()) button->SetInteractable(false);
+    if (isTutorial) SetAttackButtonLive(ThunderAttack_Button.Ptr(), false);
 }
 
 void ChangeCharacterMaterialAbility::Deactive() {

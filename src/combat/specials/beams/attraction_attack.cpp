@@ -1,11 +1,10 @@
 #include "combat/specials/beams/attraction_attack.h"
 
 #include "character/hub/robot_controller.h"
+#include "combat/specials/attack_button.h"
 #include "core/events/event_manager.h"
 #include "platform/animation/animator.h"
-#include "platform/input/on_screen/touch_button.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/control.h"
 #include "platform/ui/image.h"
 
 using Zorvik::RobotController;
@@ -58,8 +57,5 @@ void AttractionAttack::ResetAttackStates() {
 
 // The button's image stands for the button: while the attack is on, pressing it does nothing.
 void AttractionAttack::ButtonTakesTouches(bool takes) const {
-    if (!AttrectionEffect) return;
-    const Object& button = AttrectionEffect->Self();
-    if (const Ref<TouchButton> touch = button.Get<TouchButton>()) touch->SetEnabled(takes);
-    for (const Ref<Control>& control : button.GetAll<Control>()) control->SetInteractable(takes);
+    Zorvik::SetAttackButtonLive(AttrectionEffect, takes);
 }

@@ -2,12 +2,11 @@
 
 #include "character/health/hitbox.h"
 #include "character/hub/robot_controller.h"
+#include "combat/specials/attack_button.h"
 #include "core/events/event_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/input/on_screen/touch_button.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/ui/control.h"
 
 namespace Zorvik {
 
@@ -29,11 +28,7 @@ void SuperKickAbility::OnAnimatorMoveStep() {
 void SuperKickAbility::SuperKickAttact() {
     superKickActive = true;
     playerController->mAnimator->CrossFade(KickState, KickFade);
-    if (isTutorial && ThunderAttack_Button) {
-        if (const Ref<TouchButton> touch = ThunderAttack_Button->Get<TouchButton>()) touch->Disable();
-        if (const Ref<Control> control = ThunderAttack_Button->Get<Control>())
-            control->SetInteractable(false);
-    }
+    if (isTutorial) SetAttackButtonLive(ThunderAttack_Button.Ptr(), false);
     EventManager::DoFireSuperKickStarted();
 }
 

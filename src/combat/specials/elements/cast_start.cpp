@@ -4,11 +4,9 @@
 
 #include "character/hub/robot_controller.h"
 #include "platform/animation/animator.h"
-#include "platform/input/on_screen/touch_button.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
-#include "platform/ui/button.h"
 
 namespace Zorvik {
 
@@ -34,12 +32,6 @@ void StartCastAnimation(RobotController& hub, const char* state) {
     heading.y = 0;
     if (Length(heading) < 1e-4f) heading = body.Forward();
     body.SetRotation(Slerp(body.Rotation(), LookRotation(heading), std::min(1.f, hub.delta * TurnRate)));
-}
-
-void SetButtonLive(Object* button, bool live) {
-    if (!button) return;
-    if (const Ref<TouchButton> touch = button->Get<TouchButton>()) touch->SetEnabled(live);
-    if (const Ref<Button> press = button->Get<Button>()) press->SetInteractable(live);
 }
 
 }  // namespace Zorvik

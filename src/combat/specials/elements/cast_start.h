@@ -16,7 +16,4 @@ bool MayCastGroundedOrFlying(const RobotController& hub);
 // Stops the body, cross-fades to `state` and, on the ground, turns the hero towards the camera's heading.
 void StartCastAnimation(RobotController& hub, const char* state);
 
-// An attack's on-screen button: while it is not live, touches and its key leave it alone.
-void SetButtonLive(Object* button, bool live);
-
 }  // namespace Zorvik

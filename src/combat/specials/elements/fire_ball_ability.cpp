@@ -1,8 +1,9 @@
 #include "combat/specials/elements/fire_ball_ability.h"
 
 #include "character/hub/robot_controller.h"
+#include "character/hub/robot_moves.h"
+#include "combat/specials/attack_button.h"
 #include "combat/specials/elements/cast_start.h"
-#include "content/clips/hero/robot_moves.h"
 #include "core/events/event_manager.h"
 #include "core/layers.h"
 #include "core/pools/object_pooler.h"
@@ -41,7 +42,7 @@ void FireBallAbility::FixedUpdateSteps() {
 
 void FireBallAbility::StartThrowFireBall() {
     isFireBallActive = true;
-    if (istutorial && Fireball_btn) SetButtonLive(Fireball_btn.Ptr(), false);
+    if (istutorial && Fireball_btn) SetAttackButtonLive(Fireball_btn.Ptr(), false);
     StartCastAnimation(*playerController, moves::FireBall);
     EventManager::DoFireThrowFireBallStarted();
 }

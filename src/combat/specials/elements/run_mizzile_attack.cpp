@@ -1,18 +1,16 @@
 #include "combat/specials/elements/run_mizzile_attack.h"
 
 #include "character/hub/robot_controller.h"
+#include "character/hub/robot_moves.h"
+#include "combat/specials/attack_button.h"
 #include "combat/specials/elements/cast_start.h"
-#include "content/clips/hero/robot_moves.h"
 #include "core/events/event_manager.h"
 #include "platform/scene/object.h"
 #include "platform/scene/spawn.h"
-#include "platform/ui/image.h"
 
 namespace Zorvik {
 
 namespace {
-
-Object* ButtonObject(const Ref<Image>& image) { return image ? &image->Self() : nullptr; }
 
 void Reveal(const Ref<Object>& object) {
     if (object) object->Show();
@@ -38,7 +36,7 @@ void RunMizzileAttack::StartRobotRunAttack() {
 
 void RunMizzileAttack::RobotRunAttack() {
     if (IsTutorial_scen) RunMizzileAttackEvent.Raise();
-    SetButtonLive(ButtonObject(EffectButton), false);
+    SetAttackButtonLive(EffectButton, false);
     Reveal(Portal);
     Reveal(RunSound);
     CallAfter(ParticleEnableTime, &RunMizzileAttack::EnableRunAttackparticles);
@@ -50,7 +48,7 @@ void RunMizzileAttack::EnableRunAttackparticles() {
         Spawn(RobotRunAttackParticle, particlesSpawnPosition->Position(), particlesSpawnPosition->Rotation())
             .Show();
     }
-    SetButtonLive(ButtonObject(EffectButton), true);
+    SetAttackButtonLive(EffectButton, true);
 }
 
 void RunMizzileAttack::Tut() {

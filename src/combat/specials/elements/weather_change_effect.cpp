@@ -1,8 +1,9 @@
 #include "combat/specials/elements/weather_change_effect.h"
 
 #include "character/hub/robot_controller.h"
+#include "character/hub/robot_moves.h"
+#include "combat/specials/attack_button.h"
 #include "combat/specials/elements/cast_start.h"
-#include "content/clips/hero/robot_moves.h"
 #include "core/audio/sound_manager.h"
 #include "core/events/event_manager.h"
 #include "platform/audio/audio_source.h"
@@ -14,8 +15,6 @@
 namespace Zorvik {
 
 namespace {
-
-Object* ButtonObject(const Ref<Image>& image) { return image ? &image->Self() : nullptr; }
 
 // The scene's music, when it has any.
 Ref<AudioSource> Music() {
@@ -60,7 +59,7 @@ void WeatherChangeEffect::WeatherChangeEffectMethod() {
     atmosphere.Ambient = AmbientColor;
     SetShown(weatherEffect, true);
     SetShown(WeatherSound, true);
-    SetButtonLive(ButtonObject(EffectButton), false);
+    SetAttackButtonLive(EffectButton, false);
     CallAfter(NightSeconds, &WeatherChangeEffect::DeafaultDay);
 }
 
@@ -70,7 +69,7 @@ void WeatherChangeEffect::DeafaultDay() {
     Atmosphere& atmosphere = Atmosphere::Current();
     atmosphere.Ambient = colors::White;
     atmosphere.Sky = DaySkyBox;
-    SetButtonLive(ButtonObject(EffectButton), true);
+    SetAttackButtonLive(EffectButton, true);
 }
 
 }  // namespace Zorvik

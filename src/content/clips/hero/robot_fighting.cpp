@@ -1,6 +1,6 @@
 #include "content/clips/hero/robot_fighting.h"
 
-#include "content/clips/hero/robot_moves.h"
+#include "character/hub/robot_moves.h"
 #include "content/clips/humanoid/attacks.h"
 #include "platform/animation/bone_names.h"
 

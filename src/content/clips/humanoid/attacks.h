@@ -1,7 +1,7 @@
 // How the hero fights. Every attack starts and ends as `Standing` or `Upright` does, so it joins locomotion
 // without a shuffle, and each has a wind-up, a blow and a follow-through that read from behind and above,
 // where the third-person camera is. The moment of each blow is written down in
-// `content/clips/hero/robot_moves.h`, which the rules take their windows from; the clips raise no events of
+// `character/hub/robot_moves.h`, which the rules take their windows from; the clips raise no events of
 // their own but footsteps.
 //
 //     b.State(moves::Combo[0].state, clips::Jab()).To(moves::Combo[1].state).If(moves::CanDoCombat)

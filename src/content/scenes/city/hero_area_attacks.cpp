@@ -1,8 +1,8 @@
 // The robot's area attacks and its cloth change: their effects on the rig, one sound source for all of
 // them, and their call-backs on the states of the same names.
+#include "character/hub/robot_moves.h"
 #include "combat/specials/area/area_attacks.h"
 #include "combat/specials/area/change_character_material_ability.h"
-#include "content/clips/hero/robot_moves.h"
 #include "content/effects/specials/area_attacks.h"
 #include "content/scenes/city/hero_kit.h"
 #include "core/layers.h"

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "character/health/hitbox.h"
+#include "character/hub/robot_moves.h"
 #include "character/hub/state_call_backs.h"
 #include "combat/specials/beams/attraction_attack.h"
 #include "combat/specials/beams/can_trigger.h"
@@ -10,7 +11,6 @@
 #include "combat/specials/beams/lazer.h"
 #include "combat/specials/beams/super_kick_ability.h"
 #include "combat/specials/beams/super_kick_call_back.h"
-#include "content/clips/hero/robot_moves.h"
 #include "content/effects/specials/attraction.h"
 #include "content/effects/specials/kick.h"
 #include "content/effects/specials/laser.h"

@@ -1,5 +1,6 @@
 // The robot's elements: the fire ball thrown from burning hands, the fire torch, the tornado form, the
 // missile run and the weather's storm.
+#include "character/hub/robot_moves.h"
 #include "character/hub/state_call_backs.h"
 #include "combat/specials/elements/charge_sliders.h"
 #include "combat/specials/elements/elemental_hit.h"
@@ -9,7 +10,6 @@
 #include "combat/specials/elements/run_mizzile_attack.h"
 #include "combat/specials/elements/tornado_ability.h"
 #include "combat/specials/elements/weather_change_effect.h"
-#include "content/clips/hero/robot_moves.h"
 #include "content/effects/specials/fire.h"
 #include "content/effects/specials/missile.h"
 #include "content/effects/specials/tornado.h"

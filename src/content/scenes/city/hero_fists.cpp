@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "character/health/hitbox.h"
+#include "character/hub/robot_moves.h"
 #include "combat/melee/combat_ability.h"
 #include "combat/melee/combat_state_call_backs.h"
 #include "combat/melee/melle_ability.h"
-#include "content/clips/hero/robot_moves.h"
 #include "content/scenes/city/hero_kit.h"
 #include "core/layers.h"
 #include "platform/animation/bone_names.h"

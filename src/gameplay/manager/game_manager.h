@@ -2,7 +2,9 @@
 // timers and their stop flags), holds the heads-up display's canvases and panels, and offers the operations
 // through which enemies, pick-ups, abilities and screens act on that state. It ends with its scene, so
 // whoever lasts longer asks whether there is one. One source file per flow: start-up and the frame, vitals,
-// pause and the ways out, the controls, the city's traffic, the rewards and hints, the screens.
+// pause and the ways out, the controls, the city's traffic, the rewards and hints, the screens; and for the
+// story: the calls, the first visit's tour, the quest's start, its fight and delivery, its end, and the
+// windows that pay for adverts.
 //
 //     if (GameManager::Instance) GameManager::Instance->PlayerDamage(10);
 //
@@ -12,12 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "frontend/adverts/completion.h"
 #include "platform/base/event.h"
 #include "platform/render/sky.h"
 #include "platform/scene/component.h"
+#include "platform/scene/template.h"
 
+class AudioSource;
 class Button;
 class GameUI;
+class MapPathCreator;
+class QuestContainer;
+class QuestData;
+class QuestUpManager;
 class HudPanelHandler;
 class Image;
 class Model;
@@ -106,10 +115,100 @@ public:
     // Holds both countdowns, nothing else.
     bool IsTimeStop = false;
 
+    // The call screen: child 0 is the incoming call, child 1 the call in progress.
+    Ref<Object> CallResumeButton, CallRecjectButton;
+    Ref<Text> CallManagerText;
+    bool isCallDecline = false;
+    // The story's chain of calls is in use; cleared when the index runs past the list.
+    bool UseQuest = false;
+    bool ShowIncomingQuestTime = false;
+    Ref<Text> QuestIncomingText, QuestIncomingTimeText;
+    Ref<Object> QuestInstructionBox;
+    Ref<Text> QuestInstructionText;
+
+    // The story. `CurrentQuest` indexes `QuestDataHolder`; `testQuest` starts at `testCurrentLevel`.
+    int CurrentQuest = 0;
+    int TotalNumberOfQuests = 0;
+    Ref<QuestData> CurrentQuestData;
+    Ref<QuestContainer> QuestDataHolder;
+    bool testQuest = false;
+    int testCurrentLevel = 0;
+
     // What the hero faces when the camera is reset on a quest: the first of these that is active.
     bool OnQuest = false;
     bool isCutScenePlaying = false;
     Ref<Object> QuestObject, QuestStarterObject, QuestDeliveryObject;
+    // The hero has reached this quest's fight.
+    bool isQuestStartAtEnemyLocation = false;
+    Ref<Object> Temp_cutscen;
+    Ref<Object> TurningTransform;
+    Ref<Text> QuestVideoTextField;
+    // The fight.
+    bool QuestSpawning = false;
+    int WaveKillCount = 0;
+    Ref<Object> QuestKillBox;
+    Ref<Text> CurrentQuestKillsText, MaximumQuestKillsText;
+    Ref<Object> QuestCompletedFightText;
+    // The delivery: the item on the ground, and the badge while it is carried.
+    Ref<Object> CollectibleItem, QuestCollectibleItemBox;
+    Ref<Text> QuestCollectibleItemBoxText;
+    // The route line.
+    Ref<MapPathCreator> MapTarget;
+    // The flying forms' quest arrows.
+    Ref<Object> DirectionArrow, DragonDirectionArrow;
+    // The pan over the enemies.
+    Ref<Object> FocalCamera, Camera_moving, CameraPaningPanal;
+    Ref<Text> CameraPaningText;
+    // The quest's dogs; nothing in the flow shows them.
+    bool isDogsOn = false;
+    Ref<Object> NewQuest_Dogs;
+    // The flying forms' prompt to land at the fight.
+    Ref<Object> QuestTransformationCTR, QuestTransformationFCTR;
+    bool isButtonPressed = false;
+    bool NotRotate = false;
+    // Heard when the scene is hushed for a quest's dialogue.
+    Ref<AudioSource> PopUpSound;
+
+    // The skip offers of the quest's cut scenes and of the new character's.
+    Ref<Object> Skip_btn, SkipWithout_Ad, TapToSkip_btn, WatchVideoPanal, adNotAvaible, timerTextBg;
+    Ref<Text> TimerText;
+    float currentTime = 0;
+    bool TimerStart = false;
+    bool isTimercomplete = false;
+    bool isPanter_CutScen = false;
+    Ref<Object> Panterwatch_box, skipPanterCutsenBtn, skipPanterCusenBtn_withad, skipPanterCusenBtn_withoutad;
+
+    // The quest's end: the banner, the celebration, the tally and the passed screen.
+    Ref<Object> QuestAbortedMap, PowerUpWindow;
+    Ref<Text> PowerUpText;
+    Ref<Object> QuestCompletePopup, QuestUp_Celebration;
+    Ref<::QuestUpManager> QuestUpManager;
+    // The skin offered is the robot's, else Lirra's.
+    bool isRobotSkin = false;
+    // Watching a video for coins.
+    Ref<Object> RewardedVideoQuestionWindow, RewardedVideoFailureWindow, RewardedVideoSuccessWindow;
+    // The older quest window.
+    Ref<Object> QuestWindow;
+    // The notice before a rewarded interstitial, and the box that it shares with the quest's end.
+    Ref<Object> RewardBox, RewardedInterstialAdPanel;
+    Ref<Text> RewardedInterstialAdPanelText;
+    bool startAd = false;
+
+    // The first visit's tour of the city's machines: one camera, caption and time for each shot.
+    Ref<Object> InteractableTutorialObject, InteractableTutorialObjectModels;
+    std::vector<Ref<Object>> InteractableTutorialCameras;
+    std::vector<std::string> InteractableTutorialTexts;
+    std::vector<float> InteractableTutorialSkipTimes;
+    int InteractableWindowCounter = 0;
+    Ref<Text> InteractableTutorialDialogText;
+    bool InteractableTutorialPlaying = false;
+    Ref<Object> ObjectivePanal;
+    // The agent's first call, its cut scene and the coins that it gives.
+    Ref<Object> CallScreenPanal_QPA;
+    Template QuestPlayerAgent;
+    float QuestPlayerAgent_time = 0;
+    Ref<Object> Temp_QuestStartCutscen;
+    Ref<Object> CoinsCollectPanal;
 
     // World links.
     Ref<Object> TrafficSystem;
@@ -178,6 +277,104 @@ public:
     void ActivateGun(int a);
     void RegisterPoliceKill(int a) { WantedLevelPoints += a; }
 
+    // The calls (calls.cpp).
+    void CheckCallFirstTime();
+    void CheckCallTime();
+    void InitateCallScreen();
+    void NextCallScreen();
+    void AcceptCall_fun();
+    void DeclineCall();
+    void callResumeMathod();
+    void MapQuestStart_fun();
+    void TimerSet(bool active) { IsTimeStop = active; }
+    void QuestTimeStop_fun() { CallTimerStop = true; }
+    void QuestTimeResume_fun() { CallTimerStop = false; }
+    void EnableButton();
+
+    // The quest's start (quest_start.cpp): the marker, the agent's cut scene and its skip, the pan.
+    void ActivateQuest();
+    void PlayCutSceneAgentLocation();
+    void DelayForCutScene();
+    void SkipCutScen_AgentLocation();
+    void OnSkipButtonClick();
+    void SkipButtonLogic();
+    void BackToCutscen();
+    void SpawnQuestEnemies();
+    void EnemiesLoactionCam();
+    void Camera_paningSpeed(float speed);
+    void CameraPaning_fun();
+    void FocalCamera_fun();
+    void StartQuest();
+    void LoadTimer();
+    void LockFlyingCarCamera(float UnlockTime);
+    void Cam_PlayerToEnemy_pos();
+    void InitializePreQuestData();
+    void show_indicator_fun();
+    void RewardedbarOFF();
+
+    // The quest's fight and delivery (quest_fight.cpp).
+    void PlayQuest();
+    void checkButtonPressed(bool active);
+    void isButtonPressedFun();
+    void StartQuestNow();
+    void QuestStartDelay();
+    void QuestStartDelayAfterCutScene();
+    void ActivateEnemies();
+    void EnablecarControlsrigidbody();
+    void InstantiateQuestCollectible(Object& Caller);
+    void InstantiateQuestCollectibleScreen();
+    void EnableSound();
+    void DeliveryQuest();
+    void DeliverQuestNow();
+    void StopEnemyDogs();
+    void TurnONDongsAfterTransformation();
+    void Active_QuestDogs() {}
+
+    // The quest's end (quest_end.cpp).
+    void CompleteQuest();
+    void FlashPowerUpText(int a);
+    void QuestComplete_Celebration();
+    void ShowRewarded();
+    void NewSkinUnlocked();
+    void afterCompleteVideo();
+    void AfterQuestEndAd();
+    // Back to free roam; the story moves on only once for each quest that was played.
+    void DeactivateQuest();
+    void show_Shop();
+    void LoadScrectMode();
+    void MapQuest_tutorial_Start();
+    void UnlockNewCharacterManager_fun();
+
+    // The windows that pay for adverts, the notice before one, the older quest window (reward_windows.cpp).
+    void OpenRewardedVideoWindow();
+    void NoToRewardedVideo();
+    void YesToRewardedVideo();
+    void AddCoinsByVideo();
+    void BackFromRewardedSuccess();
+    void BackFromRewardedFailure();
+    void ShowInterstialRewardedAd(Completion action);
+    void ShowInterstialRewardedAdForSkin(Completion action);
+    void ShowInterstialRewardedAdForEvironmentthings(Completion action);
+    void DirectAds();
+    void CloseDirectAds();
+    void AcceptQuest();
+    void DeclineQuest();
+    void EndQuest();
+    void WinQuest();
+
+    // The first visit (tour.cpp).
+    void ActivateInteractableTutorial();
+    void InteractableTutorialNextStep();
+    void SkipInteractableTutorial();
+    void ActivateMasterUI();
+    void ActivateFullUi();
+    void CallPanal_StartCutscen();
+    void PlayerAgentCutscen_Start();
+    void PlayerAgentCutscen_End();
+    void CollectCoins_fun();
+    void ShowBuyGunPopup_fun();
+    void BuyGunTutoroial();
+
     // Pause and the ways out.
     void Pause();
     void Resume();
@@ -237,6 +434,14 @@ private:
     void StartWithTour();
     void StartWithoutTour();
     void CountHurtScreenDown();
+    void LoadQuestList();
+    void FollowRouteTarget();
+    void PointFlyingArrows();
+    void CountSkipDown();
     Routine Traffic_on();
     Routine PauseAdvert();
+    Routine QuestUpPanal();
+    Routine showAds();
+    Routine continueQuest();
+    Routine StartShowingAd1(Completion action);
 };

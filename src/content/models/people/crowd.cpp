@@ -75,3 +75,9 @@ Look models::PolicemanLook(uint32_t seed) {
     return {{.outfit = Outfit::Police, .hair = Hair::Cap},
             {palette::Blue, palette::Blue.Shaded(.45f), palette::Ink, Pick(Skins, seed, 3), palette::Cyan}};
 }
+
+// The agent who guides the hero: a teal suit, the hero's own colour, so that she reads as a friend.
+Look models::AgentLook() {
+    return {{.female = true, .outfit = Outfit::Office, .hair = Hair::Bun},
+            {palette::Teal.Shaded(.75f), palette::Ink, palette::Ink, Skins[2], palette::Cyan}};
+}

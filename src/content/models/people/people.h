@@ -38,6 +38,8 @@ Look CrowdLook(uint32_t seed);
 Look GangsterLook(uint32_t seed);
 Look SoldierLook(uint32_t seed);
 Look PolicemanLook(uint32_t seed);
+// The agent who calls the hero with every quest.
+Look AgentLook();
 
 // A small, friendly robot that runs errands among the crowd, in colours of `seed`.
 ModelData ServiceRobot();

@@ -140,7 +140,10 @@ void TransformationAnimationManager::Immediate(Players to) {
     }
     SetShown(into.PlayerCamera, true);
     CurrentAcivePlayer = to;
-    if (game) game->CallTimerStop = false;
+    if (game) {
+        game->CallTimerStop = false;
+        game->TurnONDongsAfterTransformation();
+    }
     FollowNewForm();
 }
 
@@ -204,7 +207,10 @@ void TransformationAnimationManager::Arrive(Players cur, Players to) {
     }
     // A second change that began meanwhile has the last word.
     CurrentAcivePlayer = temp;
-    if (game) game->CallTimerStop = false;
+    if (game) {
+        game->CallTimerStop = false;
+        game->TurnONDongsAfterTransformation();
+    }
     FollowNewForm();
 }
 

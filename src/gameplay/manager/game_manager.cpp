@@ -80,7 +80,10 @@ void GameManager::StartWithoutTour() {
     if (MapUI && MapUI->mapUI.MapQuest) MapUI->mapUI.MapQuest->Show();
 }
 
-void GameManager::OnUpdate() { CountHurtScreenDown(); }
+void GameManager::OnUpdate() {
+    CountHurtScreenDown();
+    CountSkipDown();
+}
 
 void GameManager::CountHurtScreenDown() {
     if (!HurtScreen || !HurtScreen->IsActive()) return;

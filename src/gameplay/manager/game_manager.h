@@ -311,6 +311,10 @@ public:
     void InitializePreQuestData();
     void show_indicator_fun();
     void RewardedbarOFF();
+    // The record's cut scene as `Temp_cutscen`, unless one is already running.
+    void ShowQuestCutScene();
+    // The active form's front camera, which films the hero for the call screen.
+    void FrontCamera_OnOff(bool isOn);
 
     // The quest's fight and delivery (quest_fight.cpp).
     void PlayQuest();
@@ -438,6 +442,8 @@ private:
     void FollowRouteTarget();
     void PointFlyingArrows();
     void CountSkipDown();
+    // The skip's advert has paid out.
+    void SkipRewarded();
     Routine Traffic_on();
     Routine PauseAdvert();
     Routine QuestUpPanal();

@@ -54,9 +54,6 @@ void GameManager::RegisterEnemyKill(int value) {
     ShowIfHidden(XPFlashText);
 }
 
-// The quest flow ends a fight when the count reaches its enemies.
-void GameManager::RegisterQuestEnemyKill(Object& /*Caller*/) { ++QuestKillCount; }
-
 // Straight into the store, past the counter's count-up: nothing calls it but scene data.
 void GameManager::AddCoinsByATM() {
     Coins += AtmCoins;

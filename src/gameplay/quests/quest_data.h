@@ -23,6 +23,8 @@ public:
     static constexpr int Fight = 1, FightThenDeliver = 2;
     // The quest's own voice starts this long after the scene has been hushed for it.
     static constexpr float DialogueDelay = 0.5f;
+    // The music's level under a quest: low enough for the voices to carry.
+    static constexpr float MusicVolume = 0.07f;
 
     Ref<Object> QuestStartPos;
     bool isChangePlayerPostion = false;

@@ -21,7 +21,6 @@ public:
     bool canLerpScore = false;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;

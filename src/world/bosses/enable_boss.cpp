@@ -7,8 +7,10 @@
 // Also when the player already stands inside as the gate comes on: that gives a fresh enter.
 void EnableBoss::OnTriggerEnter(Collider& other) {
     if (once || !other.Owner().HasTag(tags::Player)) return;
-    if (GameManager::Instance && GameManager::Instance->QuestObject)
-        GameManager::Instance->QuestObject->Hide();
+    const Ref<GameManager> game = GameManager::Instance;
+    if (game && game->QuestObject) game->QuestObject->Hide();
+    if (game) game->PlayQuest();
     Self().Hide();
     once = true;
+    if (game) game->StopEnemyDogs();
 }

@@ -20,6 +20,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
 
+class AdManager;
 class AudioSource;
 class Button;
 class GameUI;
@@ -185,6 +186,8 @@ public:
     Ref<::QuestUpManager> QuestUpManager;
     // The skin offered is the robot's, else Lirra's.
     bool isRobotSkin = false;
+    // A quest has ended and play has not yet gone back to free roam: the way back runs once for each end.
+    bool questEndPending = false;
     // Watching a video for coins.
     Ref<Object> RewardedVideoQuestionWindow, RewardedVideoFailureWindow, RewardedVideoSuccessWindow;
     // The older quest window.
@@ -447,6 +450,11 @@ private:
     Routine Traffic_on();
     Routine PauseAdvert();
     Routine QuestUpPanal();
+    void OfferSkin(AdManager& ads);
+    void DeclineSkinOffer();
+    void CloseNoVideoForSkin();
+    void LeaveSkinReward();
+    void OpenMapBoardGuide();
     Routine showAds();
     Routine continueQuest();
     Routine StartShowingAd1(Completion action);

@@ -21,6 +21,7 @@
 struct CityOptions {
     int memoryMb = 8192;
     int traffic = 1;
+    AdvertProvider adverts = AdvertProvider::None;
 };
 
 class CityTest : public PlatformTest {
@@ -39,7 +40,7 @@ protected:
                          record.GP_InteractAble_obj_OnOff = 0;
                      },
                  .device = {.systemMemoryMb = options.memoryMb},
-                 .adverts = AdvertProvider::None});
+                 .adverts = options.adverts});
         Step();
         Analytics::OnSent().Add(Manager(), [this](const std::string& name) { events.push_back(name); });
     }

@@ -63,6 +63,8 @@ public:
     void LoadMainGamePlay();
     void LoadGamePlayWithTime(float seconds) { CallAfter(seconds, &GlobalTimer::LoadMainGamePlay); }
     void EnableObjectWithTime(float realSeconds) { StartRoutine(ShowOkButton(realSeconds)); }
+    // The scene's advert break, after that many seconds of game time.
+    void CallAdWithDelay(float seconds) { CallAfter(seconds, &GlobalTimer::StartAdBreak); }
     void StopCallTimer(bool stop);
     void RectHideFun();
     // As a switch would have it: true enables every audio source, false disables them.
@@ -79,6 +81,7 @@ private:
     void LeavePauseFor(Object& screen);
     void ReloadSecretMode();
     void LoadMainMenu();
+    void StartAdBreak();
     Routine ShowOkButton(float realSeconds);
 
     int64_t shownSeconds = -1;

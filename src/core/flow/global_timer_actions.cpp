@@ -3,6 +3,7 @@
 #include "core/flow/banner_rule.h"
 #include "core/flow/global_timer.h"
 #include "core/loading/loading_manager.h"
+#include "frontend/adverts/ad_manager.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/audio/audio_source.h"
@@ -72,6 +73,11 @@ void GlobalTimer::LoadMainMenu() {
     loadingManager& panel = loadingManager::In(*loadingScreen1);
     panel.AimAt(GameScene::MainMenu);
     panel.Show();
+}
+
+// A scene without a break has nothing to show.
+void GlobalTimer::StartAdBreak() {
+    if (AdManager::Instance) AdManager::Instance->CheckAdTime();
 }
 
 Routine GlobalTimer::ShowOkButton(float realSeconds) {

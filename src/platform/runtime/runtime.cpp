@@ -20,6 +20,7 @@
 #include "platform/sequence/timeline/timeline_director.h"
 #include "platform/sequence/tween_runner.h"
 #include "platform/services/adverts/adverts.h"
+#include "platform/services/review/review_store.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/widgets.h"
 
@@ -107,6 +108,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
     frame_clock::BeginFrame(realSeconds);
     downloads::Deliver();
     advert_system::DeliverAnswers();
+    review_system::DeliverAnswers();
     scene_loader::TakeOverIfDue();
     ReadInput();
     CameraRig::HandBackAll();

@@ -2,6 +2,7 @@
 #include "content/city/city.h"
 #include "content/scenes/city/city_scene.h"
 #include "content/screens/play/play_screens.h"
+#include "content/screens/rewards/reward_screens.h"
 
 namespace {
 
@@ -17,5 +18,6 @@ PlayScreens AddCityScreens(GameManager& manager, GameUI& map) {
                                           .mapSize = area.Size(),
                                           .mapCentre = {area.Center().x, MapDepth, area.Center().y},
                                           .forms = {{Players::Robot, "Robot", "smart_toy"}}});
+    AddRewardScreens();
     return screens;
 }

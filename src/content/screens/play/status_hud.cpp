@@ -4,6 +4,7 @@
 #include "content/screens/theme.h"
 #include "content/screens/theme/entrance.h"
 #include "content/screens/theme/flourish.h"
+#include "gameplay/components/deactive_delay_cash.h"
 #include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/hud/hurt_fade.h"
 #include "gameplay/manager/game_manager.h"
@@ -118,7 +119,8 @@ void AddCoins(Object& hud, GameManager& manager) {
     Object& sparkle = AddPlaced(chip, "CashAdditionAnimation", {anchor::Left, {-6, 0}, {56, 56}});
     sparkle.Hide();
     AddIcon(sparkle, skins::Coin(), {.size = {56, 56}});
-    sparkle.Add<Entrance>().StaysFor = CashSparkleSeconds;
+    sparkle.Add<DeactiveDelayCash>().LifeTime = CashSparkleSeconds;
+    sparkle.Add<Entrance>();
     sparkle.Add<Flourish>([](float seconds) {
         return Look{.shift = {0, 40 * seconds}, .scale = Vec2(1.2f)};
     });

@@ -1,6 +1,7 @@
 #include "content/screens/theme/labels.h"
 
 #include "content/screens/theme/entrance.h"
+#include "gameplay/components/deactive_delay_cash.h"
 
 namespace theme {
 namespace {
@@ -71,7 +72,8 @@ Object& AddToast(Object& parent, std::string name, const Symbol& symbol, std::st
     Object& toast = AddPlaced(parent, std::move(name), place, ToastSize);
     toast.Hide();
     MakePill(toast, symbol, words, {.size = 23, .color = TextColor});
-    toast.Add<Entrance>().StaysFor = seconds;
+    toast.Add<DeactiveDelayCash>().LifeTime = seconds;
+    toast.Add<Entrance>();
     return toast;
 }
 

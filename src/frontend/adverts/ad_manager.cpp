@@ -1,0 +1,132 @@
+#include "frontend/adverts/ad_manager.h"
+
+#include "core/flow/global_timer.h"
+#include "core/remote/morvane_data_manager.h"
+#include "core/settings/keys.h"
+#include "frontend/adverts/ads_manager_wrapper.h"
+#include "gameplay/manager/game_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/base/time.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+void ShowAt(const std::vector<Ref<Object>>& objects, size_t index) {
+    if (index < objects.size()) objects[index]->Show();
+}
+
+// After a quest, or a break, the player may be asked for a rating first: once, until they have rated.
+bool RatingIsDue() {
+    const ServerGameData& remote = RemoteData();
+    if (remote.IsRateUsShow != 1 || Settings::GetInt(keys::Rated) != 0) return false;
+    if (remote.QuestNoForRateUs == 0) return true;
+    return GameManager::Instance && GameManager::Instance->CurrentQuest == remote.QuestNoForRateUs;
+}
+
+}  // namespace
+
+void AdManager::OnCreate() {
+    if (!Instance) Instance = this;
+}
+
+void AdManager::CheckAdTime() {
+    Time::SetScale(0);
+    WaitingForAdWindow->Show();
+    StartRoutine(AdBreak());
+    if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(false);
+}
+
+// Real time, because play is stopped for the whole break.
+Routine AdManager::AdBreak() {
+    timeText->SetText("SHOWING AD");
+    co_await RealSeconds(BreakNotice);
+    AdsManagerWrapper& adverts = *AdsManagerWrapper::Instance;
+    if (!adverts.IsInterstitialAvailable()) {
+        co_await RealSeconds(NoAdvertWait);
+        WaitingForAdWindow->Hide();
+        NoAdToDisplayWindow->Show();
+        co_return;
+    }
+    adverts.HideBanner();
+    adverts.ShowInterstitial();
+    // Whether the network showed it or not, the break ends on time.
+    co_await RealSeconds(AdvertSeconds);
+    adverts.ShowSmartBanner();
+    // The shop's preview objects go too, once the shop is in the city.
+    RobotSkinCh->Hide();
+    TapToContinue();
+}
+
+void AdManager::NoAdsToDisplayBack() {
+    NoAdToDisplayWindow->Hide();
+    WaitingForAdWindow->Hide();
+    Time::SetScale(1);
+}
+
+void AdManager::TapToContinue() {
+    AlternateAd = Settings::GetInt(keys::AlternateAd) != 0;
+    Settings::SetInt(keys::AlternateAd, AlternateAd ? 0 : 1);
+    Audio::SetVolume(1);
+    Time::SetScale(1);
+    TapToContinueWindow->Hide();
+    WaitingForAdWindow->Hide();
+    if (RatingIsDue()) {
+        // The panel ends the quest when it closes.
+        rateus->Show();
+        Time::SetScale(0);
+    } else if (GameManager::Instance) {
+        GameManager::Instance->DeactivateQuest();
+    }
+    if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(true);
+}
+
+void AdManager::BacktoGameplay() {
+    if (GameManager::Instance) GameManager::Instance->SHowTrafic();
+    for (const Ref<Object>& box :
+         {VideoNotAvailableDialogBox, CoinsDialogBox, VideoNotAvailableDialogBox1, CoinsDialogBox1}) {
+        box->Hide();
+    }
+    RewardimageBox1->Hide();
+    Time::SetScale(1);
+}
+
+void AdManager::RewardedImagesShow(RewardImage image) {
+    for (const Ref<Object>& picture : RewardImagesShow) picture->Hide();
+    for (size_t i = 0; i < RewardImagesShow.size() && i < SkinCh_Open.size(); ++i) {
+        SkinCh_Open[i]->Hide();
+        if (i < SkinCh_Unlock.size()) SkinCh_Unlock[i]->Hide();
+    }
+    ShowAt(RewardImagesShow, static_cast<size_t>(image));
+    if (image == RewardImage::Skin) {
+        ShowAt(SkinCh_Open, 1);
+        LirraSkinCh->Hide();
+        RobotSkinCh->Show();
+    } else if (image == RewardImage::LirraSkin) {
+        ShowAt(SkinCh_Open, 2);
+        LirraSkinCh->Show();
+        RobotSkinCh->Hide();
+    }
+}
+
+void AdManager::ShowInterstialRewardedAd() {
+    RewardedInterstialAdPanel->Show();
+    StartRoutine(CountThreeTwoOne());
+}
+
+// Real time, because the game is paused while the panel counts.
+Routine AdManager::CountThreeTwoOne() {
+    for (int left = 3; left > 0; --left) {
+        RewardedInterstialAdPanelText->SetText(std::to_string(left));
+        co_await RealSeconds(1);
+    }
+    RewardedInterstialAdPanel->Hide();
+}
+
+void AdManager::ShowAdonClose() {
+    if (RemoteData().CloseAd_OnOff != 1) return;
+    AdsManagerWrapper::Instance->ShowInterstitial();
+    BackToGameplayPanel->Show();
+    Time::SetScale(1);
+}

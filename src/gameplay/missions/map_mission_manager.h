@@ -85,6 +85,7 @@ public:
 
 private:
     void OnCreate() override;
+    Routine ReleaseStepGuard();
 };
 
 // On each icon of the board: a tap selects its mission.

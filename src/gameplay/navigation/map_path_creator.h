@@ -12,7 +12,7 @@
 #include "platform/scene/layer.h"
 
 class LineRenderer;
-class NavPath;
+struct NavPath;
 
 class MapPathCreator : public Component {
 public:
@@ -48,5 +48,5 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void Draw(const std::vector<Vec3>& corners);
+    void Draw(const NavPath& path);
 };

@@ -6,7 +6,7 @@
 //         .Show(blast, 3, 5)
 //         .At(3, animator, &Animator::SetTrigger, "Flinch")
 //         .During(0, 5, siren, &AudioSource::Play, &AudioSource::Stop)
-//         .Clips<std::string>(subtitles, &SubtitleTrack::Mix, {{0.5f, 3, "They are here."}});
+//         .Clips<SubtitleBehaviour>(subtitles, &SubtitleTrack::Mix, {{0.5f, 3, {"They are here."}}});
 //
 // Calls are given as to an `Event`, and what has gone since is passed over. Only `At` is lost when play is
 // cut short, so whatever must be undone belongs in `Show` or `During`.

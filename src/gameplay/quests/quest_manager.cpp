@@ -44,6 +44,7 @@ Routine QuestManager::PickCallRoutine() {
     game->SHowTrafic();
     game->isCutScenePlaying = false;
     if (game->Temp_cutscen) Destroy(*game->Temp_cutscen);
+    game->Temp_cutscen = nullptr;
     game->PlayerCamera_OnOff(true);
     FirebaseMassage("ALCE");
     if (game->QuestObject && record->QuestLocation) {

@@ -19,8 +19,8 @@ protected:
     QuestTest() { Open(); }
 
     // A fresh city each time.
-    void Open() {
-        Begin();
+    void Open(Options options = {}) {
+        Begin(options);
         itemsMade = 0;
         GameManager& game = Manager();
         Object& root = game.Self();

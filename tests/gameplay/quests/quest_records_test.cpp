@@ -1,5 +1,6 @@
 #include "core/settings/keys.h"
 #include "gameplay/quests/quest_fixture.h"
+#include "gameplay/quests/quest_manager.h"
 #include "gameplay/quests/quest_up_manager.h"
 #include "platform/audio/audio_source.h"
 
@@ -23,6 +24,32 @@ TEST_F(QuestRecords, AGiverPutAwayWithoutItsCameraStillSendsItsPeopleOffAndBring
     EXPECT_FALSE(ending.Characters[0]->IsShown());
     EXPECT_FALSE(ending.once);
     EXPECT_EQ(street.Volume, 1);
+}
+
+TEST_F(QuestRecords, ThePickedCallPlaysTheAgentsSceneThenPutsTheMarkerOutAndGivesTheCityBack) {
+    QuestData& record = Record(1);
+    record.isShowAgentCutScene = true;
+    record.cutSceneTime = 4;
+    record.CutSceneContainer = {[](Object&) {}};
+    AudioSource& street = AddObject("Street").Add<AudioSource>();
+    street.Volume = 0;
+    AddObject("Calls").Add<QuestManager>().PickCall();
+    EXPECT_TRUE(Manager().isCutScenePlaying);
+    EXPECT_TRUE(Manager().Temp_cutscen);
+    EXPECT_FALSE(Shown(Manager().AllPlayerControls));
+    EXPECT_THAT(events, testing::Contains("Quest1ALCS"));
+
+    Wait(4.1s);
+    EXPECT_FALSE(Manager().isCutScenePlaying);
+    EXPECT_FALSE(Manager().Temp_cutscen);
+    EXPECT_TRUE(Shown(Manager().AllPlayerControls));
+    EXPECT_TRUE(Shown(Manager().QuestObject));
+    EXPECT_EQ(Manager().QuestObject->Position(), Vec3(40, 0, 10));
+    EXPECT_EQ(street.Volume, 0);
+
+    Wait(11s);
+    EXPECT_EQ(street.Volume, 1);
+    EXPECT_TRUE(Shown(Manager().MiniMapSmallCanvas));
 }
 
 class Tally : public QuestTest {

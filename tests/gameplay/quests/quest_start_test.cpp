@@ -1,5 +1,7 @@
 #include "core/settings/keys.h"
 #include "gameplay/quests/quest_fixture.h"
+#include "platform/input/input.h"
+#include "platform/ui/widgets.h"
 
 namespace {
 
@@ -111,6 +113,35 @@ TEST_F(QuestStart, TheSkipButtonComesAfterItsCountdownAndWithNoAdvertNoSuccessIs
     EXPECT_FALSE(Shown(Manager().WatchVideoPanal));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Manager().isCutScenePlaying);
+}
+
+TEST_F(QuestStart, OnlyAWatchedAdvertSkipsTheSceneAndSaysSo) {
+    Open({.adverts = AdvertProvider::House});
+    QuestData& record = AgentQuest(1);
+    Manager().ActivateQuest();
+    Wait(3.1s);
+    Manager().OnSkipButtonClick();
+    Manager().SkipButtonLogic();
+    const Ref<Object> box = AdManager::Instance->RewardBox1;
+    EXPECT_FALSE(Shown(box));
+    EXPECT_TRUE(Manager().isCutScenePlaying);
+
+    // The house card pays once it has been watched and closed.
+    Wait(3s);
+    for (const ListedWidget& widget : Widgets::List()) {
+        if (!widget.path.ends_with("/CloseAdvert")) continue;
+        input_queue::AddTouch(0, TouchPhase::Down, widget.screenRect.Center());
+        input_queue::AddTouch(0, TouchPhase::Up, widget.screenRect.Center());
+    }
+    Step(2);
+    EXPECT_TRUE(Shown(box));
+    EXPECT_EQ(Label(AdManager::Instance->RewardText1), "You have Succesfully Skip the CutScene.");
+    EXPECT_FALSE(Manager().isCutScenePlaying);
+    EXPECT_FALSE(Shown(Manager().adNotAvaible));
+    EXPECT_TRUE(Spawned(record));
+    EXPECT_EQ(Time::Scale(), 1);
+    Wait(2.1s);
+    EXPECT_FALSE(Shown(box));
 }
 
 TEST_F(QuestStart, ThePanOverTheBandEndsWithControlAndTheRouteBackOnTheMarker) {

@@ -74,6 +74,32 @@ TEST_F(QuestFight, EnteringTheMarkerTwiceStartsTheFightOnce) {
     for (const Ref<Object>& enemy : record.Enemies_clone) EXPECT_TRUE(Awake(*enemy));
 }
 
+TEST_F(QuestFight, TheGangstersSceneHoldsTheFightForItsLengthAndALandingCountsOnlyWhenPrompted) {
+    QuestData& record = Record(1);
+    record.isShowGansterCutScene = true;
+    record.GanstersCutSceneContainer = {[](Object&) {}};
+    record.GanstersCutSceneTime = 5;
+    record.CutSceneContainer = {[](Object&) {}};
+    ArriveAt(record);
+    EXPECT_TRUE(Manager().isCutScenePlaying);
+    EXPECT_TRUE(Manager().Temp_cutscen);
+    EXPECT_FALSE(Manager().QuestSpawning);
+    Wait(5.1s);
+    EXPECT_FALSE(Manager().Temp_cutscen);
+    EXPECT_TRUE(Manager().QuestSpawning);
+    EXPECT_EQ(Reports("Quest1GangsterLoaction"), 1);
+
+    // A flying form's landing counts only once the prompt has been answered.
+    Manager().QuestTransformationCTR = AddObject("LandPrompt");
+    Manager().isButtonPressedFun();
+    EXPECT_FALSE(Manager().IsCallPending(&GameManager::QuestStartDelay));
+    Manager().checkButtonPressed(true);
+    EXPECT_FALSE(Shown(Manager().QuestTransformationCTR));
+    Manager().isButtonPressedFun();
+    EXPECT_FALSE(Manager().isButtonPressed);
+    EXPECT_TRUE(Manager().IsCallPending(&GameManager::QuestStartDelay));
+}
+
 TEST_F(QuestFight, ABossQuestSpawnsOnlyItsBossHidesTheKillBoxAndLeadsTheRouteToIt) {
     QuestData& record = Record(3);
     record.SpecialBossQuest = true;

@@ -8,6 +8,24 @@ namespace {
 
 using QuestRecords = QuestTest;
 
+TEST_F(QuestRecords, TheCityHushesForTheQuestsVoiceWhichFollowsThePopUpsChime) {
+    QuestData& record = Record(1);
+    AudioSource& street = AddObject("Street").Add<AudioSource>();
+    AudioSource& chime = AddObject("Chime").Add<AudioSource>();
+    AudioSource& voice = AddObject("Voice").Add<AudioSource>();
+    Manager().PopUpSound = chime;
+    record.QuestDialogsAudioSource = voice;
+    record.DisableAllSounds();
+    EXPECT_EQ(street.Volume, 0);
+    EXPECT_EQ(chime.Volume, 1);
+    EXPECT_EQ(voice.Volume, 0);
+    Wait(0.6s);
+    EXPECT_EQ(voice.Volume, 1);
+    EXPECT_EQ(street.Volume, 0);
+    record.EnableAllSoundsDuringTransformation();
+    EXPECT_FLOAT_EQ(street.Volume, 0.07f);
+}
+
 TEST_F(QuestRecords, AGiverPutAwayWithoutItsCameraStillSendsItsPeopleOffAndBringsTheSoundBack) {
     QuestData& record = Record(1);
     AudioSource& street = AddObject("Street").Add<AudioSource>();

@@ -94,7 +94,9 @@ void GameManager::CheckCallTime() {
         SetAllActive({QuestInstructionBox}, false);
 }
 
+// Never over the death screen, whether the call fell due or was called back.
 void GameManager::InitateCallScreen() {
+    if (Dead) return;
     SetAllActive({UserInterface, MapCanvas}, false);
     SetAllActive({CallRecjectButton, CallScreen, FirstCallBox}, true);
     SetCallCameras(true, false, false);
@@ -108,11 +110,11 @@ void GameManager::NextCallScreen() {
         TransformationAnimationManager::Instance->Tramsformation_fun(Players::Robot);
     AcceptCall_fun();
     Time::SetScale(1);
+    quest_scene::SetMusicVolume(0);
     if (CurrentQuestData) {
         QuestData& quest = *CurrentQuestData;
         SetAllActive({quest.ContinueButton}, false);
         SetText(CallManagerText, quest.QuestDescriptionText);
-        quest_scene::SetMusicVolume(0);
         if (quest.QuestDialogsAudioSource)
             quest.QuestDialogsAudioSource->Play(quest.QuestStartInstructionClip);
         CallAfter(quest.AudioClipTime, &GameManager::EnableButton);

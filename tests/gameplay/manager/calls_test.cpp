@@ -80,6 +80,12 @@ TEST_F(Calls, ADeclinedCallRingsAgainAfterAMinuteAndTheResumeButtonCallsBackAtOn
     Manager().CallScreen->Hide();
     Wait(61s);
     EXPECT_FALSE(Ringing());
+
+    // The resume button outlives the hero, but calls back no more.
+    Manager().DeclineCall();
+    Manager().PlayerDamage(FullHealth);
+    Manager().callResumeMathod();
+    EXPECT_FALSE(Ringing());
 }
 
 TEST_F(Calls, EitherHoldFreezesTheCountsButOnlyTheStopOfCallsLeavesTheFirstLabelAlone) {

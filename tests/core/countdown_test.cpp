@@ -20,6 +20,9 @@ protected:
         const auto services = [] {
             StartServicesDirectly();
             MorvaneDataManager::Instance->_ServerGameData.SecretModeTimer = 10;
+            // A player back in the city, whom no tour or agent's call interrupts.
+            Settings::SetInt(keys::GamePlayFirstRun, 1);
+            Settings::SetInt(keys::ShopGuideDone, 1);
         };
         Restart({.scenes = {{{"Splash_test"}, [] {}}, {{"GamePlayMain"}, city}, {{"secretMode"}, [] {}}},
                  .firstScene = scene,

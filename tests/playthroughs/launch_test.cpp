@@ -71,7 +71,8 @@ TEST_F(Launching, AcceptingLeadsByTheSplashToTheIntroAndOnToPlay) {
     Reach("MainMenu");
     Tap("Play");
     Reach("GamePlayMain");
-    EXPECT_TRUE(Touchable("Jump"));
+    // A new player's first visit gives the controls to the city's tour first.
+    EXPECT_TRUE(WaitUntil([this] { return Touchable("Jump").has_value(); }, 10s));
     ExpectOneOfEachService();
 }
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "core/settings/keys.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "playtest/driver.h"
@@ -15,10 +16,20 @@ class GameTest : public LoggedTest {
 protected:
     using Duration = std::chrono::duration<double>;
 
-    // Quits a game that is running. Every launch of one test shares a data folder.
+    // Quits a game that is running. Every launch of one test shares a data folder, and is a returning
+    // player's unless `firstVisit` is set: the city's first visit would take the play screens away for its
+    // tour and the agent's call.
     void Launch(Options options = {}, AudioOutput audio = AudioOutput::Silent) {
         if (options.dataFolder.empty()) options.dataFolder = dataFolder.Path();
+        if (!firstVisit) StoreFirstVisitDone(options.dataFolder);
         game.emplace(options, audio).Step();
+    }
+
+    static void StoreFirstVisitDone(const std::filesystem::path& folder) {
+        settings_store::Open(folder);
+        Settings::SetInt(keys::GamePlayFirstRun, 1);
+        Settings::SetInt(keys::ShopGuideDone, 1);
+        settings_store::SaveNow();
     }
 
     void Wait(Duration time) { game->Step(Frames(time)); }
@@ -54,6 +65,7 @@ protected:
 
     TemporaryFolder dataFolder;
     std::optional<Driver> game;
+    bool firstVisit = false;
 
 private:
     static int Frames(Duration time) {

@@ -9,6 +9,9 @@
 #include "core/settings/keys.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
 #include "gameplay/hud/game_ui.h"
+#include "gameplay/manager/quest_scene.h"
+#include "gameplay/navigation/map_path_creator.h"
+#include "gameplay/quests/quest_data.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
@@ -22,20 +25,13 @@ namespace {
 // A scene built without the lasting services (a test, a tool) plays on the record's defaults.
 ServerGameData Remote() { return MorvaneDataManager::Instance ? RemoteData() : ServerGameData{}; }
 
-void SetMusicVolume(float volume) {
-    if (!SoundManager::Instance || !SoundManager::Instance->BGM) return;
-    if (Ref<AudioSource> music = SoundManager::Instance->BGM->Get<AudioSource>()) music->Volume = volume;
-}
-
 }  // namespace
 
 void GameManager::OnCreate() {
     if (AdsManagerWrapper::Instance) AdsManagerWrapper::Instance->ShowSmartBanner();
     Instance = this;
     Time::SetScale(1);
-    const ServerGameData remote = Remote();
-    CallScreenTimeFirstTime = static_cast<float>(remote.firstCallTime);
-    CallScreenTime = _CallScreenTimeDefault = static_cast<float>(remote.SecondCallTime);
+    LoadCallTimes();
     InitialiseGameValues();
     CallAfter(RotateAtStartDelay, &GameManager::Rotateplz);
     Settings::SetInt(keys::TutorialSceneDone, 1);
@@ -49,6 +45,23 @@ void GameManager::InitialiseGameValues() {
     EnergyUnit = 1.f / MaximumEnergy;
     HealthUnit = 1.f / static_cast<float>(fullHealth);
     UpdateEconmyText();
+    LoadQuestList();
+}
+
+void GameManager::LoadCallTimes() {
+    const ServerGameData remote = Remote();
+    CallScreenTimeFirstTime = static_cast<float>(remote.firstCallTime);
+    CallScreenTime = _CallScreenTimeDefault = static_cast<float>(remote.SecondCallTime);
+}
+
+// A stored index past the list starts the story again; the stored value is put right when a quest ends.
+void GameManager::LoadQuestList() {
+    CurrentQuest = testQuest ? testCurrentLevel : Settings::GetInt(keys::CurrentQuest);
+    const int count = QuestDataHolder ? static_cast<int>(QuestDataHolder->QuestDataContainer.size()) : 0;
+    if (CurrentQuest >= count || CurrentQuest < 0) CurrentQuest = 0;
+    CurrentQuestData = CurrentQuest < count ? QuestDataHolder->QuestDataContainer[CurrentQuest] : nullptr;
+    TotalNumberOfQuests = count;
+    FbAnalytics::Instance().LogEvent("Comming_Quest_no" + std::to_string(CurrentQuest + 1));
 }
 
 void GameManager::OnStart() {
@@ -68,13 +81,24 @@ void GameManager::OnStart() {
     Audio::SetVolume(1);
 }
 
-// The canvases stay as the scene has them. On the first visit the tour of the city's machines will take
-// them over, once there are machines to show.
-void GameManager::StartWithTour() { SetMusicVolume(TourMusicVolume); }
+// On the first visit the play screens give way to the tour of the city's machines; on later visits they keep
+// the scene's state.
+void GameManager::StartWithTour() {
+    quest_scene::SetMusicVolume(TourMusicVolume);
+    if (Settings::GetInt(keys::GamePlayFirstRun) != 0) return;
+    if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(false);
+    SetAllActive({MasterUserInterface, MapCanvas}, false);
+    // Off and on, so that its intro plays from the start.
+    SetAllActive({StartScreen}, false);
+    SetAllActive({StartScreen}, true);
+    if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(false);
+    CallAfter(TourDelay, &GameManager::ActivateInteractableTutorial);
+}
 
 void GameManager::StartWithoutTour() {
-    SetMusicVolume(1);
+    quest_scene::SetMusicVolume(1);
     if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(true);
+    SkipInteractableTutorial();
     SetAllActive({StartScreen}, false);
     SetAllActive({MasterUserInterface, MapCanvas}, true);
     if (MapUI && MapUI->mapUI.MapQuest) MapUI->mapUI.MapQuest->Show();
@@ -82,12 +106,34 @@ void GameManager::StartWithoutTour() {
 
 void GameManager::OnUpdate() {
     CountHurtScreenDown();
+    CheckCallFirstTime();
+    CheckCallTime();
+    FollowRouteTarget();
+    PointFlyingArrows();
     CountSkipDown();
 }
 
 void GameManager::CountHurtScreenDown() {
     if (!HurtScreen || !HurtScreen->IsActive()) return;
     if (--HurtScreenTimer <= 0) HurtScreen->Hide();
+}
+
+void GameManager::FollowRouteTarget() {
+    if (MapNavigationActive && MapTarget && MapTarget->endTransform)
+        MapTarget->SetTarget(*MapTarget->endTransform);
+}
+
+// The flying forms see no road, so an arrow points them along the route to its end.
+void GameManager::PointFlyingArrows() {
+    if (!OnQuest || !TransformationAnimationManager::Instance || !MapTarget || !MapTarget->endTransform)
+        return;
+    const Players form = TransformationAnimationManager::Instance->CurrentAcivePlayer;
+    const Ref<Object> arrow = form == Players::Eagel    ? DirectionArrow
+                              : form == Players::Dragon ? DragonDirectionArrow
+                                                        : nullptr;
+    if (!arrow) return;
+    arrow->Show();
+    arrow->LookAt(MapTarget->endTransform->Position());
 }
 
 void GameManager::Rotateplz() {

@@ -51,6 +51,8 @@ public:
     static constexpr float TrafficFirstWait = 5, TrafficStageWait = 3;
     // Music is turned down while the first-run tour may talk over it.
     static constexpr float TourMusicVolume = 0.04f;
+    // The start screen's intro plays before the tour takes the camera.
+    static constexpr float TourDelay = 2.5f;
     static constexpr float RotateAtStartDelay = 0.4f;
     // Play time is reported every minute.
     static constexpr float AnalyticsPeriod = 60;
@@ -442,6 +444,10 @@ private:
     void StartWithoutTour();
     void CountHurtScreenDown();
     void LoadQuestList();
+    // The call countdowns from the remote record: at creation, and again when the agent's visit begins.
+    void LoadCallTimes();
+    // Shows the tour's present shot and times the next.
+    void ShowTourShot();
     void FollowRouteTarget();
     void PointFlyingArrows();
     void CountSkipDown();

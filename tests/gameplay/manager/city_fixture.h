@@ -8,11 +8,13 @@
 #include "content/screens/loading/loader.h"
 #include "content/services/lasting_services.h"
 #include "core/remote/morvane_data_manager.h"
+#include "core/settings/keys.h"
 #include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/missions/map_mission_manager.h"
 #include "platform/input/on_screen/touch_button.h"
 #include "platform/services/analytics.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -22,6 +24,13 @@ struct CityOptions {
     int memoryMb = 8192;
     int traffic = 1;
     AdvertProvider adverts = AdvertProvider::None;
+    // A player back in the city: the tour and the agent's call are behind them.
+    bool tourDone = true, agentDone = true;
+    int storedQuest = 0;
+    // The remote record's call times and tour switch.
+    int firstCall = 0, secondCall = 0, tour = 0;
+    // Adds to the city while it is built, before the manager is created.
+    void (*furnish)(Object& city, GameManager& manager) = nullptr;
 };
 
 class CityTest : public PlatformTest {
@@ -29,7 +38,12 @@ protected:
     using Options = CityOptions;
 
     void Begin(Options options = {}) {
-        Restart({.scenes = {{{"GamePlayMain"}, [] { BuildCity(); }}, {{"MainMenu"}, [] {}}},
+        Restart({.scenes = {{{"GamePlayMain"},
+                             [options] {
+                                 GameManager& manager = BuildCity();
+                                 if (options.furnish) options.furnish(manager.Self(), manager);
+                             }},
+                            {{"MainMenu"}, [] {}}},
                  .firstScene = "GamePlayMain",
                  .prelude =
                      [options] {
@@ -37,7 +51,12 @@ protected:
                          ServerGameData& record = MorvaneDataManager::Instance->_ServerGameData;
                          record.PlayerHealth = FullHealth;
                          record.Traffic_OnOFF = options.traffic;
-                         record.GP_InteractAble_obj_OnOff = 0;
+                         record.GP_InteractAble_obj_OnOff = options.tour;
+                         record.firstCallTime = options.firstCall;
+                         record.SecondCallTime = options.secondCall;
+                         Settings::SetInt(keys::GamePlayFirstRun, options.tourDone);
+                         Settings::SetInt(keys::ShopGuideDone, options.agentDone);
+                         Settings::SetInt(keys::CurrentQuest, options.storedQuest);
                      },
                  .device = {.systemMemoryMb = options.memoryMb},
                  .adverts = options.adverts});
@@ -45,7 +64,7 @@ protected:
         Analytics::OnSent().Add(Manager(), [this](const std::string& name) { events.push_back(name); });
     }
 
-    static void BuildCity() {
+    static GameManager& BuildCity() {
         Object& root = AddObject("City");
         auto& manager = root.Add<GameManager>();
         for (auto [field, name] : std::initializer_list<std::pair<Ref<Object> GameManager::*, const char*>>{
@@ -81,6 +100,7 @@ protected:
         traffic.AddHiddenChild("Cars");
         traffic.AddHiddenChild("Walkers");
         manager.TrafficSystem = traffic;
+        return manager;
     }
 
     // The coin counter on the HUD and a mission board: kill coins are kept only while a board runs the scene.

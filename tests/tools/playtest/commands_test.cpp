@@ -10,7 +10,10 @@ using Json = nlohmann::json;
 
 class PlaytestCommands : public GameTest {
 protected:
-    PlaytestCommands() { game.emplace(Options{.size = {960, 540}, .scene = "GamePlayMain"}); }
+    PlaytestCommands() {
+        StoreFirstVisitDone(dataFolder.Path());
+        game.emplace(Options{.dataFolder = dataFolder.Path(), .size = {960, 540}, .scene = "GamePlayMain"});
+    }
 
     Json Ask(const std::string& line) { return Json::parse(Answer(*game, line)); }
 
@@ -56,7 +59,8 @@ TEST_F(PlaytestCommands, KeysPlayAndTheRunCanBeWatched) {
     const Json state = Ask("step 120");
     EXPECT_GT(state["hero"][2], -35);
     EXPECT_EQ(Ask("find Player")["objects"], Json::array({{{"path", "Robot"}, {"position", state["hero"]}}}));
-    EXPECT_EQ(Ask("events")["events"], Json::array({"login", "SplashScreen", "Gameplay_LirraRobot"}));
+    EXPECT_EQ(Ask("events")["events"],
+              Json::array({"login", "Comming_Quest_no1", "SplashScreen", "Gameplay_LirraRobot"}));
     EXPECT_EQ(Ask("events")["events"], Json::array());
 
     const auto file = dataFolder.Path() / "a shot.png";

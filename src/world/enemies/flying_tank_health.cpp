@@ -36,7 +36,9 @@ void FlyingTankHealth::OnHit() { DealDamage(BulletDamage); }
 void FlyingTankHealth::CheckDeath() {
     if (Health > 0 || IsDead) return;
     Dead();
-    if (GameManager::Instance) GameManager::Instance->addcoins(DeathCoins);
+    if (!GameManager::Instance) return;
+    GameManager::Instance->addcoins(DeathCoins);
+    if (QuestEnemy) GameManager::Instance->RegisterQuestEnemyKill(Self());
 }
 
 void FlyingTankHealth::Dead() {

@@ -25,6 +25,8 @@ public:
     Ref<Object> DeathExplosion;
     MaterialPtr OriginalBodyMaterial;
     bool IsDead = false;
+    // A quest's gunship: its death counts for the quest.
+    bool QuestEnemy = false;
 
     void DealDamage(int Damage);
     void OnHit(const RaycastHit&) override { OnHit(); }

@@ -11,6 +11,7 @@
 #include "content/screens/play/play_screens.h"
 #include "content/screens/theme.h"
 #include "content/services/sound.h"
+#include "content/story/story.h"
 #include "core/layers.h"
 #include "gameplay/hud/game_ui.h"
 #include "gameplay/manager/game_manager.h"
@@ -81,4 +82,5 @@ void BuildCityScene() {
     AddForms(screens, map, AddAimAssist(screens));
     population::AddPopulation(manager);
     population::PlaceFoes(AddObject("Enemies"));
+    story::AddStory(manager);
 }

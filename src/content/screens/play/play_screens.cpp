@@ -5,6 +5,7 @@
 #include "content/screens/play/map_views.h"
 #include "content/screens/play/play_dialogs.h"
 #include "content/screens/play/status_hud.h"
+#include "content/screens/quest/quest_screens.h"
 #include "content/screens/theme.h"
 #include "gameplay/hud/game_ui.h"
 #include "gameplay/manager/game_manager.h"
@@ -16,8 +17,9 @@ using namespace theme;
 
 namespace {
 
-// The quest's instructions and route hints come here, under the top edge.
-constexpr Place NavigationPlace{anchor::Top, {0, -22}, {520, 72}};
+// The quest's objective, under the row of bars and counts and the hints below them, and clear of the
+// crosshair.
+constexpr Place NavigationPlace{anchor::Top, {0, -218}, {620, 72}};
 
 }  // namespace
 
@@ -31,7 +33,8 @@ constexpr Place NavigationPlace{anchor::Top, {0, -22}, {520, 72}};
 //       Navigation             NavigationInterface
 //     Indicators (canvas)      IndicatorCanvas
 //     MapCanvas (canvas)       the mini map
-//     Screens, Dialogs         the big map, the death overlay, pause, failed, the loaders
+//     Screens, Dialogs         the big map, the death overlay, pause, failed, the loaders, and the
+//                              story's: the call, the skip offers, the passed screen, the advert windows
 PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenParts& parts) {
     PlayScreens result;
     Object& master = AddObject("PlayUi");
@@ -70,6 +73,7 @@ PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenPa
     result.charges = AddChargeGauges(*result.robot.root);
     AddMapViews(mapCanvas, screens, AddObject("MapWorld"), map, manager, parts);
     AddPlayDialogs(screens, dialogs, manager);
+    result.quest = AddQuestScreens(manager, {hud, status, navigation, screens, dialogs});
     return result;
 }
 

@@ -16,6 +16,7 @@
 #include "content/screens/play/charge_gauges.h"
 #include "content/screens/play/robot_controls.h"
 #include "content/screens/play/weapon_switch.h"
+#include "content/screens/quest/quest_screens.h"
 #include "content/screens/theme/labels.h"
 #include "platform/render/texture.h"
 
@@ -60,6 +61,7 @@ struct PlayScreens {
     Ref<Image> staminaFill;
     Ref<Object> staminaPanel;
     Ref<Button> staminaWatchAdvert, staminaLater;
+    QuestScreens quest;
 };
 
 PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenParts& parts);

@@ -14,7 +14,7 @@ constexpr Color Navy = Lerp(palette::Ink, palette::Blue, 0.16f);
 
 Color ColorOf(Kind kind) {
     constexpr std::array Colors{Lerp(palette::Slate, palette::Blue, 0.3f), palette::Teal, palette::Red,
-                                palette::Gold};
+                                palette::Gold, palette::Green};
     return Colors[static_cast<int>(kind)];
 }
 
@@ -97,8 +97,9 @@ Skin PaintDisc(Kind kind) {
     });
 }
 
-std::array<Skin, 4> OfEachKind(Skin (*paint)(Kind)) {
-    return {paint(Kind::Secondary), paint(Kind::Primary), paint(Kind::Danger), paint(Kind::Gold)};
+std::array<Skin, 5> OfEachKind(Skin (*paint)(Kind)) {
+    return {paint(Kind::Secondary), paint(Kind::Primary), paint(Kind::Danger), paint(Kind::Gold),
+            paint(Kind::Answer)};
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 
 namespace theme {
 
-// What a button means. A screen has one `Primary` at most; `Gold` spends or earns.
-enum class Kind { Secondary, Primary, Danger, Gold };
+// What a button means. A screen has one `Primary` at most; `Gold` spends or earns; `Answer` is the green of a
+// phone's pick-up.
+enum class Kind { Secondary, Primary, Danger, Gold, Answer };
 
 inline constexpr Color TextColor = palette::White;
 inline constexpr Color QuietColor = Lerp(palette::Silver, palette::Sky, 0.35f);

@@ -103,6 +103,131 @@ TEST_F(PlayScreensTest, NoControlOverlapsAnotherOrLeavesTheScreenFromFourByThree
     }
 }
 
+// The story's controls, as its rules show them: on a quest, in both faces of a call, over a cut scene.
+TEST_F(PlayScreensTest, TheStorysControlsKeepClearOfThePlayControlsAndOfEachOther) {
+    GameManager& manager = play->manager;
+    const auto show = [](std::initializer_list<Ref<Object>> objects, bool on) {
+        for (const Ref<Object>& object : objects) object->SetActive(on);
+    };
+    for (int width : {960, 1280, 1680}) {
+        Screen::SetSize({width, 720});
+        manager.QuestIncomingText->SetText("New Quest Coming In");
+        manager.QuestIncomingTimeText->SetText("58");
+        show({manager.QuestInstructionBox, manager.CallResumeButton, manager.QuestKillBox,
+              manager.QuestCollectibleItemBox, manager.ShopBtn},
+             true);
+        manager.QuestCollectibleItemBoxText->SetText("Stolen plans");
+        ExpectRoomyAndApart("on a quest");
+        Fly(true);
+        show({manager.QuestTransformationCTR}, true);
+        ExpectRoomyAndApart("flying to the fight");
+        show({manager.QuestTransformationCTR}, false);
+        Fly(false);
+
+        show({manager.UserInterface, manager.MapCanvas}, false);
+        show({manager.CallScreen}, true);
+        ExpectRoomyAndApart("taking a call");
+        show({manager.CallScreen->Child(0)}, false);
+        show({manager.CallScreen->Child(1), play->screens.quest.callContinue}, true);
+        manager.CallManagerText->SetText(
+            "The gang has taken the old harbour. Three of them guard the cranes. Clear them out before the "
+            "night shift comes.");
+        ExpectRoomyAndApart("in a call");
+        show({manager.CallScreen->Child(1), manager.CallScreen}, false);
+        show({manager.CallScreen->Child(0)}, true);
+
+        show({manager.AllPlayerControls}, false);
+        for (const Ref<Object>& offer :
+             {manager.Skip_btn, manager.SkipWithout_Ad, manager.timerTextBg, manager.skipPanterCutsenBtn}) {
+            show({offer}, true);
+            ExpectRoomyAndApart("over a cut scene: " + offer->Name());
+            show({offer}, false);
+        }
+        show({manager.AllPlayerControls, manager.UserInterface, manager.MapCanvas}, true);
+    }
+}
+
+// What the story puts over the play: none of it covers the bars, the counts or the map, nor leaves the
+// screen.
+TEST_F(PlayScreensTest, TheStorysPanelsLieClearOfTheHeadsUpDisplay) {
+    GameManager& manager = play->manager;
+    const std::vector<Ref<Object>> status{manager.HudCanvas->Find("Health"), manager.HudCanvas->Find("Coins"),
+                                          manager.HudCanvas->Find("Pause"), manager.ShopBtn};
+    std::vector<Ref<Object>> hud = status;
+    hud.push_back(manager.MapCanvas->Find("MiniMap"));
+    hud.push_back(play->screens.normalCrossHair);
+    std::vector<Ref<Object>> objective = status;
+    objective.push_back(manager.MapCanvas->Find("MiniMap"));
+    objective.push_back(manager.QuestInstructionBox);
+    // The fight's end and the banner come with the controls gone, and the banner with the map gone too.
+    const std::vector<std::pair<Ref<Object>, const std::vector<Ref<Object>>*>> panels{
+        {manager.QuestInstructionBox, &hud},
+        {manager.CameraPaningPanal, &hud},
+        {manager.QuestCompletedFightText, &objective},
+        {manager.PowerUpWindow, &objective}};
+    for (int width : {960, 1280, 1680}) {
+        Screen::SetSize({width, 720});
+        const Rect screen{{0, 0}, Vec2(Screen::Size())};
+        for (const auto& [panel, clearOf] : panels) {
+            panel->Show();
+            const Rect rect = Widget::Of(*panel).ScreenRect();
+            SCOPED_TRACE(fmt::format("{} at {} wide", panel->Path(), width));
+            EXPECT_EQ(screen.Overlap(rect), rect) << "cut off";
+            for (const Ref<Object>& other : *clearOf)
+                EXPECT_TRUE(Widget::Of(*other).ScreenRect().Overlap(rect).IsEmpty()) << other->Path();
+        }
+    }
+}
+
+TEST_F(PlayScreensTest, TheCallsContinueClosesWhatIsLeftOfTheCall) {
+    GameManager& manager = play->manager;
+    manager.CallScreen->Show();
+    manager.CallScreen->Child(0)->Hide();
+    manager.CallScreen->Child(1)->Show();
+    ASSERT_TRUE(manager.CallScreen->Child(0)->Find("Accept")) << "the incoming call comes first";
+    manager.FirstCallBox->Show();
+    const Ref<Object> go = play->screens.quest.callContinue;
+    go->Show();
+    Tap("Return");
+    EXPECT_FALSE(manager.CallScreen->IsShown());
+    EXPECT_FALSE(manager.FirstCallBox->IsShown());
+    EXPECT_FALSE(go->IsShown());
+}
+
+// The agent's first call answers with a pause before her cut scene, which takes the screen from the call.
+TEST_F(PlayScreensTest, TheAgentsCallClosesAMomentAfterItsAnswer) {
+    GameManager& manager = play->manager;
+    manager.CallScreenPanal_QPA->Show();
+    Tap("Return");
+    EXPECT_TRUE(manager.CallScreenPanal_QPA->IsShown()) << "the answer is seen first";
+    Wait(1s);
+    EXPECT_FALSE(manager.CallScreenPanal_QPA->IsShown());
+    EXPECT_FALSE(manager.UserInterface->IsShown());
+}
+
+TEST_F(PlayScreensTest, ThePassingWordsHideThemselves) {
+    GameManager& manager = play->manager;
+    for (const Ref<Object>& passing : {manager.CameraPaningPanal, manager.PowerUpWindow,
+                                       manager.QuestCompletedFightText, manager.StartScreen}) {
+        passing->Show();
+        Wait(12s);
+        EXPECT_FALSE(passing->IsShown()) << passing->Name();
+    }
+}
+
+TEST_F(PlayScreensTest, TheToursCaptionShowsOnlyDuringTheTour) {
+    GameManager& manager = play->manager;
+    const Object& caption = *manager.InteractableTutorialDialogText->Self().Parent()->Parent()->Parent();
+    Step();
+    EXPECT_FALSE(caption.IsShown());
+    manager.InteractableTutorialPlaying = true;
+    Step();
+    EXPECT_TRUE(caption.IsShown());
+    manager.InteractableTutorialPlaying = false;
+    Step();
+    EXPECT_FALSE(caption.IsShown());
+}
+
 TEST_F(PlayScreensTest, EveryAttackHasItsOwnButtonAndKeyInTheFanAndActsOnlyWhileItShows) {
     // The special attacks' buttons that the hero's input reads.
     const std::set<std::string> attacks{"LazerEye",

@@ -1,0 +1,89 @@
+#include "content/screens/quest/quest_parts.h"
+#include "content/screens/theme.h"
+#include "gameplay/manager/game_manager.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+
+using namespace theme;
+
+namespace {
+
+// Every offer takes the same corner, clear of the cut scene's middle; only one shows at a time.
+constexpr Place Corner{anchor::BottomRight, {-40, 40}};
+constexpr Place PantherCorner{anchor::BottomRight, {-40, 130}};
+
+Ref<Object> AddSkip(Object& screens, std::string name, const Face& face, GameManager& manager,
+                    const Place& place = Corner) {
+    Button& skip = AddButton(screens, std::move(name), face, place);
+    skip.OnClick.Bind(manager, &GameManager::OnSkipButtonClick);
+    skip.Self().Hide();
+    return skip.Self();
+}
+
+// The whole picture is the button; its words sit in the corner.
+void AddTapToSkip(Object& screens, GameManager& manager) {
+    Object& tap = AddWidget(screens, "TapToSkip_btn").CoverCanvas().Self();
+    tap.Add<Image>(colors::Clear);
+    tap.Add<Button>().OnClick.Bind(manager, &GameManager::OnSkipButtonClick);
+    GiveKey(tap, "Return", anchor::BottomRight, {-120, 96});
+    AddChip(tap, "Hint", "touch_app", "Tap to skip", {anchor::BottomRight, {-40, 40}, {220, 52}});
+    tap.Hide();
+    manager.TapToSkip_btn = tap;
+}
+
+// Counts down before a skip is offered.
+void AddSkipClock(Object& screens, GameManager& manager) {
+    Object& clock =
+        AddChip(screens, "timerTextBg", "hourglass_top", "", {anchor::BottomRight, {-40, 48}, {300, 52}});
+    manager.TimerText = LabelOf(clock);
+    clock.Hide();
+    manager.timerTextBg = clock;
+}
+
+// The offer to watch a video for the skip, over a paused cut scene.
+void AddWatchVideo(Object& dialogs, GameManager& manager) {
+    const Dialog offer = AddDialog(dialogs, "WatchVideoPanal", "smart_display", "Skip the cut scene?", 620);
+    AddBody(offer.body, "Words", "Watch a short video and go straight to the fight.");
+    Object& notReady = AddRow(offer.body, "adNotAvaible", {.size = {Fill, 40}}, 8);
+    AddIcon(notReady, "wifi_off", {.size = {28, 28}}, palette::Orange);
+    AddCaption(notReady, "Words", "No video is ready yet. Try again in a moment, or keep watching.",
+               {.size = {480, 0}});
+    notReady.Hide();
+    manager.adNotAvaible = notReady;
+    Object& answers = AddRow(offer.body, "Answers");
+    AddButton(answers, "BackToCutscen", {"movie", "Keep watching", Kind::Secondary, "Escape"})
+        .OnClick.Bind(manager, &GameManager::BackToCutscen);
+    AddButton(answers, "SkipButtonLogic", {"smart_display", "Watch", Kind::Gold, "Return"})
+        .OnClick.Bind(manager, &GameManager::SkipButtonLogic);
+    manager.WatchVideoPanal = offer.root;
+}
+
+// The new character's cut scene arrives with a later update; its offers only show for now.
+void AddPantherSkips(Object& screens, GameManager& manager) {
+    const auto plain = [&](std::string name, const Face& face) {
+        Button& button = AddButton(screens, std::move(name), face, PantherCorner);
+        button.Self().Hide();
+        return Ref<Object>(button.Self());
+    };
+    manager.skipPanterCutsenBtn = plain("skipPanterCutsenBtn", {"skip_next", "Skip", Kind::Secondary, "K"});
+    manager.skipPanterCusenBtn_withad =
+        plain("skipPanterCusenBtn_withad", {"smart_display", "Skip", Kind::Gold, "K"});
+    manager.skipPanterCusenBtn_withoutad =
+        plain("skipPanterCusenBtn_withoutad", {"skip_next", "Skip", Kind::Secondary, "K"});
+    Object& box = AddChip(screens, "Panterwatch_box", "pets", "A new friend is coming",
+                          {anchor::BottomRight, {-40, 220}, {360, 52}});
+    box.Hide();
+    manager.Panterwatch_box = box;
+}
+
+}  // namespace
+
+void AddSkipOffers(Object& screens, Object& dialogs, GameManager& manager) {
+    AddTapToSkip(screens, manager);
+    manager.Skip_btn = AddSkip(screens, "Skip_btn", {"smart_display", "Skip", Kind::Gold, "K"}, manager);
+    manager.SkipWithout_Ad =
+        AddSkip(screens, "SkipWithout_Ad", {"skip_next", "Skip", Kind::Secondary, "K"}, manager);
+    AddSkipClock(screens, manager);
+    AddPantherSkips(screens, manager);
+    AddWatchVideo(dialogs, manager);
+}

@@ -2,6 +2,7 @@
 #include "content/screens/quest/shown_while.h"
 #include "content/screens/theme.h"
 #include "content/screens/theme/entrance.h"
+#include "gameplay/components/deactive_delay_cash.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -33,7 +34,8 @@ void AddTitle(Object& cards, GameManager& manager) {
              .edgeColor = palette::Ink},
             {anchor::Top, {0, -22}, {Fill, 110}});
     AddBody(band, "Line", "The toy city needs its hero.", {anchor::Bottom, {0, 30}, {Fill, 0}});
-    title.Add<Entrance>().StaysFor = TitleSeconds;
+    title.Add<DeactiveDelayCash>().LifeTime = TitleSeconds;
+    title.Add<Entrance>();
     title.Hide();
     manager.StartScreen = title;
 }

@@ -1,6 +1,7 @@
 #include "content/screens/quest/quest_parts.h"
 #include "content/screens/theme.h"
 #include "content/screens/theme/entrance.h"
+#include "gameplay/components/deactive_delay_cash.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/quests/quest_up_manager.h"
 #include "platform/audio/audio_source.h"
@@ -25,7 +26,8 @@ void AddBanner(Object& hud, GameManager& manager) {
     Object& banner = AddPanel(hud, "PowerUpWindow", {anchor::Center, {0, 10}, {780, 110}});
     banner.Get<Image>()->BlocksTouches = false;
     banner.Add<AudioSource>();
-    banner.Add<Entrance>().StaysFor = BannerSeconds;
+    banner.Add<DeactiveDelayCash>().LifeTime = BannerSeconds;
+    banner.Add<Entrance>();
     Object& line = AddRow(banner, "Line", {.size = {Fill, Fill}});
     line.Get<Layout>()->Padding = {Inset, 0};
     AddIcon(line, "emoji_events", {.size = {60, 60}}, palette::Gold);

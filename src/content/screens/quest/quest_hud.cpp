@@ -2,6 +2,7 @@
 #include "content/screens/quest/shown_while.h"
 #include "content/screens/theme.h"
 #include "content/screens/theme/entrance.h"
+#include "gameplay/components/deactive_delay_cash.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/canvas_group.h"
@@ -85,7 +86,8 @@ void AddPanWords(Object& hud, GameManager& manager) {
     panel.Hide();
     panel.Get<Image>()->BlocksTouches = false;
     panel.Add<AudioSource>();
-    panel.Add<Entrance>().StaysFor = PanWordsSeconds;
+    panel.Add<DeactiveDelayCash>().LifeTime = PanWordsSeconds;
+    panel.Add<Entrance>();
     Object& line = AddRow(panel, "Line", {.size = {Fill, Fill}});
     line.Get<Layout>()->Padding = {Inset, 0};
     AddIcon(line, "record_voice_over", {.size = {44, 44}}, palette::Cyan);
@@ -97,7 +99,8 @@ void AddFightWon(Object& hud, GameManager& manager) {
     Object& won = AddPlaced(hud, "QuestCompletedFightText", {anchor::Center, {0, -10}, {760, 80}});
     won.Add<CanvasGroup>().BlocksTouches = false;
     AddCallout(won, "Label", "Area cleared!");
-    won.Add<Entrance>().StaysFor = FightWonSeconds;
+    won.Add<DeactiveDelayCash>().LifeTime = FightWonSeconds;
+    won.Add<Entrance>();
     won.Hide();
     manager.QuestCompletedFightText = won;
 }

@@ -13,8 +13,13 @@
 
 namespace {
 
-void ShowAt(const std::vector<Ref<Object>>& objects, size_t index) {
-    if (index < objects.size()) objects[index]->Show();
+// Scenes wire what they need of the break and the dialogs: whatever is missing is left alone.
+void Switch(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SwitchAt(const std::vector<Ref<Object>>& objects, size_t index, bool shown) {
+    if (index < objects.size()) Switch(objects[index], shown);
 }
 
 // After a quest, or a break, the player may be asked for a rating first: once, until they have rated.
@@ -33,20 +38,20 @@ void AdManager::OnCreate() {
 
 void AdManager::CheckAdTime() {
     Time::SetScale(0);
-    WaitingForAdWindow->Show();
+    Switch(WaitingForAdWindow, true);
     StartRoutine(AdBreak());
     if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(false);
 }
 
 // Real time, because play is stopped for the whole break.
 Routine AdManager::AdBreak() {
-    timeText->SetText("SHOWING AD");
+    if (timeText) timeText->SetText("SHOWING AD");
     co_await RealSeconds(BreakNotice);
     AdsManagerWrapper& adverts = *AdsManagerWrapper::Instance;
     if (!adverts.IsInterstitialAvailable()) {
         co_await RealSeconds(NoAdvertWait);
-        WaitingForAdWindow->Hide();
-        NoAdToDisplayWindow->Show();
+        Switch(WaitingForAdWindow, false);
+        Switch(NoAdToDisplayWindow, true);
         co_return;
     }
     adverts.HideBanner();
@@ -55,13 +60,13 @@ Routine AdManager::AdBreak() {
     co_await RealSeconds(AdvertSeconds);
     adverts.ShowSmartBanner();
     // The shop's preview objects go too, once the shop is in the city.
-    RobotSkinCh->Hide();
+    Switch(RobotSkinCh, false);
     TapToContinue();
 }
 
 void AdManager::NoAdsToDisplayBack() {
-    NoAdToDisplayWindow->Hide();
-    WaitingForAdWindow->Hide();
+    Switch(NoAdToDisplayWindow, false);
+    Switch(WaitingForAdWindow, false);
     Time::SetScale(1);
 }
 
@@ -70,9 +75,9 @@ void AdManager::TapToContinue() {
     Settings::SetInt(keys::AlternateAd, AlternateAd ? 0 : 1);
     Audio::SetVolume(1);
     Time::SetScale(1);
-    TapToContinueWindow->Hide();
-    WaitingForAdWindow->Hide();
-    if (RatingIsDue()) {
+    Switch(TapToContinueWindow, false);
+    Switch(WaitingForAdWindow, false);
+    if (RatingIsDue() && rateus) {
         // The panel ends the quest when it closes.
         rateus->Show();
         Time::SetScale(0);
@@ -86,47 +91,44 @@ void AdManager::BacktoGameplay() {
     if (GameManager::Instance) GameManager::Instance->SHowTrafic();
     for (const Ref<Object>& box :
          {VideoNotAvailableDialogBox, CoinsDialogBox, VideoNotAvailableDialogBox1, CoinsDialogBox1}) {
-        box->Hide();
+        Switch(box, false);
     }
-    RewardimageBox1->Hide();
+    if (RewardimageBox1) RewardimageBox1->Hide();
     Time::SetScale(1);
 }
 
 void AdManager::RewardedImagesShow(RewardImage image) {
-    for (const Ref<Object>& picture : RewardImagesShow) picture->Hide();
+    for (const Ref<Object>& picture : RewardImagesShow) Switch(picture, false);
     for (size_t i = 0; i < RewardImagesShow.size() && i < SkinCh_Open.size(); ++i) {
-        SkinCh_Open[i]->Hide();
-        if (i < SkinCh_Unlock.size()) SkinCh_Unlock[i]->Hide();
+        Switch(SkinCh_Open[i], false);
+        SwitchAt(SkinCh_Unlock, i, false);
     }
-    ShowAt(RewardImagesShow, static_cast<size_t>(image));
-    if (image == RewardImage::Skin) {
-        ShowAt(SkinCh_Open, 1);
-        LirraSkinCh->Hide();
-        RobotSkinCh->Show();
-    } else if (image == RewardImage::LirraSkin) {
-        ShowAt(SkinCh_Open, 2);
-        LirraSkinCh->Show();
-        RobotSkinCh->Hide();
+    SwitchAt(RewardImagesShow, static_cast<size_t>(image), true);
+    if (image == RewardImage::Skin || image == RewardImage::LirraSkin) {
+        const bool lirra = image == RewardImage::LirraSkin;
+        SwitchAt(SkinCh_Open, lirra ? 2 : 1, true);
+        Switch(LirraSkinCh, lirra);
+        Switch(RobotSkinCh, !lirra);
     }
 }
 
 void AdManager::ShowInterstialRewardedAd() {
-    RewardedInterstialAdPanel->Show();
+    Switch(RewardedInterstialAdPanel, true);
     StartRoutine(CountThreeTwoOne());
 }
 
 // Real time, because the game is paused while the panel counts.
 Routine AdManager::CountThreeTwoOne() {
     for (int left = 3; left > 0; --left) {
-        RewardedInterstialAdPanelText->SetText(std::to_string(left));
+        if (RewardedInterstialAdPanelText) RewardedInterstialAdPanelText->SetText(std::to_string(left));
         co_await RealSeconds(1);
     }
-    RewardedInterstialAdPanel->Hide();
+    Switch(RewardedInterstialAdPanel, false);
 }
 
 void AdManager::ShowAdonClose() {
     if (RemoteData().CloseAd_OnOff != 1) return;
     AdsManagerWrapper::Instance->ShowInterstitial();
-    BackToGameplayPanel->Show();
+    Switch(BackToGameplayPanel, true);
     Time::SetScale(1);
 }

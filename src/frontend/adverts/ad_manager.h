@@ -8,6 +8,8 @@
 //     ads.CoinsBoxTextHeading->SetText("Robot Skin available");
 //     ads.WatchVideoBtn->OnClick.RemoveAdded();
 //     ads.WatchVideoBtn->OnClick.Add(manager, &GameManager::ShowRewarded);
+//
+// A scene wires only the windows that it uses; an operation leaves a missing one alone.
 #pragma once
 
 #include <vector>

@@ -25,7 +25,7 @@ void HidePanel() {
 
 // Every star goes on to the store: the store, not the count, decides what the player is asked.
 void RateUsNow::InAppReviewRequest(int star) {
-    CloseStarPanel->Hide();
+    if (CloseStarPanel) CloseStarPanel->Hide();
     offstars = true;
     for (int lit = 0; lit < star && lit < static_cast<int>(Stars.size()); ++lit) Stars[lit]->Show();
     offstars = false;

@@ -26,6 +26,7 @@ protected:
 
 TEST_F(AdBreak, WithAnAdvertItEndsByItselfAndTheQuestMovesOn) {
     BeginWithAdverts();
+    AtAQuestsEnd();
     Ads().CheckAdTime();
     EXPECT_EQ(Ads().timeText->GetText(), "SHOWING AD");
     EXPECT_TRUE(Shown(Ads().WaitingForAdWindow));
@@ -39,6 +40,7 @@ TEST_F(AdBreak, WithAnAdvertItEndsByItselfAndTheQuestMovesOn) {
 
 TEST_F(AdBreak, WithoutAnAdvertTheWindowHoldsPlayUntilItsButton) {
     Begin();
+    AtAQuestsEnd();
     GlobalTimer::Instance->CallAdWithDelay(1);
     Wait(1.1s);
     EXPECT_TRUE(Shown(Ads().WaitingForAdWindow));
@@ -65,6 +67,7 @@ TEST_F(AdBreak, EachEndFlipsTheAlternation) {
 
 TEST_F(AdBreak, TheRatingPanelComesFirstUntilThePlayerHasRated) {
     Begin();
+    AtAQuestsEnd();
     Remote().QuestNoForRateUs = 0;
     Ads().TapToContinue();
     EXPECT_TRUE(Shown(Ads().rateus));

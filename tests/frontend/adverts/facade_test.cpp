@@ -2,6 +2,7 @@
 #include <set>
 
 #include "frontend/adverts/adverts_test.h"
+#include "gameplay/components/med_rect_handler.h"
 #include "platform/services/adverts/adverts.h"
 
 namespace {
@@ -241,6 +242,39 @@ TEST_F(AdvertFacade, WithoutARewardedInterstitialThereIsNoCountdownButMayBeAPlai
     Ads().ShowRewardedInterStitialHandler(Payment(), "", true);
     EXPECT_THAT(Shown(), ElementsAre("Interstitial/high"));
     EXPECT_FALSE(Seen("Nothanks"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdvertFacade, APanelTakesTheTopBannersPlaceForTheRectangleOnlyWhenTheRecordAllows) {
+    for (const int rectangle : {0, 1}) {
+        SCOPED_TRACE(rectangle);
+        Rebuild();
+        AddObject("Remote").Add<MorvaneDataManager>()._ServerGameData.React_OnOFF = rectangle;
+        Start();
+        Ads().ShowSmartBanner();
+        Step();
+        const AdvertPtr top = network->latest;
+        Shown();
+
+        Object& panel = AddHiddenObject("Panel");
+        auto& handler = panel.Add<MedRectHandler>();
+        handler.showRect = handler.HideRect = handler.showAdaptive = true;
+        panel.Show();
+        Step();
+        EXPECT_FALSE(top->IsShowing());
+        EXPECT_EQ(Shown().size(), static_cast<size_t>(rectangle));
+        const AdvertPtr shownRectangle = rectangle ? network->latest : nullptr;
+
+        Destroy(panel);
+        Step(2);
+        if (shownRectangle) {
+            EXPECT_FALSE(shownRectangle->IsShowing());
+        }
+        EXPECT_TRUE(Ads().TopBannerBar->IsShown());
+    }
 }
 
 }  // namespace

@@ -13,8 +13,12 @@ protected:
     void Begin(Options options = {}) {
         CityTest::Begin(options);
         AddRewardScreens();
+        Manager().TotalNumberOfQuests = 8;
         Step();
     }
+
+    // As a quest's end leaves it for the advert pause: only then does the way back move the story on.
+    static void AtAQuestsEnd() { Manager().questEndPending = true; }
 
     static AdManager& Ads() { return *AdManager::Instance; }
     static ServerGameData& Remote() { return MorvaneDataManager::Instance->_ServerGameData; }

@@ -18,6 +18,7 @@ protected:
         Begin();
         review_system::Open(std::make_unique<DesktopReviewStore>(refusals));
         Remote().QuestNoForRateUs = 0;
+        AtAQuestsEnd();
         Ads().TapToContinue();
         Step();
     }
@@ -44,6 +45,8 @@ TEST_F(RatingPanel, AStarLightsUpToItEndsTheQuestAndAsksTheStoreLater) {
     EXPECT_EQ(Stored(keys::StoreReviewShown), 1);
     EXPECT_FALSE(Shown(Ads().rateus));
     EXPECT_THAT(events, Contains("GoogleRatingShow"));
+    // The launch ends the quest again, which has already ended.
+    EXPECT_EQ(Stored(keys::CurrentQuest), 1);
 
     // Rated once, never asked again.
     Ads().TapToContinue();

@@ -44,8 +44,8 @@ void BuildMeeting(Object& set, TimelineDirector& director) {
     script.Shot(wide.Self(),
                 {{0, {-4, 1.8f, -3.5f}, {0, 1.2f, 4}}, {Arrives, {-3.5f, 1.7f, -1.5f}, {0, 1.3f, 1}}});
     VirtualCamera& close = AddShotCamera(set, "TalkCamera", 38);
-    script.Shot(close.Self(), {{Arrives + .1f, {2.4f, 1.7f, .2f}, {0, 1.4f, .8f}},
-                               {GivesCase - .5f, {2, 1.6f, .5f}, {0, 1.35f, .7f}}});
+    script.Shot(close.Self(), {{Arrives + .1f, {3.6f, 1.8f, -.4f}, {0, 1.35f, .7f}},
+                               {GivesCase - .5f, {3.1f, 1.7f, 0}, {0, 1.3f, .7f}}});
     VirtualCamera& hands = AddShotCamera(set, "CaseCamera", 34);
     script.Shot(hands.Self(), {{GivesCase - .4f, {-1.8f, 1.4f, .3f}, {0, 1.05f, .7f}},
                                {AgentGiftSeconds, {-2.6f, 1.8f, -.8f}, {0, 1.2f, .6f}}});

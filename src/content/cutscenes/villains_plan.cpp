@@ -1,7 +1,7 @@
-// The gang's yard at night. The cars roll in, the boss's two war robots step out in their place, and the boss
-// talks the attack through with them, then phones his henchman on a street corner, who sends the gangsters
-// off firing into the air. The scripter keeps the timetable of cameras, talk and lines; the director moves
-// the cars and plays the voices.
+// The gang's meeting in the street. The cars roll in, the boss's two war robots step out in their place, and
+// the boss talks the attack through with them, then phones his henchman on a street corner, who sends the
+// gangsters off firing into the air. The scripter keeps the timetable of cameras, talk and lines; the
+// director moves the cars and plays the voices.
 #include "content/clips/humanoid/talking.h"
 #include "content/cutscenes/cut_scene_set.h"
 #include "content/cutscenes/props.h"
@@ -41,6 +41,16 @@ const Said Lines[CutSceneScripter::LineCount] = {
     {"Henchman", "henchman_ready", CutSceneScripter::HenchmanAnswers},
     {"Henchman", "henchman_go", CutSceneScripter::HenchmanOrders},
 };
+
+// The boss dresses better than his men: a dark suit, and no cap.
+models::Look BossLook() {
+    models::Look look = models::GangsterLook(90);
+    look.figure.outfit = models::Outfit::Office;
+    look.figure.hair = models::Hair::Bald;
+    look.colours.main = palette::Charcoal;
+    look.colours.second = palette::Ink;
+    return look;
+}
 
 // A fixed camera, framing `target` from `eye`, shown and hidden by the scripter. They share a group that the
 // director shows for the length of the scene, so that none is left on at its end.
@@ -85,7 +95,7 @@ void BuildYard(Object& set, CutSceneScripter& scripter, TimelineDirector& direct
     scripter.EnemyRobots = robots;
 
     Object& first = set.AddChild("Scene1Characters");
-    Object& boss = AddActor(first, "EnemyBoss", models::GangsterLook(90), {0, 0, 3.5f}, 180);
+    Object& boss = AddActor(first, "EnemyBoss", BossLook(), {0, 0, 3.5f}, 180);
     boss.SetLocalScale(Vec3(1.08f));
     scripter.EnemyBoss = boss;
     Object& phone = AddInHand(boss, "CellPhone", Phone());
@@ -96,7 +106,7 @@ void BuildYard(Object& set, CutSceneScripter& scripter, TimelineDirector& direct
     scripter.Scene1Characters = first;
 
     scripter.EnemyCarsCamera = AddStill(set, "EnemyCarsCamera", {7, 5, -16}, {0, 1, -3}, true);
-    scripter.EnemyBossCamera = AddStill(set, "EnemyBossCamera", {.9f, 1.9f, .6f}, {0, 1.7f, 3.5f});
+    scripter.EnemyBossCamera = AddStill(set, "EnemyBossCamera", {1.3f, 1.9f, -.6f}, {0, 1.55f, 3.5f});
     scripter.EnemyRobotACam = AddStill(set, "EnemyRobotACam", {-2, 2, 0}, {-4.5f, 3.2f, 6.5f});
     scripter.EnemyRobotBCam = AddStill(set, "EnemyRobotBCam", {2, 2, 0}, {4.5f, 3.2f, 6.5f});
 }

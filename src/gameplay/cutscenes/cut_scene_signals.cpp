@@ -7,7 +7,9 @@ void EnableItemsAfterCutScene::play(bool enable) {
     for (const Ref<Object>& item : EnableItems) {
         if (item) item->SetActive(enable);
     }
-    obj = FindWithTag(UItag);
+    // A search sees only what is shown, so an interface that `disableUI` hid is not found again; keeping the
+    // one found before lets the timeline bring it back.
+    if (const Ref<Object> found = FindWithTag(UItag)) obj = found;
 }
 
 void EnableItemsAfterCutScene::disableUI(bool enable) {

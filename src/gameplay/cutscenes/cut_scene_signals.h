@@ -12,7 +12,7 @@ class EnableItemsAfterCutScene : public Component {
 public:
     std::vector<Ref<Object>> EnableItems;
     std::string UItag = "UI";
-    // The interface, found by `UItag` at the last `play`.
+    // The interface, found by `UItag` at a `play`.
     Ref<Object> obj;
 
     void play(bool enable);

@@ -1,5 +1,7 @@
 #include "content/cutscenes/cutscenes.h"
+#include "core/tags.h"
 #include "gameplay/manager/game_manager.h"
+#include "platform/render/model.h"
 #include "platform/scene/spawn.h"
 #include "support/game_test.h"
 #include "support/sheets.h"
@@ -44,8 +46,10 @@ class CutScenePictures : public GameTest {
 protected:
     static constexpr const char* Variable = "CUTSCENE_PICTURES";
 
-    // As the quest flow does while a cut scene plays: the controls and the heads-up display go.
+    // As the quest flow does while a cut scene plays: the controls and the heads-up display go. The robot
+    // itself goes too, so that it does not wander into the shots of the sets built around it.
     void ClearScreen() {
+        FindWithTag(tags::Player)->Get<Model>()->Disable();
         GameManager& manager = *GameManager::Instance;
         for (const Ref<Object>& canvas : {manager.AllPlayerControls, manager.HudCanvas, manager.MapCanvas,
                                           manager.MiniMapSmallCanvas, manager.IndicatorCanvas})

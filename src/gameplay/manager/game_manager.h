@@ -256,7 +256,10 @@ public:
     bool AnalyticsTimeFreeze = false;
 
     // Vitals.
+    // Nothing while the hero is invincible, or while the game holds the controls (see `ControlsInHand`).
     void PlayerDamage(int Damage);
+    // The player can act: the form's controls and the heads-up display are both up.
+    bool ControlsInHand() const;
     void AddHealth(int HealthPoints);
     void AddEnergy(int EnergyPoints);
     void ConsumeEnergy(int EnergyPoints);

@@ -27,8 +27,15 @@ void ShowIfHidden(const Ref<Object>& object) {
 
 }  // namespace
 
+// While a call, a cut scene or a pan has taken the controls and the heads-up display away, the roaming
+// enemies would wear the hero down with no chance to answer.
+bool GameManager::ControlsInHand() const {
+    const auto shown = [](const Ref<Object>& part) { return !part || part->IsActive(); };
+    return shown(AllPlayerControls) && shown(UserInterface);
+}
+
 void GameManager::PlayerDamage(int Damage) {
-    if (PlayerInvincible) return;
+    if (PlayerInvincible || !ControlsInHand()) return;
     Health -= Damage;
     UpdateHealthFiller(Damage, false);
     if (Health <= 0) Die();

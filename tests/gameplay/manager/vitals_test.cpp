@@ -19,6 +19,19 @@ TEST_F(Vitals, AHitWhileInvincibleLeavesHealthBarAndScreenAlone) {
     EXPECT_FALSE(Shown(Manager().HurtScreen));
 }
 
+// A call, a cut scene or a pan takes the controls or the heads-up display away; the hero cannot answer then.
+TEST_F(Vitals, NoHitLandsWhileTheGameHoldsTheControls) {
+    Manager().AllPlayerControls = Manager().AllControls->AddChild("PlayerControls");
+    for (const Ref<Object>& away : {Manager().AllPlayerControls, Manager().UserInterface}) {
+        away->Hide();
+        Manager().PlayerDamage(50);
+        EXPECT_EQ(Manager().Health, FullHealth) << away->Name();
+        away->Show();
+    }
+    Manager().PlayerDamage(50);
+    EXPECT_EQ(Manager().Health, FullHealth - 50);
+}
+
 TEST_F(Vitals, TheHurtScreenStaysNinetyFramesAfterTheLastHit) {
     Manager().PlayerDamage(50);
     EXPECT_EQ(Manager().Health, 150);

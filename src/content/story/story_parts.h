@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/math/color.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 
@@ -11,6 +12,9 @@ class GameManager;
 class QuestData;
 
 namespace story {
+
+// Shows where `thing` is on the indicator canvas, `height` metres over it, while it is shown.
+void Indicate(Object& thing, const char* icon, Color tint, float height);
 
 // The gold beam where a quest's fight starts, with its trigger; hidden.
 Object& AddMarker(Object& parent);

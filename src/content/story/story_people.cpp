@@ -154,6 +154,7 @@ Object& AddStarter(Object& parent) {
     auto& starter = giver.Add<QuestStarter>();
     starter.Characters = AddGivers(giver);
     starter.Particles = giver.AddHiddenChild("Glow", effects::ReadyGlow(palette::Cyan));
+    Indicate(giver, "waving_hand", palette::Cyan, 2.4f);
     return giver;
 }
 
@@ -174,6 +175,7 @@ Object& AddDeliveryGiver(Object& parent) {
     Object& words = theme::AddCanvas(cam, "Dialogue", theme::Tier::Banner);
     Object& panel = theme::AddPanel(words, "Words", {anchor::Bottom, {0, 60}, {900, 140}});
     ending.FinalDialogueText = theme::AddBody(panel, "Text", "", {anchor::Center, {}, {860, 120}});
+    Indicate(giver, "waving_hand", palette::Gold, 2.4f);
     return giver;
 }
 

@@ -8,6 +8,7 @@
 #include "core/layers.h"
 #include "core/motion/rotator.h"
 #include "core/utilities/delays.h"
+#include "gameplay/hud/indicator.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/quests/quest_data.h"
 #include "gameplay/quests/quest_triggers.h"
@@ -67,6 +68,7 @@ Template Item(ModelData (*model)()) {
         item.AddChild("Glow", effects::ReadyGlow(Cyan)).SetLocalScale(Vec3(.6f));
         item.Add<SphereCollider>(ItemReach, Vec3(0, .6f, 0)).MakeTrigger(layers::Zone);
         item.Add<CollectibleQuestItem>().DeliverItem = true;
+        story::Indicate(item, "redeem", Cyan, 1.6f);
     };
 }
 
@@ -102,10 +104,18 @@ private:
 
 namespace story {
 
+void Indicate(Object& thing, const char* icon, Color tint, float height) {
+    auto& target = thing.Add<IndicatorTarget>();
+    target.Icon = Sprite::Icon(icon);
+    target.Tint = tint;
+    target.Height = height;
+}
+
 Object& AddMarker(Object& parent) {
     Object& marker = parent.AddHiddenChild("QuestMarker", effects::ReadyGlow(Gold));
     marker.Add<SphereCollider>(MarkerReach, Vec3(0, 1, 0)).MakeTrigger(layers::Zone);
     marker.Add<QuestPlayer>();
+    Indicate(marker, "sports_score", Gold, 3);
     return marker;
 }
 

@@ -96,6 +96,7 @@ void AddVantage(QuestData& record, const QuestPage& page) {
     camera.LookAt = record.EnemyLocations.front();
     camera.BlendTime = 1;
     view.Add<DeactiveDelay>().LifeTime = VantageSeconds;
+    view.Add<LendsPlayerCamera>();
     record.LoactionCamera = view;
 }
 

@@ -170,6 +170,7 @@ Object& AddDeliveryGiver(Object& parent) {
     view.LookAt = giver;
     view.LookOffset = {0, 1.5f, 0};
     view.BlendTime = 1;
+    cam.Add<LendsPlayerCamera>();
     cam.Add<EndAfterLastWords>().ending = ending;
     ending.Cam = cam;
     Object& words = theme::AddCanvas(cam, "Dialogue", theme::Tier::Banner);
@@ -189,6 +190,7 @@ Object& AddCelebration(Object& parent) {
     auto& camera = view.Add<VirtualCamera>();
     camera.LookAt = robot;
     camera.LookOffset = {0, 1.1f, 0};
+    view.Add<LendsPlayerCamera>();
     return party;
 }
 

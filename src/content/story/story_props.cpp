@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "character/forms/transformation_animation_manager.h"
 #include "content/effects/kit/looks.h"
 #include "content/effects/rewards.h"
 #include "content/models/kit/model_builder.h"
@@ -15,6 +16,7 @@
 #include "platform/base/time.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
+#include "platform/sequence/camera_rig.h"
 #include "platform/sequence/virtual_camera.h"
 
 namespace {
@@ -102,6 +104,22 @@ private:
 
 }  // namespace
 
+void LendsPlayerCamera::OnEnable() {
+    ++lent;
+    Switch(true);
+}
+
+void LendsPlayerCamera::OnDisable() {
+    if (--lent == 0) Switch(false);
+}
+
+void LendsPlayerCamera::Switch(bool on) {
+    if (!TransformationAnimationManager::Instance) return;
+    const Ref<Object>& camera = TransformationAnimationManager::Active().PlayerCamera;
+    if (!camera) return;
+    if (Ref<CameraRig> rig = camera->GetInTree<CameraRig>(Search::All)) rig->SetEnabled(on);
+}
+
 namespace story {
 
 void Indicate(Object& thing, const char* icon, Color tint, float height) {
@@ -136,6 +154,7 @@ Object& AddSpaceship(Object& parent, Vec3 over) {
 Object& AddEnemiesCamera(Object& parent, std::string name, float rise, float back, float seconds) {
     Object& view = parent.AddHiddenChild(std::move(name));
     view.Add<VirtualCamera>().BlendTime = std::min(seconds / 3, 2.f);
+    view.Add<LendsPlayerCamera>();
     auto& placing = view.Add<OverQuestFoes>();
     placing.rise = rise;
     placing.back = back;

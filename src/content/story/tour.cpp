@@ -73,6 +73,7 @@ void AddTour(GameManager& manager, Object& parent) {
         view.LookAt = shot.machine;
         view.LookOffset = {0, 1.3f, 0};
         view.BlendTime = ShotBlend;
+        camera.Add<LendsPlayerCamera>();
         manager.InteractableTutorialCameras.push_back(camera);
         manager.InteractableTutorialTexts.push_back(shot.caption);
         manager.InteractableTutorialSkipTimes.push_back(shot.seconds);

@@ -71,8 +71,11 @@ TEST_F(Launching, AcceptingLeadsByTheSplashToTheIntroAndOnToPlay) {
     Reach("MainMenu");
     Tap("Play");
     Reach("GamePlayMain");
-    // A new player's first visit gives the controls to the city's tour first.
-    EXPECT_TRUE(WaitUntil([this] { return Touchable("Jump").has_value(); }, 10s));
+    // A new player's first visit gives the controls to the city's tour first, then to the agent's call, and
+    // after the agent's scene to the player.
+    ASSERT_TRUE(WaitUntil([this] { return Touchable("Answer").has_value(); }, 30s));
+    Tap("Answer");
+    EXPECT_TRUE(WaitUntil([this] { return Touchable("Jump").has_value(); }, 30s));
     ExpectOneOfEachService();
 }
 

@@ -13,7 +13,10 @@ constexpr float DegreesPerScreenHeight = 150;
 
 class OpenWorld : public GameTest {
 protected:
-    void Play(AudioOutput audio = AudioOutput::Silent) { Launch({.scene = "GamePlayMain"}, audio); }
+    void Play(AudioOutput audio = AudioOutput::Silent) {
+        Launch({.scene = "GamePlayMain"}, audio);
+        HoldCalls();
+    }
 
     static Zorvik::RobotController& Hub() { return *FindHeroModel()->Get<Zorvik::RobotController>(); }
 

@@ -21,6 +21,7 @@ protected:
     void LaunchFight(IVec2 size = {1280, 720}) {
         Launch({.size = size, .scene = "GamePlayMain"});
         GameManager::Instance->PlayerInvincible = true;
+        HoldCalls();
         Wait(1s);
         robot = FindHeroModel();
     }

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/settings/keys.h"
+#include "gameplay/manager/game_manager.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "playtest/driver.h"
@@ -30,6 +31,12 @@ protected:
         Settings::SetInt(keys::GamePlayFirstRun, 1);
         Settings::SetInt(keys::ShopGuideDone, 1);
         settings_store::SaveNow();
+    }
+
+    // The story's calls ring from a quarter of a minute into play, and a call takes the controls away: a test
+    // that plays on for longer holds them, once the city is up.
+    static void HoldCalls() {
+        if (GameManager::Instance) GameManager::Instance->CallTimerStop = true;
     }
 
     void Wait(Duration time) { game->Step(Frames(time)); }

@@ -26,8 +26,9 @@ constexpr float FirstRing = 9, RingStep = 6;
 constexpr float BossDistance = 18;
 // The giver waits on the crossing's corner pavement.
 constexpr float CornerOffset = city::RoadWidth / 2 + city::PavementWidth / 2;
-// The first pan camera looks down on the fight from over a corner, and hides once the next takes over.
-constexpr Vec3 VantageOffset{22, 16, 22};
+// The first pan camera looks down on the fight from over one of its roads, clear of the roofs, and hides
+// once the next takes over.
+constexpr Vec3 VantageOffset{3, 16, -30};
 constexpr float VantageSeconds = 3;
 // How far a spot may be moved to stand on the navigation mesh.
 constexpr float NavReach = 6;
@@ -95,6 +96,7 @@ void AddVantage(QuestData& record, const QuestPage& page) {
     camera.LookAt = record.EnemyLocations.front();
     camera.BlendTime = 1;
     view.Add<DeactiveDelay>().LifeTime = VantageSeconds;
+    view.Add<LendsPlayerCamera>();
     record.LoactionCamera = view;
 }
 

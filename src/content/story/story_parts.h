@@ -4,13 +4,29 @@
 
 #include <string>
 
+#include "platform/math/color.h"
+#include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 
 class GameManager;
 class QuestData;
 
+// On a camera of the story's: while it is shown, the player's camera is lent to it and to the others that
+// are.
+class LendsPlayerCamera : public Component {
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    static void Switch(bool on);
+
+    static inline int lent = 0;
+};
+
 namespace story {
+
+// Shows where `thing` is on the indicator canvas, `height` metres over it, while it is shown.
+void Indicate(Object& thing, const char* icon, Color tint, float height);
 
 // The gold beam where a quest's fight starts, with its trigger; hidden.
 Object& AddMarker(Object& parent);

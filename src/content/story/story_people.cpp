@@ -154,6 +154,7 @@ Object& AddStarter(Object& parent) {
     auto& starter = giver.Add<QuestStarter>();
     starter.Characters = AddGivers(giver);
     starter.Particles = giver.AddHiddenChild("Glow", effects::ReadyGlow(palette::Cyan));
+    Indicate(giver, "waving_hand", palette::Cyan, 2.4f);
     return giver;
 }
 
@@ -169,11 +170,13 @@ Object& AddDeliveryGiver(Object& parent) {
     view.LookAt = giver;
     view.LookOffset = {0, 1.5f, 0};
     view.BlendTime = 1;
+    cam.Add<LendsPlayerCamera>();
     cam.Add<EndAfterLastWords>().ending = ending;
     ending.Cam = cam;
     Object& words = theme::AddCanvas(cam, "Dialogue", theme::Tier::Banner);
     Object& panel = theme::AddPanel(words, "Words", {anchor::Bottom, {0, 60}, {900, 140}});
     ending.FinalDialogueText = theme::AddBody(panel, "Text", "", {anchor::Center, {}, {860, 120}});
+    Indicate(giver, "waving_hand", palette::Gold, 2.4f);
     return giver;
 }
 
@@ -187,6 +190,7 @@ Object& AddCelebration(Object& parent) {
     auto& camera = view.Add<VirtualCamera>();
     camera.LookAt = robot;
     camera.LookOffset = {0, 1.1f, 0};
+    view.Add<LendsPlayerCamera>();
     return party;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "character/forms/transformation_animation_manager.h"
 #include "content/effects/kit/looks.h"
 #include "content/effects/rewards.h"
 #include "content/models/kit/model_builder.h"
@@ -8,12 +9,14 @@
 #include "core/layers.h"
 #include "core/motion/rotator.h"
 #include "core/utilities/delays.h"
+#include "gameplay/hud/indicator.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/quests/quest_data.h"
 #include "gameplay/quests/quest_triggers.h"
 #include "platform/base/time.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
+#include "platform/sequence/camera_rig.h"
 #include "platform/sequence/virtual_camera.h"
 
 namespace {
@@ -67,6 +70,7 @@ Template Item(ModelData (*model)()) {
         item.AddChild("Glow", effects::ReadyGlow(Cyan)).SetLocalScale(Vec3(.6f));
         item.Add<SphereCollider>(ItemReach, Vec3(0, .6f, 0)).MakeTrigger(layers::Zone);
         item.Add<CollectibleQuestItem>().DeliverItem = true;
+        story::Indicate(item, "redeem", Cyan, 1.6f);
     };
 }
 
@@ -100,12 +104,36 @@ private:
 
 }  // namespace
 
+void LendsPlayerCamera::OnEnable() {
+    ++lent;
+    Switch(true);
+}
+
+void LendsPlayerCamera::OnDisable() {
+    if (--lent == 0) Switch(false);
+}
+
+void LendsPlayerCamera::Switch(bool on) {
+    if (!TransformationAnimationManager::Instance) return;
+    const Ref<Object>& camera = TransformationAnimationManager::Active().PlayerCamera;
+    if (!camera) return;
+    if (Ref<CameraRig> rig = camera->GetInTree<CameraRig>(Search::All)) rig->SetEnabled(on);
+}
+
 namespace story {
+
+void Indicate(Object& thing, const char* icon, Color tint, float height) {
+    auto& target = thing.Add<IndicatorTarget>();
+    target.Icon = Sprite::Icon(icon);
+    target.Tint = tint;
+    target.Height = height;
+}
 
 Object& AddMarker(Object& parent) {
     Object& marker = parent.AddHiddenChild("QuestMarker", effects::ReadyGlow(Gold));
     marker.Add<SphereCollider>(MarkerReach, Vec3(0, 1, 0)).MakeTrigger(layers::Zone);
     marker.Add<QuestPlayer>();
+    Indicate(marker, "sports_score", Gold, 3);
     return marker;
 }
 
@@ -126,6 +154,7 @@ Object& AddSpaceship(Object& parent, Vec3 over) {
 Object& AddEnemiesCamera(Object& parent, std::string name, float rise, float back, float seconds) {
     Object& view = parent.AddHiddenChild(std::move(name));
     view.Add<VirtualCamera>().BlendTime = std::min(seconds / 3, 2.f);
+    view.Add<LendsPlayerCamera>();
     auto& placing = view.Add<OverQuestFoes>();
     placing.rise = rise;
     placing.back = back;

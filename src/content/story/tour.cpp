@@ -16,8 +16,8 @@ namespace {
 
 using namespace palette;
 
-// Each shot looks at its machine from the street in front of it, a little above eye height.
-constexpr Vec3 ShotOffset{1.5f, 2.6f, 6.5f};
+// Each shot looks at its machine from along the pavement, inside the line of trees at the kerb.
+constexpr Vec3 ShotOffset{4.5f, 2.2f, 2.6f};
 constexpr float ShotBlend = 1.2f;
 // The arrow turns over the machine, clear of its top.
 constexpr float ArrowHeight = 3.6f;
@@ -73,6 +73,7 @@ void AddTour(GameManager& manager, Object& parent) {
         view.LookAt = shot.machine;
         view.LookOffset = {0, 1.3f, 0};
         view.BlendTime = ShotBlend;
+        camera.Add<LendsPlayerCamera>();
         manager.InteractableTutorialCameras.push_back(camera);
         manager.InteractableTutorialTexts.push_back(shot.caption);
         manager.InteractableTutorialSkipTimes.push_back(shot.seconds);

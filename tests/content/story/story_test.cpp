@@ -184,6 +184,8 @@ TEST_F(Story, EveryKindOfQuestEnemyWakesForTheFightDiesToTheRobotAndCounts) {
                         {foes::Dragon()},
                         {foes::MurderWitch()}};
     GameManager& manager = Manager();
+    // No quest of the story is on, so that the kills are only counted and end nothing.
+    manager.CurrentQuestData = nullptr;
     for (const Foe& foe : foes) {
         SCOPED_TRACE(foe.kind.Name());
         manager.QuestSpawning = false;

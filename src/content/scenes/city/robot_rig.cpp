@@ -48,6 +48,7 @@
 #include "platform/render/effects/line_renderer.h"
 #include "platform/render/model.h"
 #include "platform/scene/spawn.h"
+#include "platform/sequence/camera_rig.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
@@ -225,6 +226,11 @@ void AddCamera(Object& eye, Object& rig, RobotController& hub) {
     camera.FarClip = CameraFarClip;
     camera.Mask = LayerMask::All().Without(layers::Map);
     eye.Add<AudioListener>();
+    // The story's pans and the first visit's tour look through it; it is on only while one of their cameras
+    // is, since it would otherwise take the view back from the abilities that move the camera.
+    auto& lens = eye.Add<CameraRig>();
+    lens.BlendTime = 1;
+    lens.Disable();
     auto& follow = eye.Add<RobotCameraController>();
     follow.target = rig;
     follow.kavrin = hub;

@@ -8,6 +8,7 @@
 #include "core/motion/rotator.h"
 #include "gameplay/interactables/station.h"
 #include "gameplay/manager/game_manager.h"
+#include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/scene/find.h"
 #include "platform/sequence/virtual_camera.h"
@@ -18,7 +19,7 @@ using namespace palette;
 
 // Each shot looks at its machine from along the pavement, inside the line of trees at the kerb.
 constexpr Vec3 ShotOffset{4.5f, 2.2f, 2.6f};
-constexpr float ShotBlend = 1.2f;
+constexpr float ShotFarClip = 900;
 // The arrow turns over the machine, clear of its top.
 constexpr float ArrowHeight = 3.6f;
 // The agent meets the hero a few steps from where it starts.
@@ -69,11 +70,11 @@ void AddTour(GameManager& manager, Object& parent) {
         const Object& machine = *shot.machine;
         Object& camera =
             tour.AddHiddenChild("Shot").SetPosition(machine.Position() + machine.Rotation() * ShotOffset);
+        // The tour switches the player's camera off, so each shot draws through a camera of its own.
+        camera.Add<Camera>().FarClip = ShotFarClip;
         auto& view = camera.Add<VirtualCamera>();
         view.LookAt = shot.machine;
         view.LookOffset = {0, 1.3f, 0};
-        view.BlendTime = ShotBlend;
-        camera.Add<LendsPlayerCamera>();
         manager.InteractableTutorialCameras.push_back(camera);
         manager.InteractableTutorialTexts.push_back(shot.caption);
         manager.InteractableTutorialSkipTimes.push_back(shot.seconds);

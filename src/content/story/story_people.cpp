@@ -5,6 +5,7 @@
 #include "content/models/characters/robot.h"
 #include "content/models/people/people.h"
 #include "content/palette.h"
+#include "content/screens/board/quest_marks.h"
 #include "content/screens/theme/labels.h"
 #include "content/screens/theme/panels.h"
 #include "content/story/story_parts.h"
@@ -154,6 +155,7 @@ Object& AddStarter(Object& parent) {
     auto& starter = giver.Add<QuestStarter>();
     starter.Characters = AddGivers(giver);
     starter.Particles = giver.AddHiddenChild("Glow", effects::ReadyGlow(palette::Cyan));
+    AddQuestMarks(giver, palette::Cyan, "person");
     return giver;
 }
 
@@ -163,6 +165,7 @@ Object& AddDeliveryGiver(Object& parent) {
     auto& ending = giver.Add<QuestEnding>();
     ending.Characters = AddGivers(giver);
     ending.Particles = giver.AddChild("Glow", effects::ReadyGlow(palette::Gold));
+    AddQuestMarks(giver, palette::Gold, "person_pin");
     // Over the hero's shoulder at the giver, who faces the way the delivery spot does.
     Object& cam = giver.AddHiddenChild("DialogueCamera").SetLocalPosition({1.2f, 1.9f, 3.6f});
     auto& view = cam.Add<VirtualCamera>();

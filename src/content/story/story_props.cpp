@@ -4,6 +4,7 @@
 #include "content/effects/rewards.h"
 #include "content/models/kit/model_builder.h"
 #include "content/palette.h"
+#include "content/screens/board/quest_marks.h"
 #include "content/story/story_parts.h"
 #include "core/layers.h"
 #include "core/motion/rotator.h"
@@ -67,6 +68,7 @@ Template Item(ModelData (*model)()) {
         item.AddChild("Glow", effects::ReadyGlow(Cyan)).SetLocalScale(Vec3(.6f));
         item.Add<SphereCollider>(ItemReach, Vec3(0, .6f, 0)).MakeTrigger(layers::Zone);
         item.Add<CollectibleQuestItem>().DeliverItem = true;
+        AddQuestMarks(item, Cyan, "card_giftcard");
     };
 }
 
@@ -106,6 +108,7 @@ Object& AddMarker(Object& parent) {
     Object& marker = parent.AddHiddenChild("QuestMarker", effects::ReadyGlow(Gold));
     marker.Add<SphereCollider>(MarkerReach, Vec3(0, 1, 0)).MakeTrigger(layers::Zone);
     marker.Add<QuestPlayer>();
+    AddQuestMarks(marker, Gold, "flag");
     return marker;
 }
 

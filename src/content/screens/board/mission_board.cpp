@@ -7,6 +7,7 @@
 #include "content/screens/theme.h"
 #include "content/story/story_book.h"
 #include "gameplay/guides/tutorial_mask.h"
+#include "gameplay/hud/game_ui.h"
 #include "gameplay/hud/map_pin.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/missions/map_mission_manager.h"
@@ -108,8 +109,6 @@ Object& AddMissionBox(Object& panel, MapMissionManager& board) {
     Button& start =
         AddButton(box, "Start_Mission_fun", {"play_arrow", "Start", Kind::Primary, "Return"}, foot);
     start.OnClick.Bind(board, &MapMissionManager::Start_Mission_fun);
-    // The guide's last step is this press: it ends the guide.
-    start.OnClick.Bind(board, &MapMissionManager::NextStep, 3);
     Button& abort = AddButton(box, "Abort_Mission_fun", {"close", "Abort", Kind::Danger, "Backspace"}, foot);
     abort.OnClick.Bind(board, &MapMissionManager::Abort_Mission_fun);
     Button& locked = AddButton(box, "Locked", {"lock", "Opens later in the story", Kind::Secondary}, foot);
@@ -148,15 +147,28 @@ void Spotlit(Object& control, std::string message) {
     lit.disableMaskOnDisable = true;
 }
 
-// Each step lights its control; pressing it moves the guide on, which moves the light or, at the end,
-// puts it out.
-void AddGuide(Object& view, Object& pins, Object& box, MapMissionManager& board) {
-    // First the map with its icons.
-    Object& intro = AddPlaced(view, "GuideBoard", {});
+// The board's own button on the heads-up display, under the mini map: it opens the big map on the board.
+Button& AddBoardButton(GameManager& manager, MapMissionManager& board) {
+    Button& open = AddRoundButton(*manager.MapCanvas, "MapQuestButton", {"assignment", "", Kind::Gold, "N"},
+                                  {anchor::TopLeft, {26, -246}, Vec2(TouchSize)});
+    open.OnClick.Bind(*manager.MapUI, &GameUI::ShowBigMap, true);
+    open.OnClick.Bind(board, &MapMissionManager::BigMap_Open_fun);
+    manager.MapQuestButton = open.Self();
+    return open;
+}
+
+// Each step lights its control. A step's control is its own copy laid over the usual one, so that only
+// while the step shows does a press also move the guide on; the next step moves the light. The light is on
+// a frame round the control rather than on the control, whose press would put it out after the next step
+// had lit it.
+void AddGuide(GameManager& manager, Object& pins, Object& box, MapMissionManager& board) {
+    // First the board's button, while the city plays.
+    Object& intro = AddPlaced(*manager.MapQuestButton, "GuideOpen", {});
     intro.Hide();
-    AddButton(intro, "NextStep", {"arrow_forward", "Next", Kind::Primary, "Return"},
-              {anchor::Bottom, {0, Gap}, {220, TouchSize}})
-        .OnClick.Bind(board, &MapMissionManager::NextStep, 1);
+    Button& open = AddRoundButton(intro, "OpenBoard", {"assignment", "", Kind::Gold});
+    open.OnClick.Bind(*manager.MapUI, &GameUI::ShowBigMap, true);
+    open.OnClick.Bind(board, &MapMissionManager::BigMap_Open_fun);
+    open.OnClick.Bind(board, &MapMissionManager::NextStep, 1);
     Spotlit(intro, "This is the mission board");
 
     // Then the mission that the guide chooses, where it stands on the map.
@@ -168,9 +180,13 @@ void AddGuide(Object& view, Object& pins, Object& box, MapMissionManager& board)
     choose.OnClick.Bind(board, &MapMissionManager::NextStep, 2);
     Spotlit(pick, "Tap a mission");
 
-    // Last the start button, under a frame of the same place.
+    // Last the start button; the guide ends with the press.
     Object& go = AddPlaced(box, "GuideStart", {anchor::Bottom, {0, Gap}, {BoxWidth - 2 * Gap, TouchSize}});
     go.Hide();
+    Button& start = AddButton(go, "StartFirstMission", {"play_arrow", "Start", Kind::Primary, "Return"},
+                              {anchor::Center, {}, {BoxWidth - 2 * Gap, TouchSize}});
+    start.OnClick.Bind(board, &MapMissionManager::Start_Mission_fun);
+    start.OnClick.Bind(board, &MapMissionManager::NextStep, 3);
     Spotlit(go, "Start it");
 
     board.Tutorial_select_quest = GuideMission;
@@ -201,7 +217,8 @@ void AddMissionBoard(MapMissionManager& board, GameManager& manager) {
         }
     });
     AddSpotlight(manager);
-    AddGuide(view, pins, box, board);
+    AddBoardButton(manager, board);
+    AddGuide(manager, pins, box, board);
 
     manager.MiniMapSmallCanvas->Get<Button>()->OnClick.Bind(board, &MapMissionManager::BigMap_Open_fun);
     bigMap.Find("ShowBigMap")->Get<Button>()->OnClick.Bind(board, &MapMissionManager::BigMapBack_fun);

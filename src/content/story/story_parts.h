@@ -25,9 +25,6 @@ private:
 
 namespace story {
 
-// Shows where `thing` is on the indicator canvas, `height` metres over it, while it is shown.
-void Indicate(Object& thing, const char* icon, Color tint, float height);
-
 // The gold beam where a quest's fight starts, with its trigger; hidden.
 Object& AddMarker(Object& parent);
 // The carried items: the power core and the case of stolen plans.

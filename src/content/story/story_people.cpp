@@ -5,6 +5,7 @@
 #include "content/models/characters/robot.h"
 #include "content/models/people/people.h"
 #include "content/palette.h"
+#include "content/screens/board/quest_marks.h"
 #include "content/screens/theme/labels.h"
 #include "content/screens/theme/panels.h"
 #include "content/story/story_parts.h"
@@ -154,7 +155,10 @@ Object& AddStarter(Object& parent) {
     auto& starter = giver.Add<QuestStarter>();
     starter.Characters = AddGivers(giver);
     starter.Particles = giver.AddHiddenChild("Glow", effects::ReadyGlow(palette::Cyan));
-    Indicate(giver, "waving_hand", palette::Cyan, 2.4f);
+<<<<<<< HEAD
+=======
+    AddQuestMarks(giver, palette::Cyan, "person", 2.4f);
+>>>>>>> board
     return giver;
 }
 
@@ -164,6 +168,7 @@ Object& AddDeliveryGiver(Object& parent) {
     auto& ending = giver.Add<QuestEnding>();
     ending.Characters = AddGivers(giver);
     ending.Particles = giver.AddChild("Glow", effects::ReadyGlow(palette::Gold));
+    AddQuestMarks(giver, palette::Gold, "person_pin", 2.4f);
     // Over the hero's shoulder at the giver, who faces the way the delivery spot does.
     Object& cam = giver.AddHiddenChild("DialogueCamera").SetLocalPosition({1.2f, 1.9f, 3.6f});
     auto& view = cam.Add<VirtualCamera>();
@@ -176,7 +181,6 @@ Object& AddDeliveryGiver(Object& parent) {
     Object& words = theme::AddCanvas(cam, "Dialogue", theme::Tier::Banner);
     Object& panel = theme::AddPanel(words, "Words", {anchor::Bottom, {0, 60}, {900, 140}});
     ending.FinalDialogueText = theme::AddBody(panel, "Text", "", {anchor::Center, {}, {860, 120}});
-    Indicate(giver, "waving_hand", palette::Gold, 2.4f);
     return giver;
 }
 

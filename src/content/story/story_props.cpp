@@ -5,11 +5,11 @@
 #include "content/effects/rewards.h"
 #include "content/models/kit/model_builder.h"
 #include "content/palette.h"
+#include "content/screens/board/quest_marks.h"
 #include "content/story/story_parts.h"
 #include "core/layers.h"
 #include "core/motion/rotator.h"
 #include "core/utilities/delays.h"
-#include "gameplay/hud/indicator.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/quests/quest_data.h"
 #include "gameplay/quests/quest_triggers.h"
@@ -70,7 +70,7 @@ Template Item(ModelData (*model)()) {
         item.AddChild("Glow", effects::ReadyGlow(Cyan)).SetLocalScale(Vec3(.6f));
         item.Add<SphereCollider>(ItemReach, Vec3(0, .6f, 0)).MakeTrigger(layers::Zone);
         item.Add<CollectibleQuestItem>().DeliverItem = true;
-        story::Indicate(item, "redeem", Cyan, 1.6f);
+        AddQuestMarks(item, Cyan, "card_giftcard", 1.6f);
     };
 }
 
@@ -122,18 +122,11 @@ void LendsPlayerCamera::Switch(bool on) {
 
 namespace story {
 
-void Indicate(Object& thing, const char* icon, Color tint, float height) {
-    auto& target = thing.Add<IndicatorTarget>();
-    target.Icon = Sprite::Icon(icon);
-    target.Tint = tint;
-    target.Height = height;
-}
-
 Object& AddMarker(Object& parent) {
     Object& marker = parent.AddHiddenChild("QuestMarker", effects::ReadyGlow(Gold));
     marker.Add<SphereCollider>(MarkerReach, Vec3(0, 1, 0)).MakeTrigger(layers::Zone);
     marker.Add<QuestPlayer>();
-    Indicate(marker, "sports_score", Gold, 3);
+    AddQuestMarks(marker, Gold, "flag", 3);
     return marker;
 }
 

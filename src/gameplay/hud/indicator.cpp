@@ -70,9 +70,11 @@ Object& IndicatorCanvas::MarkOf(IndicatorTarget& target) {
         if (entry.target.Ptr() == &target && entry.mark) return *entry.mark;
     }
     Object& mark = Spawn(Mark, Self());
-    if (Ref<Image> icon = mark.Get<Image>()) {
-        if (target.Icon) icon->SetSprite(target.Icon);
-        icon->SetColor(target.Tint);
+    if (const Ref<Object> icon = mark.Find("Icon")) {
+        if (Ref<Image> image = icon->Get<Image>()) {
+            if (target.Icon) image->SetSprite(target.Icon);
+            image->SetColor(target.Tint);
+        }
     }
     shown.push_back({&target, mark});
     return mark;

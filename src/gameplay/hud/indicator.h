@@ -39,8 +39,9 @@ public:
     // Screen points kept clear at the edge, so that an arrow is never cut off.
     static constexpr float EdgeMargin = 64;
 
-    // A widget with an `Image` (the icon) and, under it, an arrow named "Arrow" and a `Text` named
-    // "Distance". The arrow shows only at the edge and points up before it is turned.
+    // A widget with, under it, an `Image` named "Icon" that takes the target's picture and tint, an arrow
+    // named "Arrow" and a `Text` named "Distance". The arrow shows only at the edge and points up before it
+    // is turned.
     Template Mark;
 
     static std::string DistanceText(float metres);

@@ -54,6 +54,8 @@ void MapMissionManager::OnCreate() {
     instance = this;
 }
 
+void MapMissionManager::OnStart() { MapIconSys(); }
+
 void MapMissionManager::MapIconSys() {
     const GameManager* manager = GameManager::Instance.Ptr();
     const bool running = MapQuestActive || (manager && manager->OnQuest);
@@ -163,7 +165,13 @@ void MapMissionManager::Start_Mission_fun() {
     GameManager* manager = GameManager::Instance.Ptr();
     if (manager) {
         manager->IsTimeStop = true;
-        Switch(manager->BigMap, false);
+        // Closed through its controller, which also gives back the time and the heads-up display that the
+        // open map held; hiding the panel alone would leave the city frozen.
+        if (manager->MapUI) {
+            manager->MapUI->ShowBigMap(false);
+        } else {
+            Switch(manager->BigMap, false);
+        }
         manager->DisconnectStickyInput();
         manager->ResetCamera();
         for (const Ref<Object>& shown : {manager->IndicatorCanvas, manager->PlayerInterface,
@@ -265,7 +273,8 @@ void MapMissionManager::showControles_fun() {
 }
 
 void MapQuestSelect::OnTap() {
-    if (!MapMissionManager::instance) return;
+    // Switched off with the icons' colliders, whatever calls it.
+    if (!IsEnabled() || !MapMissionManager::instance) return;
     MapMissionManager::instance->CurrentMapQuest = QuestNo;
     Click();
     MapMissionManager::instance->ShowMapQuestBox(QuestNo);

@@ -85,6 +85,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     Routine ReleaseStepGuard();
 };
 

@@ -79,9 +79,13 @@ bool OffScreenMapIconDrawer::OnCompass(Vec2& at, float& size) {
         screenPos = {ring.x, ring.y, 0};
         at = ring;
         size = info.OffScreenSize;
-        if (info.offScreenSprite) Use(useSeperateOffScreenSprite ? offScreenSprite : info.offScreenSprite);
         if (useSeperateOffScreenSprite) Graphic->SetColor(colors::White);
-        cacheItem->SetLocalScale({1, -1, 1});
+        // The ring's sprite is drawn pointing the other way; an icon that keeps its own look is not turned
+        // upside down.
+        if (info.offScreenSprite) {
+            Use(useSeperateOffScreenSprite ? offScreenSprite : info.offScreenSprite);
+            cacheItem->SetLocalScale({1, -1, 1});
+        }
         return true;
     }
     if (!info.drawOnScreenSprite) {

@@ -8,6 +8,9 @@
 #include "content/city/city.h"
 #include "content/population/foes_placement.h"
 #include "content/population/population.h"
+#include "content/screens/board/mission_board.h"
+#include "content/screens/board/quest_marks.h"
+#include "content/screens/board/route.h"
 #include "content/screens/play/play_screens.h"
 #include "content/screens/theme.h"
 #include "content/services/sound.h"
@@ -72,13 +75,16 @@ void BuildCityScene() {
     AddObject("City", city::BuildCity);
     AddObject("SoundManager", BuildSoundManager);
     AddObject("Tweener").Add<Zorvik::Tweener>();
-    AddObject("MapMissions").Add<MapMissionManager>();
+    auto& board = AddObject("MapMissions").Add<MapMissionManager>();
 
     Object& play = AddObject("GameManager");
     auto& manager = play.Add<GameManager>();
     manager.plzRotate = AddObject("FirstLook").SetPosition(FirstLook);
     GameUI& map = play.AddChild("Map").Add<GameUI>();
     const PlayScreens screens = AddCityScreens(manager, map);
+    AddMissionBoard(board, manager);
+    AddRoute(manager);
+    AddIndicators(manager);
     AddForms(screens, map, AddAimAssist(screens));
     population::AddPopulation(manager);
     population::PlaceFoes(AddObject("Enemies"));

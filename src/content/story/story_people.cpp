@@ -155,10 +155,7 @@ Object& AddStarter(Object& parent) {
     auto& starter = giver.Add<QuestStarter>();
     starter.Characters = AddGivers(giver);
     starter.Particles = giver.AddHiddenChild("Glow", effects::ReadyGlow(palette::Cyan));
-<<<<<<< HEAD
-=======
     AddQuestMarks(giver, palette::Cyan, "person", 2.4f);
->>>>>>> board
     return giver;
 }
 

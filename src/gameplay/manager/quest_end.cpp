@@ -268,8 +268,10 @@ void GameManager::AfterQuestEndAd() {
     StartRoutine(continueQuest());
 }
 
-// The advert break's manager ends the quest, or hands it to the rating panel, which ends it.
+// The advert break's manager ends the quest, or hands it to the rating panel, which ends it. Real time runs
+// on under the advert, so the second is counted from its close: nothing may open behind it.
 Routine GameManager::continueQuest() {
+    while (Time::IsHeld()) co_await NextFrame();
     co_await RealSeconds(BeforeTapToContinue);
     if (AdManager* ads = Adverts()) {
         ads->TapToContinue();

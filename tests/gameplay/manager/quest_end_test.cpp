@@ -2,6 +2,7 @@
 #include "frontend/adverts/ad_manager.h"
 #include "gameplay/manager/city_fixture.h"
 #include "gameplay/quests/quest_data.h"
+#include "platform/input/input.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/widgets.h"
 
@@ -220,23 +221,46 @@ TEST_F(QuestEnd, TheVideoForCoinsPaysAThousandThenSaysSo) {
     EXPECT_TRUE(Shown(Manager().RewardedVideoSuccessWindow));
 }
 
-class NoticeBeforeAdvert : public QuestEnd {
+class WithAdverts : public QuestEnd {
 protected:
-    NoticeBeforeAdvert() : QuestEnd({.adverts = AdvertProvider::House}) {
+    WithAdverts() : QuestEnd({.adverts = AdvertProvider::House}) {
         MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockRewardAdType = 1;
         Manager().RewardedInterstialAdPanel = AddHiddenObject("Notice");
         Manager().RewardedInterstialAdPanelText = AddObject("NoticeText").Add<Text>();
         Wait(5s);
     }
 
-    static bool AdvertUp() {
-        return std::ranges::any_of(Widgets::List(), [](const ListedWidget& widget) {
-            return widget.path.ends_with("/CloseAdvert");
-        });
+    static std::optional<ListedWidget> CloseButton() {
+        for (const ListedWidget& widget : Widgets::List()) {
+            if (widget.path.ends_with("/CloseAdvert")) return widget;
+        }
+        return {};
+    }
+    static bool AdvertUp() { return CloseButton().has_value(); }
+
+    void CloseAdvert() {
+        const Vec2 point = CloseButton().value().screenRect.Center();
+        input_queue::AddTouch(0, TouchPhase::Down, point);
+        input_queue::AddTouch(0, TouchPhase::Up, point);
+        Step();
     }
 };
 
-TEST_F(NoticeBeforeAdvert, CountsDownToTheAdvertUnlessClosedFirst) {
+TEST_F(WithAdverts, TheQuestEndsASecondAfterTheCountdownsAdvertIsClosed) {
+    At(4);
+    Manager().CompleteQuest();
+    Wait(11.5s);
+    ASSERT_TRUE(AdvertUp());
+    Wait(3s);
+    EXPECT_EQ(Manager().CurrentQuest, 4);
+    CloseAdvert();
+    Wait(0.9s);
+    EXPECT_EQ(Manager().CurrentQuest, 4);
+    Wait(0.2s);
+    EXPECT_EQ(Manager().CurrentQuest, 5);
+}
+
+TEST_F(WithAdverts, TheNoticeCountsDownToItsAdvertUnlessClosedFirst) {
     Manager().ShowInterstialRewardedAdForSkin({});
     Wait(1.5s);
     EXPECT_EQ(Says(Manager().RewardedInterstialAdPanelText), "2");

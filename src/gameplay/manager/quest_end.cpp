@@ -311,7 +311,7 @@ void GameManager::DeactivateQuest() {
     if (CurrentQuestKillsText) CurrentQuestKillsText->SetText("0");
     CallScreenTime = _CallScreenTimeDefault;
     if (!Aborting() && !fromBoard)
-        CurrentQuest = CurrentQuest + 1 >= TotalNumberOfQuests ? 0 : CurrentQuest + 1;
+        CurrentQuest = CurrentQuest + 1 == TotalNumberOfQuests ? 0 : CurrentQuest + 1;
     if (CallManagerText && CurrentQuestData) CallManagerText->SetText(CurrentQuestData->QuestDescriptionText);
     CallScreenTimeActive = true;
     if (CallScreen) {

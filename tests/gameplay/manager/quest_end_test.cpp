@@ -1,21 +1,18 @@
+// From the last kill to free roam, on the city's own advert dialogs.
 #include "core/settings/keys.h"
-#include "frontend/adverts/ad_manager.h"
-#include "gameplay/manager/city_fixture.h"
+#include "frontend/adverts/reward_screens_fixture.h"
 #include "gameplay/quests/quest_data.h"
-#include "platform/input/input.h"
-#include "platform/storage/settings.h"
-#include "platform/ui/widgets.h"
 
 namespace {
 
-class QuestEnd : public CityTest {
+class QuestEnd : public RewardScreensTest {
 protected:
     static constexpr int Quests = 8;
 
     explicit QuestEnd(Options options = {}) {
         Begin(options);
         KeepKillCoins();
-        MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockPanelOnOff = 0;
+        Remote().GPQSkinUnlockPanelOnOff = 0;
         Object& list = AddObject("Quests");
         auto& container = list.Add<QuestContainer>();
         for (int quest = 0; quest < Quests; ++quest) {
@@ -32,12 +29,6 @@ protected:
         manager.CallManagerText = list.AddChild("Caller").Add<Text>();
         manager.PassedScreen = list.AddHiddenChild("Passed");
         manager.UseQuest = true;
-        Object& ads = AddObject("Ads");
-        auto& adverts = ads.Add<AdManager>();
-        adverts.CoinsDialogBox = ads.AddHiddenChild("Offer");
-        adverts.CoinsBoxTextHeading = ads.AddChild("Heading").Add<Text>();
-        adverts.CountDownText = ads.AddHiddenChild("Countdown");
-        adverts.showingAdText = ads.AddChild("CountdownText").Add<Text>();
         Step();
     }
 
@@ -54,7 +45,6 @@ protected:
     }
 
     static MapMissionManager& Board() { return *MapMissionManager::instance; }
-    static AdManager& Ads() { return *AdManager::Instance; }
     static std::string Says(const Ref<Text>& label) { return label->GetText(); }
 };
 
@@ -152,7 +142,7 @@ TEST_F(QuestEnd, TheWayBackToFreeRoamRunsOnceForEachQuestEnd) {
 }
 
 TEST_F(QuestEnd, TheRobotSkinIsOfferedFirstThenLirrasThenNone) {
-    MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockPanelOnOff = 1;
+    Remote().GPQSkinUnlockPanelOnOff = 1;
     for (auto [robotWon, lirraWon, heading] :
          std::initializer_list<std::tuple<int, int, const char*>>{{0, 0, "Robot Skin available"},
                                                                   {0, 1, "Robot Skin available"},
@@ -172,13 +162,12 @@ TEST_F(QuestEnd, TheRobotSkinIsOfferedFirstThenLirrasThenNone) {
 }
 
 TEST_F(QuestEnd, DecliningTheSkinGoesOnToTheCoinsWithTheGameHeld) {
-    MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockPanelOnOff = 1;
-    Ads().WatchAdBoxBackBtn = AddObject("Back").Add<Button>();
+    Remote().GPQSkinUnlockPanelOnOff = 1;
     At(2);
     Manager().CompleteQuest();
     Wait(4.4s);
     ASSERT_TRUE(Shown(Ads().CoinsDialogBox));
-    Ads().WatchAdBoxBackBtn->OnClick.Raise();
+    Tap("WatchAdBoxBackBtn");
     EXPECT_FALSE(Shown(Ads().CoinsDialogBox));
     EXPECT_TRUE(Shown(Manager().PassedScreen));
     EXPECT_EQ(Settings::GetInt(keys::Coins), 1200);
@@ -188,7 +177,7 @@ TEST_F(QuestEnd, DecliningTheSkinGoesOnToTheCoinsWithTheGameHeld) {
 }
 
 TEST_F(QuestEnd, WithBothSkinsWonTheCoinsFollowTheDanceWithNoOffer) {
-    MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockPanelOnOff = 1;
+    Remote().GPQSkinUnlockPanelOnOff = 1;
     Settings::SetInt(keys::RobotSkinGiven, 1);
     Settings::SetInt(keys::LirraSkinGiven, 1);
     Manager().QuestComplete_Celebration();
@@ -224,25 +213,16 @@ TEST_F(QuestEnd, TheVideoForCoinsPaysAThousandThenSaysSo) {
 class WithAdverts : public QuestEnd {
 protected:
     WithAdverts() : QuestEnd({.adverts = AdvertProvider::House}) {
-        MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockRewardAdType = 1;
+        Remote().GPQSkinUnlockRewardAdType = 1;
         Manager().RewardedInterstialAdPanel = AddHiddenObject("Notice");
         Manager().RewardedInterstialAdPanelText = AddObject("NoticeText").Add<Text>();
         Wait(5s);
     }
 
-    static std::optional<ListedWidget> CloseButton() {
-        for (const ListedWidget& widget : Widgets::List()) {
-            if (widget.path.ends_with("/CloseAdvert")) return widget;
-        }
-        return {};
-    }
-    static bool AdvertUp() { return CloseButton().has_value(); }
-
-    void CloseAdvert() {
-        const Vec2 point = CloseButton().value().screenRect.Center();
-        input_queue::AddTouch(0, TouchPhase::Down, point);
-        input_queue::AddTouch(0, TouchPhase::Up, point);
-        Step();
+    static bool AdvertUp() {
+        return std::ranges::any_of(Widgets::List(), [](const ListedWidget& widget) {
+            return widget.path.ends_with("/CloseAdvert");
+        });
     }
 };
 
@@ -253,7 +233,7 @@ TEST_F(WithAdverts, TheQuestEndsASecondAfterTheCountdownsAdvertIsClosed) {
     ASSERT_TRUE(AdvertUp());
     Wait(3s);
     EXPECT_EQ(Manager().CurrentQuest, 4);
-    CloseAdvert();
+    Tap("CloseAdvert");
     Wait(0.9s);
     EXPECT_EQ(Manager().CurrentQuest, 4);
     Wait(0.2s);

@@ -144,9 +144,13 @@ void GameManager::QuestComplete_Celebration() {
     PlayerCamera_OnOff(false);
     Log("QuestUpDanceStart");
     ShowModel(false);
-    if (QuestUp_Celebration && CurrentQuestData && !CurrentQuestData->EnemyLocations.empty() &&
-        CurrentQuestData->EnemyLocations[0])
-        QuestUp_Celebration->SetPosition(CurrentQuestData->EnemyLocations[0]->Position());
+    // The dance, with its own camera, takes the hero's place where the fight was.
+    if (QuestUp_Celebration) {
+        if (CurrentQuestData && !CurrentQuestData->EnemyLocations.empty() &&
+            CurrentQuestData->EnemyLocations[0])
+            QuestUp_Celebration->SetPosition(CurrentQuestData->EnemyLocations[0]->Position());
+        QuestUp_Celebration->Show();
+    }
     Settings::SetInt(keys::PanelTime, TallyTime);
     Settings::SetInt(keys::PanelQuest, TallyQuest);
     Settings::SetInt(keys::PanelReward, TallyReward);
@@ -205,8 +209,10 @@ void GameManager::ShowRewarded() {
     Rebind(ads->CloseBtnADNotAvaible, *this, &GameManager::CloseNoVideoForSkin);
 }
 
+// The offer goes with it: left up behind the passed screen, its other answer would pay the coins again.
 void GameManager::CloseNoVideoForSkin() {
-    if (AdManager* ads = Adverts()) SetAllActive({ads->VideoNotAvailableDialogBox}, false);
+    if (AdManager* ads = Adverts())
+        SetAllActive({ads->VideoNotAvailableDialogBox, ads->CoinsDialogBox}, false);
     Time::SetScale(1);
     SHowTrafic();
     StartRoutine(showAds());

@@ -161,19 +161,25 @@ TEST_F(QuestEnd, TheRobotSkinIsOfferedFirstThenLirrasThenNone) {
     }
 }
 
-TEST_F(QuestEnd, DecliningTheSkinGoesOnToTheCoinsWithTheGameHeld) {
+// With no video to watch, the skin offer has two ways out; each leads on to the coins, once.
+TEST_F(QuestEnd, LeavingTheSkinOfferGoesOnToTheCoinsWithTheGameHeld) {
     Remote().GPQSkinUnlockPanelOnOff = 1;
-    At(2);
-    Manager().CompleteQuest();
-    Wait(4.4s);
-    ASSERT_TRUE(Shown(Ads().CoinsDialogBox));
-    Tap("WatchAdBoxBackBtn");
-    EXPECT_FALSE(Shown(Ads().CoinsDialogBox));
-    EXPECT_TRUE(Shown(Manager().PassedScreen));
-    EXPECT_EQ(Settings::GetInt(keys::Coins), 1200);
-    EXPECT_EQ(Time::Scale(), 0);
-    Wait(7.1s);
-    EXPECT_EQ(Manager().CurrentQuest, 3);
+    for (const std::vector<std::string>& taps : std::initializer_list<std::vector<std::string>>{
+             {"WatchAdBoxBackBtn"}, {"WatchVideoBtn", "CloseBtnADNotAvaible"}}) {
+        Settings::SetInt(keys::Coins, 0);
+        At(2);
+        Manager().CompleteQuest();
+        Wait(4.4s);
+        ASSERT_TRUE(Shown(Ads().CoinsDialogBox));
+        for (const std::string& name : taps) Tap(name);
+        EXPECT_FALSE(Shown(Ads().CoinsDialogBox)) << taps.back();
+        EXPECT_FALSE(Shown(Ads().VideoNotAvailableDialogBox));
+        EXPECT_TRUE(Shown(Manager().PassedScreen));
+        EXPECT_EQ(Settings::GetInt(keys::Coins), 1200);
+        EXPECT_EQ(Time::Scale(), 0);
+        Wait(7.1s);
+        EXPECT_EQ(Manager().CurrentQuest, 3);
+    }
 }
 
 TEST_F(QuestEnd, WithBothSkinsWonTheCoinsFollowTheDanceWithNoOffer) {

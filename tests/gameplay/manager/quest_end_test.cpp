@@ -29,6 +29,8 @@ protected:
         manager.CallManagerText = list.AddChild("Caller").Add<Text>();
         manager.PassedScreen = list.AddHiddenChild("Passed");
         manager.UseQuest = true;
+        // Long enough that no call comes during a test.
+        manager._CallScreenTimeDefault = 600;
         Step();
     }
 

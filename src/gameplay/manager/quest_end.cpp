@@ -14,6 +14,7 @@
 #include "frontend/adverts/ad_manager.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/manager/quest_scene.h"
 #include "gameplay/missions/map_mission_manager.h"
 #include "gameplay/navigation/map_path_creator.h"
 #include "gameplay/quests/quest_data.h"
@@ -29,6 +30,8 @@
 #include "platform/ui/text.h"
 
 namespace {
+
+using quest_scene::Remote;
 
 constexpr int QuestCoins = 1200;
 // The tally on the passed screen: time, quest and reward, which it sums to the coins paid.
@@ -47,8 +50,6 @@ constexpr int SkipAfterCountdown = 1, SkipForFree = 2;
 // In `AdManager::SkinCh_Unlock`.
 constexpr int RobotSkinLook = 1, LirraSkinLook = 2;
 
-ServerGameData Remote() { return MorvaneDataManager::Instance ? RemoteData() : ServerGameData{}; }
-
 void Log(const std::string& event) { FbAnalytics::Instance().LogEvent(event); }
 
 MapMissionManager* Board() { return MapMissionManager::instance.Ptr(); }
@@ -57,10 +58,7 @@ SoundManager* Sounds() { return SoundManager::Instance.Ptr(); }
 
 bool Aborting() { return Board() && Board()->isAbortQuest; }
 
-void ShowModel(bool shown) {
-    if (TransformationAnimationManager::Instance)
-        SetAllActive({TransformationAnimationManager::Active().PlayerModel}, shown);
-}
+void ShowModel(bool shown) { SetAllActive({quest_scene::HeroModel()}, shown); }
 
 // The banner plays the jingle of the music object given.
 void GiveBannerTheClipOf(const Ref<Object>& banner, const Ref<Object>& music) {
@@ -99,9 +97,8 @@ void GameManager::CompleteQuest() {
     QuestKillCount = 0;
     if (MapPathCreator::Instance) MapPathCreator::Instance->HideLine();
     if (Sounds()) SetAllActive({Sounds()->BGM_Fight_start}, false);
-    const int number = CurrentQuest + 1;
-    Log("Quest" + std::to_string(number) + "Complete_LirraRobot");
-    FlashPowerUpText(number);
+    quest_scene::Report(CurrentQuest, "Complete_LirraRobot");
+    FlashPowerUpText(CurrentQuest + 1);
     SetAllActive({MapCanvas}, false);
     if (CurrentQuestData && CurrentQuestData->ShowSpaceShip) {
         Object& ship = *CurrentQuestData->ShowSpaceShip;
@@ -373,7 +370,7 @@ void GameManager::MapQuest_tutorial_Start() {
     PlayerCamera_OnOff(true);
     ShowModel(true);
     TransformationAnimationManager* forms = TransformationAnimationManager::Instance.Ptr();
-    if (forms && forms->CurrentAcivePlayer != Players::Robot) {
+    if (forms && quest_scene::Form() != Players::Robot) {
         forms->Tramsformation_fun(Players::Robot);
         CallAfter(RobotChangeSeconds, &GameManager::OpenMapBoardGuide);
         return;

@@ -14,6 +14,7 @@
 #include "frontend/adverts/ad_manager.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/manager/quest_scene.h"
 #include "gameplay/missions/map_mission_manager.h"
 #include "gameplay/navigation/map_path_creator.h"
 #include "gameplay/quests/quest_data.h"
@@ -29,6 +30,8 @@
 #include "platform/ui/text.h"
 
 namespace {
+
+using quest_scene::Remote;
 
 constexpr int QuestCoins = 1200;
 // The tally on the passed screen: time, quest and reward, which it sums to the coins paid.
@@ -47,8 +50,6 @@ constexpr int SkipAfterCountdown = 1, SkipForFree = 2;
 // In `AdManager::SkinCh_Unlock`.
 constexpr int RobotSkinLook = 1, LirraSkinLook = 2;
 
-ServerGameData Remote() { return MorvaneDataManager::Instance ? RemoteData() : ServerGameData{}; }
-
 void Log(const std::string& event) { FbAnalytics::Instance().LogEvent(event); }
 
 MapMissionManager* Board() { return MapMissionManager::instance.Ptr(); }
@@ -57,10 +58,7 @@ SoundManager* Sounds() { return SoundManager::Instance.Ptr(); }
 
 bool Aborting() { return Board() && Board()->isAbortQuest; }
 
-void ShowModel(bool shown) {
-    if (TransformationAnimationManager::Instance)
-        SetAllActive({TransformationAnimationManager::Active().PlayerModel}, shown);
-}
+void ShowModel(bool shown) { SetAllActive({quest_scene::HeroModel()}, shown); }
 
 // The banner plays the jingle of the music object given.
 void GiveBannerTheClipOf(const Ref<Object>& banner, const Ref<Object>& music) {
@@ -99,9 +97,8 @@ void GameManager::CompleteQuest() {
     QuestKillCount = 0;
     if (MapPathCreator::Instance) MapPathCreator::Instance->HideLine();
     if (Sounds()) SetAllActive({Sounds()->BGM_Fight_start}, false);
-    const int number = CurrentQuest + 1;
-    Log("Quest" + std::to_string(number) + "Complete_LirraRobot");
-    FlashPowerUpText(number);
+    quest_scene::Report(CurrentQuest, "Complete_LirraRobot");
+    FlashPowerUpText(CurrentQuest + 1);
     SetAllActive({MapCanvas}, false);
     if (CurrentQuestData && CurrentQuestData->ShowSpaceShip) {
         Object& ship = *CurrentQuestData->ShowSpaceShip;
@@ -144,9 +141,13 @@ void GameManager::QuestComplete_Celebration() {
     PlayerCamera_OnOff(false);
     Log("QuestUpDanceStart");
     ShowModel(false);
-    if (QuestUp_Celebration && CurrentQuestData && !CurrentQuestData->EnemyLocations.empty() &&
-        CurrentQuestData->EnemyLocations[0])
-        QuestUp_Celebration->SetPosition(CurrentQuestData->EnemyLocations[0]->Position());
+    // The dance, with its own camera, takes the hero's place where the fight was.
+    if (QuestUp_Celebration) {
+        if (CurrentQuestData && !CurrentQuestData->EnemyLocations.empty() &&
+            CurrentQuestData->EnemyLocations[0])
+            QuestUp_Celebration->SetPosition(CurrentQuestData->EnemyLocations[0]->Position());
+        QuestUp_Celebration->Show();
+    }
     Settings::SetInt(keys::PanelTime, TallyTime);
     Settings::SetInt(keys::PanelQuest, TallyQuest);
     Settings::SetInt(keys::PanelReward, TallyReward);
@@ -205,8 +206,10 @@ void GameManager::ShowRewarded() {
     Rebind(ads->CloseBtnADNotAvaible, *this, &GameManager::CloseNoVideoForSkin);
 }
 
+// The offer goes with it: left up behind the passed screen, its other answer would pay the coins again.
 void GameManager::CloseNoVideoForSkin() {
-    if (AdManager* ads = Adverts()) SetAllActive({ads->VideoNotAvailableDialogBox}, false);
+    if (AdManager* ads = Adverts())
+        SetAllActive({ads->VideoNotAvailableDialogBox, ads->CoinsDialogBox}, false);
     Time::SetScale(1);
     SHowTrafic();
     StartRoutine(showAds());
@@ -268,8 +271,10 @@ void GameManager::AfterQuestEndAd() {
     StartRoutine(continueQuest());
 }
 
-// The advert break's manager ends the quest, or hands it to the rating panel, which ends it.
+// The advert break's manager ends the quest, or hands it to the rating panel, which ends it. Real time runs
+// on under the advert, so the second is counted from its close: nothing may open behind it.
 Routine GameManager::continueQuest() {
+    while (Time::IsHeld()) co_await NextFrame();
     co_await RealSeconds(BeforeTapToContinue);
     if (AdManager* ads = Adverts()) {
         ads->TapToContinue();
@@ -309,7 +314,7 @@ void GameManager::DeactivateQuest() {
     if (CurrentQuestKillsText) CurrentQuestKillsText->SetText("0");
     CallScreenTime = _CallScreenTimeDefault;
     if (!Aborting() && !fromBoard)
-        CurrentQuest = CurrentQuest + 1 >= TotalNumberOfQuests ? 0 : CurrentQuest + 1;
+        CurrentQuest = CurrentQuest + 1 == TotalNumberOfQuests ? 0 : CurrentQuest + 1;
     if (CallManagerText && CurrentQuestData) CallManagerText->SetText(CurrentQuestData->QuestDescriptionText);
     CallScreenTimeActive = true;
     if (CallScreen) {
@@ -365,7 +370,7 @@ void GameManager::MapQuest_tutorial_Start() {
     PlayerCamera_OnOff(true);
     ShowModel(true);
     TransformationAnimationManager* forms = TransformationAnimationManager::Instance.Ptr();
-    if (forms && forms->CurrentAcivePlayer != Players::Robot) {
+    if (forms && quest_scene::Form() != Players::Robot) {
         forms->Tramsformation_fun(Players::Robot);
         CallAfter(RobotChangeSeconds, &GameManager::OpenMapBoardGuide);
         return;

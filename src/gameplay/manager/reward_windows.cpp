@@ -3,22 +3,22 @@
 #include <string>
 
 #include "core/helpers/object_list.h"
-#include "core/remote/morvane_data_manager.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/manager/quest_scene.h"
 #include "platform/base/time.h"
 #include "platform/scene/object.h"
 #include "platform/ui/text.h"
 
 namespace {
 
+using quest_scene::Remote;
+
 constexpr int VideoCoins = 1000;
 // Real seconds counted down on the notice before its advert.
 constexpr int NoticeFrom = 3;
 // Game time before the older window's win.
 constexpr float WinDelay = 3;
-
-ServerGameData Remote() { return MorvaneDataManager::Instance ? RemoteData() : ServerGameData{}; }
 
 }  // namespace
 

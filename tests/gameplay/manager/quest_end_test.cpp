@@ -1,20 +1,18 @@
+// From the last kill to free roam, on the city's own advert dialogs.
 #include "core/settings/keys.h"
-#include "frontend/adverts/ad_manager.h"
-#include "gameplay/manager/city_fixture.h"
+#include "frontend/adverts/reward_screens_fixture.h"
 #include "gameplay/quests/quest_data.h"
-#include "platform/storage/settings.h"
-#include "platform/ui/widgets.h"
 
 namespace {
 
-class QuestEnd : public CityTest {
+class QuestEnd : public RewardScreensTest {
 protected:
     static constexpr int Quests = 8;
 
     explicit QuestEnd(Options options = {}) {
         Begin(options);
         KeepKillCoins();
-        MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockPanelOnOff = 0;
+        Remote().GPQSkinUnlockPanelOnOff = 0;
         Object& list = AddObject("Quests");
         auto& container = list.Add<QuestContainer>();
         for (int quest = 0; quest < Quests; ++quest) {
@@ -31,12 +29,8 @@ protected:
         manager.CallManagerText = list.AddChild("Caller").Add<Text>();
         manager.PassedScreen = list.AddHiddenChild("Passed");
         manager.UseQuest = true;
-        Object& ads = AddObject("Ads");
-        auto& adverts = ads.Add<AdManager>();
-        adverts.CoinsDialogBox = ads.AddHiddenChild("Offer");
-        adverts.CoinsBoxTextHeading = ads.AddChild("Heading").Add<Text>();
-        adverts.CountDownText = ads.AddHiddenChild("Countdown");
-        adverts.showingAdText = ads.AddChild("CountdownText").Add<Text>();
+        // Long enough that no call comes during a test.
+        manager._CallScreenTimeDefault = 600;
         Step();
     }
 
@@ -53,7 +47,6 @@ protected:
     }
 
     static MapMissionManager& Board() { return *MapMissionManager::instance; }
-    static AdManager& Ads() { return *AdManager::Instance; }
     static std::string Says(const Ref<Text>& label) { return label->GetText(); }
 };
 
@@ -151,7 +144,7 @@ TEST_F(QuestEnd, TheWayBackToFreeRoamRunsOnceForEachQuestEnd) {
 }
 
 TEST_F(QuestEnd, TheRobotSkinIsOfferedFirstThenLirrasThenNone) {
-    MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockPanelOnOff = 1;
+    Remote().GPQSkinUnlockPanelOnOff = 1;
     for (auto [robotWon, lirraWon, heading] :
          std::initializer_list<std::tuple<int, int, const char*>>{{0, 0, "Robot Skin available"},
                                                                   {0, 1, "Robot Skin available"},
@@ -170,24 +163,29 @@ TEST_F(QuestEnd, TheRobotSkinIsOfferedFirstThenLirrasThenNone) {
     }
 }
 
-TEST_F(QuestEnd, DecliningTheSkinGoesOnToTheCoinsWithTheGameHeld) {
-    MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockPanelOnOff = 1;
-    Ads().WatchAdBoxBackBtn = AddObject("Back").Add<Button>();
-    At(2);
-    Manager().CompleteQuest();
-    Wait(4.4s);
-    ASSERT_TRUE(Shown(Ads().CoinsDialogBox));
-    Ads().WatchAdBoxBackBtn->OnClick.Raise();
-    EXPECT_FALSE(Shown(Ads().CoinsDialogBox));
-    EXPECT_TRUE(Shown(Manager().PassedScreen));
-    EXPECT_EQ(Settings::GetInt(keys::Coins), 1200);
-    EXPECT_EQ(Time::Scale(), 0);
-    Wait(7.1s);
-    EXPECT_EQ(Manager().CurrentQuest, 3);
+// With no video to watch, the skin offer has two ways out; each leads on to the coins, once.
+TEST_F(QuestEnd, LeavingTheSkinOfferGoesOnToTheCoinsWithTheGameHeld) {
+    Remote().GPQSkinUnlockPanelOnOff = 1;
+    for (const std::vector<std::string>& taps : std::initializer_list<std::vector<std::string>>{
+             {"WatchAdBoxBackBtn"}, {"WatchVideoBtn", "CloseBtnADNotAvaible"}}) {
+        Settings::SetInt(keys::Coins, 0);
+        At(2);
+        Manager().CompleteQuest();
+        Wait(4.4s);
+        ASSERT_TRUE(Shown(Ads().CoinsDialogBox));
+        for (const std::string& name : taps) Tap(name);
+        EXPECT_FALSE(Shown(Ads().CoinsDialogBox)) << taps.back();
+        EXPECT_FALSE(Shown(Ads().VideoNotAvailableDialogBox));
+        EXPECT_TRUE(Shown(Manager().PassedScreen));
+        EXPECT_EQ(Settings::GetInt(keys::Coins), 1200);
+        EXPECT_EQ(Time::Scale(), 0);
+        Wait(7.1s);
+        EXPECT_EQ(Manager().CurrentQuest, 3);
+    }
 }
 
 TEST_F(QuestEnd, WithBothSkinsWonTheCoinsFollowTheDanceWithNoOffer) {
-    MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockPanelOnOff = 1;
+    Remote().GPQSkinUnlockPanelOnOff = 1;
     Settings::SetInt(keys::RobotSkinGiven, 1);
     Settings::SetInt(keys::LirraSkinGiven, 1);
     Manager().QuestComplete_Celebration();
@@ -220,10 +218,10 @@ TEST_F(QuestEnd, TheVideoForCoinsPaysAThousandThenSaysSo) {
     EXPECT_TRUE(Shown(Manager().RewardedVideoSuccessWindow));
 }
 
-class NoticeBeforeAdvert : public QuestEnd {
+class WithAdverts : public QuestEnd {
 protected:
-    NoticeBeforeAdvert() : QuestEnd({.adverts = AdvertProvider::House}) {
-        MorvaneDataManager::Instance->_ServerGameData.GPQSkinUnlockRewardAdType = 1;
+    WithAdverts() : QuestEnd({.adverts = AdvertProvider::House}) {
+        Remote().GPQSkinUnlockRewardAdType = 1;
         Manager().RewardedInterstialAdPanel = AddHiddenObject("Notice");
         Manager().RewardedInterstialAdPanelText = AddObject("NoticeText").Add<Text>();
         Wait(5s);
@@ -236,7 +234,21 @@ protected:
     }
 };
 
-TEST_F(NoticeBeforeAdvert, CountsDownToTheAdvertUnlessClosedFirst) {
+TEST_F(WithAdverts, TheQuestEndsASecondAfterTheCountdownsAdvertIsClosed) {
+    At(4);
+    Manager().CompleteQuest();
+    Wait(11.5s);
+    ASSERT_TRUE(AdvertUp());
+    Wait(3s);
+    EXPECT_EQ(Manager().CurrentQuest, 4);
+    Tap("CloseAdvert");
+    Wait(0.9s);
+    EXPECT_EQ(Manager().CurrentQuest, 4);
+    Wait(0.2s);
+    EXPECT_EQ(Manager().CurrentQuest, 5);
+}
+
+TEST_F(WithAdverts, TheNoticeCountsDownToItsAdvertUnlessClosedFirst) {
     Manager().ShowInterstialRewardedAdForSkin({});
     Wait(1.5s);
     EXPECT_EQ(Says(Manager().RewardedInterstialAdPanelText), "2");

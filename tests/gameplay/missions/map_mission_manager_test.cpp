@@ -138,6 +138,8 @@ TEST_F(Board, GivingUpABossQuestRemovesEveryEnemyAndKeepsTheStoryWhereItWas) {
     Step();
     for (const Ref<Object>& enemy : enemies) EXPECT_FALSE(enemy);
     EXPECT_EQ(manager->CurrentQuest, 5);
+    // The way back to free roam has already ended the abort.
+    EXPECT_FALSE(board->isAbortQuest);
     EXPECT_FALSE(manager->AllPlayerControls->IsActive());
     Wait(5.1s);
     EXPECT_TRUE(manager->AllPlayerControls->IsActive());

@@ -25,7 +25,8 @@ constexpr TextStyle Figure{
 void AddBanner(Object& hud, GameManager& manager) {
     Object& banner = AddPanel(hud, "PowerUpWindow", {anchor::Center, {0, 10}, {780, 110}});
     banner.Get<Image>()->BlocksTouches = false;
-    banner.Add<AudioSource>();
+    // The quest's end gives it the clip of a win or of an abort; it sounds as the banner comes up.
+    banner.Add<AudioSource>().PlayOnEnable = true;
     banner.Add<DeactiveDelayCash>().LifeTime = BannerSeconds;
     banner.Add<Entrance>();
     Object& line = AddRow(banner, "Line", {.size = {Fill, Fill}});

@@ -83,4 +83,5 @@ void BuildCityScene() {
     population::AddPopulation(manager);
     population::PlaceFoes(AddObject("Enemies"));
     story::AddStory(manager);
+    if (manager.QuestDataHolder) HandToQuests(screens.quest, *manager.QuestDataHolder);
 }

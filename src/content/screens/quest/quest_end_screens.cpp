@@ -27,6 +27,8 @@ void AddBanner(Object& hud, GameManager& manager) {
     banner.Get<Image>()->BlocksTouches = false;
     // The quest's end gives it the clip of a win or of an abort; it sounds as the banner comes up.
     banner.Add<AudioSource>().PlayOnEnable = true;
+    // Hidden first, so that the component keeps this time for every showing.
+    banner.Hide();
     banner.Add<DeactiveDelayCash>().LifeTime = BannerSeconds;
     banner.Add<Entrance>();
     Object& line = AddRow(banner, "Line", {.size = {Fill, Fill}});
@@ -35,7 +37,6 @@ void AddBanner(Object& hud, GameManager& manager) {
     manager.PowerUpText = AddText(
         line, "PowerUpText", "", {.size = 34, .color = palette::Gold, .bold = true, .edge = TextEdge::Shadow},
         {.size = {Fill, 90}});
-    banner.Hide();
     manager.PowerUpWindow = banner;
 }
 

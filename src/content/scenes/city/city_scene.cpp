@@ -89,4 +89,5 @@ void BuildCityScene() {
     population::AddPopulation(manager);
     population::PlaceFoes(AddObject("Enemies"));
     story::AddStory(manager);
+    if (manager.QuestDataHolder) HandToQuests(screens.quest, *manager.QuestDataHolder);
 }

@@ -74,6 +74,8 @@ PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenPa
     AddMapViews(mapCanvas, screens, AddObject("MapWorld"), map, manager, parts);
     AddPlayDialogs(screens, dialogs, manager);
     result.quest = AddQuestScreens(manager, {hud, status, navigation, screens, dialogs});
+    ClearTheWayFor(manager,
+                   {result.formSwitcher->Find("Fan"), result.attacks.groundFan, result.attacks.flightFan});
     return result;
 }
 

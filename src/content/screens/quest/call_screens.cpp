@@ -79,7 +79,7 @@ Ref<Object> AddInProgress(Object& call, Faces& faces, GameManager& manager) {
 
 // Where the phone's front camera shows the hero.
 void AddSelfView(Object& call, GameManager& manager) {
-    Object& frame = AddPanel(call, "FirstCallBox", {anchor::TopLeft, {32, -32}, {220, 160}});
+    Object& frame = AddPanel(call, "FirstCallBox", {anchor::TopLeft, {24, -24}, {200, 150}});
     AddIcon(frame, "videocam", {anchor::TopLeft, {12, -10}, {30, 30}}, palette::Red);
     AddCaption(frame, "You", "You", {anchor::BottomLeft, {14, 8}, {120, 0}});
     manager.FirstCallBox = frame;
@@ -111,7 +111,7 @@ void AddAgentCall(Object& dialogs, Faces& faces, GameManager& manager) {
 
 void AddCallScreens(Object& screens, Object& dialogs, GameManager& manager, QuestScreens& result) {
     Object& call = AddBackdrop(screens, "CallScreen");
-    call.Get<Image>()->SetColor(palette::Ink.Shaded(0.45f).WithAlpha(0.8f));
+    call.Get<Image>()->SetColor(palette::Ink.Shaded(0.45f).WithAlpha(0.88f));
     Faces faces;
     AddIncoming(call, faces, manager);
     result.callContinue = AddInProgress(call, faces, manager);

@@ -34,9 +34,10 @@ void AddTitle(Object& cards, GameManager& manager) {
              .edgeColor = palette::Ink},
             {anchor::Top, {0, -22}, {Fill, 110}});
     AddBody(band, "Line", "The toy city needs its hero.", {anchor::Bottom, {0, 30}, {Fill, 0}});
+    // Hidden first, so that the component keeps this time for every showing.
+    title.Hide();
     title.Add<DeactiveDelayCash>().LifeTime = TitleSeconds;
     title.Add<Entrance>();
-    title.Hide();
     manager.StartScreen = title;
 }
 

@@ -25,7 +25,10 @@ constexpr TextStyle Figure{
 void AddBanner(Object& hud, GameManager& manager) {
     Object& banner = AddPanel(hud, "PowerUpWindow", {anchor::Center, {0, 10}, {780, 110}});
     banner.Get<Image>()->BlocksTouches = false;
-    banner.Add<AudioSource>();
+    // The quest's end gives it the clip of a win or of an abort; it sounds as the banner comes up.
+    banner.Add<AudioSource>().PlayOnEnable = true;
+    // Hidden first, so that the component keeps this time for every showing.
+    banner.Hide();
     banner.Add<DeactiveDelayCash>().LifeTime = BannerSeconds;
     banner.Add<Entrance>();
     Object& line = AddRow(banner, "Line", {.size = {Fill, Fill}});
@@ -34,7 +37,6 @@ void AddBanner(Object& hud, GameManager& manager) {
     manager.PowerUpText = AddText(
         line, "PowerUpText", "", {.size = 34, .color = palette::Gold, .bold = true, .edge = TextEdge::Shadow},
         {.size = {Fill, 90}});
-    banner.Hide();
     manager.PowerUpWindow = banner;
 }
 

@@ -83,9 +83,10 @@ void AddObjective(Object& navigation, GameManager& manager) {
 // Subtitles for the agent while the camera shows where the fight is.
 void AddPanWords(Object& hud, GameManager& manager) {
     Object& panel = AddPanel(hud, "CameraPaningPanal", {anchor::Bottom, {0, 36}, {860, 132}});
-    panel.Hide();
     panel.Get<Image>()->BlocksTouches = false;
     panel.Add<AudioSource>();
+    // Hidden first, so that the component keeps this time for every showing.
+    panel.Hide();
     panel.Add<DeactiveDelayCash>().LifeTime = PanWordsSeconds;
     panel.Add<Entrance>();
     Object& line = AddRow(panel, "Line", {.size = {Fill, Fill}});
@@ -99,9 +100,10 @@ void AddFightWon(Object& hud, GameManager& manager) {
     Object& won = AddPlaced(hud, "QuestCompletedFightText", {anchor::Center, {0, -10}, {760, 80}});
     won.Add<CanvasGroup>().BlocksTouches = false;
     AddCallout(won, "Label", "Area cleared!");
+    // Hidden first, so that the component keeps this time for every showing.
+    won.Hide();
     won.Add<DeactiveDelayCash>().LifeTime = FightWonSeconds;
     won.Add<Entrance>();
-    won.Hide();
     manager.QuestCompletedFightText = won;
 }
 

@@ -4,12 +4,15 @@
 // hide each piece through the gameplay manager's fields, which this sets.
 //
 //     const QuestScreens quest = AddQuestScreens(manager, {hud, status, navigation, screens, dialogs});
-//     record.ContinueButton = quest.callContinue;
+//     HandToQuests(quest, *manager.QuestDataHolder);  // once the story's records exist
 #pragma once
+
+#include <vector>
 
 #include "platform/scene/object.h"
 
 class GameManager;
+class QuestContainer;
 
 struct QuestCanvases {
     Object& hud;         // faded with the heads-up display
@@ -27,3 +30,8 @@ struct QuestScreens {
 };
 
 QuestScreens AddQuestScreens(GameManager& manager, const QuestCanvases& at);
+// The objective lies where the fans of forms and attacks open; it steps aside while one is open.
+void ClearTheWayFor(const GameManager& manager, std::vector<Ref<Object>> fans);
+
+// Every record shows the same "Continue" once its caller has spoken.
+void HandToQuests(const QuestScreens& screens, const QuestContainer& quests);

@@ -4,10 +4,12 @@
 
 #include "content/palette.h"
 #include "content/screens/play/play_screens.h"
+#include "core/settings/keys.h"
 #include "gameplay/hud/game_ui.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/render/painter.h"
 #include "platform/scene/spawn.h"
+#include "platform/storage/settings.h"
 
 inline TexturePtr TwoToneMap() {
     Painter painter({256, 256});
@@ -20,6 +22,9 @@ inline TexturePtr TwoToneMap() {
 }
 
 struct PlayFixture {
+    // Past the agent's first call, whose screen would come up over the others two seconds in.
+    PlayFixture() { Settings::SetInt(keys::ShopGuideDone, 1); }
+
     GameManager& manager = AddObject("GameManager").Add<GameManager>();
     GameUI& map = AddObject("Map").Add<GameUI>();
     PlayScreens screens = AddPlayScreens(

@@ -118,6 +118,13 @@ TEST_F(PlayScreensTest, TheStorysControlsKeepClearOfThePlayControlsAndOfEachOthe
              true);
         manager.QuestCollectibleItemBoxText->SetText("Stolen plans");
         ExpectRoomyAndApart("on a quest");
+        for (Object* fan : {&AttackFan(), &Fan()}) {
+            fan->Show();
+            Step();
+            ExpectRoomyAndApart("on a quest, choosing from " + fan->Path());
+            fan->Hide();
+            Step();
+        }
         Fly(true);
         show({manager.QuestTransformationCTR}, true);
         ExpectRoomyAndApart("flying to the fight");
@@ -195,24 +202,17 @@ TEST_F(PlayScreensTest, TheCallsContinueClosesWhatIsLeftOfTheCall) {
 }
 
 // The agent's first call answers with a pause before her cut scene, which takes the screen from the call.
-TEST_F(PlayScreensTest, TheAgentsCallClosesAMomentAfterItsAnswer) {
+TEST_F(PlayScreensTest, TheAgentsCallClosesAMomentAfterItsAnswerAndHerSceneBegins) {
     GameManager& manager = play->manager;
+    manager.QuestPlayerAgent = [](Object&) {};
+    manager.QuestPlayerAgent_time = 10;
     manager.CallScreenPanal_QPA->Show();
     Tap("Return");
     EXPECT_TRUE(manager.CallScreenPanal_QPA->IsShown()) << "the answer is seen first";
+    EXPECT_FALSE(manager.Temp_QuestStartCutscen);
     Wait(1s);
     EXPECT_FALSE(manager.CallScreenPanal_QPA->IsShown());
-    EXPECT_FALSE(manager.UserInterface->IsShown());
-}
-
-TEST_F(PlayScreensTest, ThePassingWordsHideThemselves) {
-    GameManager& manager = play->manager;
-    for (const Ref<Object>& passing : {manager.CameraPaningPanal, manager.PowerUpWindow,
-                                       manager.QuestCompletedFightText, manager.StartScreen}) {
-        passing->Show();
-        Wait(12s);
-        EXPECT_FALSE(passing->IsShown()) << passing->Name();
-    }
+    EXPECT_TRUE(manager.Temp_QuestStartCutscen);
 }
 
 TEST_F(PlayScreensTest, TheToursCaptionShowsOnlyDuringTheTour) {

@@ -4,12 +4,14 @@
 #include "content/services/lasting_services.h"
 #include "core/layers.h"
 #include "core/remote/morvane_data_manager.h"
+#include "core/settings/keys.h"
 #include "platform/input/controls.h"
 #include "platform/input/input.h"
 #include "platform/input/on_screen/hotkey.h"
 #include "platform/input/on_screen/touch_button.h"
 #include "platform/input/on_screen/touch_stick.h"
 #include "platform/render/camera.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets.h"
@@ -20,6 +22,12 @@ namespace {
 
 class PlayScreensTest : public PictureTest {
 protected:
+    // A player back in the city, whom neither the tour nor the agent's call interrupts.
+    PlayScreensTest() {
+        Settings::SetInt(keys::GamePlayFirstRun, 1);
+        Settings::SetInt(keys::ShopGuideDone, 1);
+    }
+
     void Press(KeyCode key, bool down) {
         input_queue::AddKey(key, down);
         Step();
@@ -197,6 +205,7 @@ TEST_F(PlayScreensTest, TheCallsContinueClosesWhatIsLeftOfTheCall) {
 // The agent's first call answers with a pause before her cut scene, which takes the screen from the call.
 TEST_F(PlayScreensTest, TheAgentsCallClosesAMomentAfterItsAnswer) {
     GameManager& manager = play->manager;
+    manager.QuestPlayerAgent_time = 3;
     manager.CallScreenPanal_QPA->Show();
     Tap("Return");
     EXPECT_TRUE(manager.CallScreenPanal_QPA->IsShown()) << "the answer is seen first";

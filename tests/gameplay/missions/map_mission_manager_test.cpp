@@ -138,7 +138,8 @@ TEST_F(Board, GivingUpABossQuestRemovesEveryEnemyAndKeepsTheStoryWhereItWas) {
     Step();
     for (const Ref<Object>& enemy : enemies) EXPECT_FALSE(enemy);
     EXPECT_EQ(manager->CurrentQuest, 5);
-    EXPECT_TRUE(board->isAbortQuest);
+    // The quest's end goes straight back to free roam for an abort, and that clears the abort.
+    EXPECT_FALSE(board->isAbortQuest);
     EXPECT_FALSE(manager->AllPlayerControls->IsActive());
     Wait(5.1s);
     EXPECT_TRUE(manager->AllPlayerControls->IsActive());

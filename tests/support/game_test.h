@@ -19,11 +19,13 @@ protected:
 
     // Quits a game that is running. Every launch of one test shares a data folder, and is a returning
     // player's unless `firstVisit` is set: the city's first visit would take the play screens away for its
-    // tour and the agent's call.
+    // tour and the agent's call. A launch into the city holds the story's calls unless `ringing` is set, so
+    // that no call screen comes over the play.
     void Launch(Options options = {}, AudioOutput audio = AudioOutput::Silent) {
         if (options.dataFolder.empty()) options.dataFolder = dataFolder.Path();
         if (!firstVisit) StoreFirstVisitDone(options.dataFolder);
         game.emplace(options, audio).Step();
+        if (!ringing && GameManager::Instance) GameManager::Instance->TimerSet(true);
     }
 
     static void StoreFirstVisitDone(const std::filesystem::path& folder) {
@@ -73,6 +75,7 @@ protected:
     TemporaryFolder dataFolder;
     std::optional<Driver> game;
     bool firstVisit = false;
+    bool ringing = false;
 
 private:
     static int Frames(Duration time) {

@@ -5,12 +5,14 @@
 #include "content/models/kit/model_builder.h"
 #include "content/palette.h"
 #include "content/story/story_parts.h"
+#include "core/layers.h"
 #include "core/motion/rotator.h"
 #include "gameplay/interactables/station.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/scene/find.h"
+#include "platform/sequence/camera_rig.h"
 #include "platform/sequence/virtual_camera.h"
 
 namespace {
@@ -19,7 +21,8 @@ using namespace palette;
 
 // Each shot looks at its machine from along the pavement, inside the line of trees at the kerb.
 constexpr Vec3 ShotOffset{4.5f, 2.2f, 2.6f};
-constexpr float ShotFarClip = 900;
+constexpr float ShotBlend = 1.2f;
+constexpr float EyeFarClip = 1200;
 // The arrow turns over the machine, clear of its top.
 constexpr float ArrowHeight = 3.6f;
 // The agent meets the hero a few steps from where it starts.
@@ -64,17 +67,24 @@ void AddTour(GameManager& manager, Object& parent) {
         {Nearest<EnergyChargerTrigger>(), "Chargers fill your energy for the special attacks.", 4.5f},
     };
     Object& tour = parent.AddHiddenChild("Tour");
+    // The hero's camera is off during the tour: the shots steer an eye of the tour's own, which cuts to the
+    // first and glides to the others.
+    Object& eye = tour.AddChild("Eye");
+    auto& lens = eye.Add<Camera>();
+    lens.FarClip = EyeFarClip;
+    lens.Mask = LayerMask::All().Without(layers::Map);
+    eye.Add<CameraRig>().BlendTime = 0;
     Object& arrows = parent.AddHiddenChild("TourArrows");
     for (const Shot& shot : shots) {
         if (!shot.machine) continue;
         const Object& machine = *shot.machine;
         Object& camera =
             tour.AddHiddenChild("Shot").SetPosition(machine.Position() + machine.Rotation() * ShotOffset);
-        // The tour switches the player's camera off, so each shot draws through a camera of its own.
-        camera.Add<Camera>().FarClip = ShotFarClip;
         auto& view = camera.Add<VirtualCamera>();
         view.LookAt = shot.machine;
         view.LookOffset = {0, 1.3f, 0};
+        view.BlendTime = ShotBlend;
+        camera.Add<LendsPlayerCamera>();
         manager.InteractableTutorialCameras.push_back(camera);
         manager.InteractableTutorialTexts.push_back(shot.caption);
         manager.InteractableTutorialSkipTimes.push_back(shot.seconds);

@@ -106,8 +106,11 @@ void GameManager::PlayerAgentCutscen_Start() {
     if (Temp_QuestStartCutscen) Destroy(*Temp_QuestStartCutscen);
     SwitchOffTraffic(TrafficSystem);
     quest_scene::SetMusicVolume(0);
-    Temp_QuestStartCutscen = Spawn(QuestPlayerAgent);
-    Temp_QuestStartCutscen->Show();
+    // A scene without the agent's cut scene still holds its time and ends it.
+    if (QuestPlayerAgent) {
+        Temp_QuestStartCutscen = Spawn(QuestPlayerAgent);
+        Temp_QuestStartCutscen->Show();
+    }
     FbAnalytics::Instance().LogEvent("Coins_give_agentToRobot_Start");
     PlayerCamera_OnOff(false);
     CallTimerStop = true;

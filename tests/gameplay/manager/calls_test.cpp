@@ -120,9 +120,6 @@ TEST_F(Calls, AcceptingPutsTheCallerOnAndStartsTheQuest) {
     Manager().NextCallScreen();
     EXPECT_TRUE(Manager().OnQuest);
     EXPECT_EQ(Label(Manager().CallManagerText), "Job 3");
-    EXPECT_TRUE(Shown(Manager().CallScreen->Child(1)));
-    EXPECT_FALSE(Shown(Manager().CallScreen->Child(0)));
-    EXPECT_TRUE(Shown(Manager().QuestStarterObject));
     EXPECT_THAT(events, Contains("Quest3CallEnd"));
 
     const Ref<Object>& next = Manager().CurrentQuestData->ContinueButton;

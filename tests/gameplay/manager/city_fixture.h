@@ -27,8 +27,8 @@ struct CityOptions {
     // A player back in the city: the tour and the agent's call are behind them.
     bool tourDone = true, agentDone = true;
     int storedQuest = 0;
-    // The remote record's call times and tour switch.
-    int firstCall = 0, secondCall = 0, tour = 0;
+    // The remote record's call times, as the game ships them, and its tour switch.
+    int firstCall = 15, secondCall = 30, tour = 0;
     // Adds to the city while it is built, before the manager is created.
     void (*furnish)(Object& city, GameManager& manager) = nullptr;
 };

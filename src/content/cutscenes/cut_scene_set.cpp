@@ -5,6 +5,7 @@
 #include "core/audio/sound_and_captions.h"
 #include "core/layers.h"
 #include "gameplay/cutscenes/subtitle_track.h"
+#include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/rotation.h"
@@ -26,6 +27,29 @@ constexpr float BarHeight = 78;
 // A line stays up a little after its voice ends, and never for less than this.
 constexpr float LineLinger = 0.6f, ShortestLine = 2.2f;
 
+// While its camera shows the scene, the play screens' buttons are put away, so that none is seen or pressed
+// over it; those that it put away come back when the camera goes.
+class PutsThePlayScreensAway : public Component {
+    std::vector<Ref<Object>> putAway;
+
+    void OnEnable() override {
+        const GameManager* manager = GameManager::Instance.Ptr();
+        if (!manager) return;
+        for (const Ref<Object>& part :
+             {manager->AllControls, manager->PlayerInterface, manager->MapQuestButton}) {
+            if (!part || !part->IsShown()) continue;
+            part->Hide();
+            putAway.push_back(part);
+        }
+    }
+
+    void OnDisable() override {
+        for (const Ref<Object>& part : std::exchange(putAway, {})) {
+            if (part) part->Show();
+        }
+    }
+};
+
 }  // namespace
 
 Object& BeginSet(Object& root, Stage stage, TimelineDirector& director, float seconds) {
@@ -37,6 +61,7 @@ Object& BeginSet(Object& root, Stage stage, TimelineDirector& director, float se
     camera.FarClip = CameraFarClip;
     camera.Mask = LayerMask::All().Without(layers::Map);
     eye.Add<CameraRig>().BlendTime = 0;
+    eye.Add<PutsThePlayScreensAway>();
     director.Script.Show(eye, 0, seconds);
     return root;
 }

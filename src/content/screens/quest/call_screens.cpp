@@ -86,7 +86,7 @@ void AddSelfView(Object& call, GameManager& manager) {
 }
 
 // The agent's first call: one answer, then a moment before her cut scene.
-void AddAgentCall(Object& dialogs, Faces& faces, GameManager& manager) {
+void AddAgentCall(Object& dialogs, Object& call, Faces& faces, GameManager& manager) {
     Object& root = AddBackdrop(dialogs, "CallScreenPanal_QPA");
     root.Get<Image>()->SetColor(palette::Ink.Shaded(0.4f).WithAlpha(0.9f));
     const Dialog panel = AddTitledPanel(root, "call", "Your agent is calling", 560);
@@ -100,7 +100,8 @@ void AddAgentCall(Object& dialogs, Faces& faces, GameManager& manager) {
     auto& due = delay.Add<DelayActiveObj>();
     due.ActiveTime = AnswerDelay;
     due.BuyIntro_Panel = root;
-    due.UsercontrolMaps = manager.UserInterface ? manager.UserInterface : Ref<Object>(root);
+    // The call screen stands behind the agent's panel; her cut scene must not show a call to answer.
+    due.UsercontrolMaps = call;
     due.OnCutSceneDue.Bind(manager, &GameManager::PlayerAgentCutscen_Start);
     answer.OnClick.Bind(delay, &Object::Show);
     root.Hide();
@@ -116,7 +117,7 @@ void AddCallScreens(Object& screens, Object& dialogs, GameManager& manager, Ques
     AddIncoming(call, faces, manager);
     result.callContinue = AddInProgress(call, faces, manager);
     AddSelfView(call, manager);
-    AddAgentCall(dialogs, faces, manager);
+    AddAgentCall(dialogs, call, faces, manager);
     const Sprite face = AgentFace(call);
     for (const Ref<Image>& picture : faces) picture->SetSprite(face);
     call.Hide();

@@ -1,6 +1,7 @@
 #include "content/cutscenes/cut_scene_set.h"
 
 #include "content/clips/humanoid/talking.h"
+#include "content/screens/play/screens_away.h"
 #include "content/screens/theme.h"
 #include "core/audio/sound_and_captions.h"
 #include "core/layers.h"
@@ -26,29 +27,6 @@ constexpr float CameraFarClip = 1200;
 constexpr float BarHeight = 78;
 // A line stays up a little after its voice ends, and never for less than this.
 constexpr float LineLinger = 0.6f, ShortestLine = 2.2f;
-
-// While its camera shows the scene, the play screens' buttons are put away, so that none is seen or pressed
-// over it; those that it put away come back when the camera goes.
-class PutsThePlayScreensAway : public Component {
-    std::vector<Ref<Object>> putAway;
-
-    void OnEnable() override {
-        const GameManager* manager = GameManager::Instance.Ptr();
-        if (!manager) return;
-        for (const Ref<Object>& part :
-             {manager->AllControls, manager->PlayerInterface, manager->MapQuestButton}) {
-            if (!part || !part->IsShown()) continue;
-            part->Hide();
-            putAway.push_back(part);
-        }
-    }
-
-    void OnDisable() override {
-        for (const Ref<Object>& part : std::exchange(putAway, {})) {
-            if (part) part->Show();
-        }
-    }
-};
 
 }  // namespace
 

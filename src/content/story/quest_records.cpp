@@ -7,6 +7,7 @@
 #include "content/population/foes_fighters.h"
 #include "content/population/foes_foot.h"
 #include "content/population/foes_machines.h"
+#include "content/screens/play/screens_away.h"
 #include "content/story/quest_foes.h"
 #include "content/story/story_book.h"
 #include "content/story/story_parts.h"
@@ -97,6 +98,7 @@ void AddVantage(QuestData& record, const QuestPage& page) {
     camera.BlendTime = 1;
     view.Add<DeactiveDelay>().LifeTime = VantageSeconds;
     view.Add<LendsPlayerCamera>();
+    view.Add<PutsThePlayScreensAway>();
     record.LoactionCamera = view;
 }
 

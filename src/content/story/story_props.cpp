@@ -6,6 +6,7 @@
 #include "content/models/kit/model_builder.h"
 #include "content/palette.h"
 #include "content/screens/board/quest_marks.h"
+#include "content/screens/play/screens_away.h"
 #include "content/story/story_parts.h"
 #include "core/layers.h"
 #include "core/motion/rotator.h"
@@ -148,6 +149,7 @@ Object& AddEnemiesCamera(Object& parent, std::string name, float rise, float bac
     Object& view = parent.AddHiddenChild(std::move(name));
     view.Add<VirtualCamera>().BlendTime = std::min(seconds / 3, 2.f);
     view.Add<LendsPlayerCamera>();
+    view.Add<PutsThePlayScreensAway>();
     auto& placing = view.Add<OverQuestFoes>();
     placing.rise = rise;
     placing.back = back;

@@ -384,6 +384,8 @@ void GameManager::OpenMapBoardGuide() {
     Settings::SetInt(keys::MapQuestsOpened, 1);
     if (MapMissionManager* board = Board()) {
         board->MapQuestActive = board->isAbortQuest = false;
+        // The box that the guide opens offers the start, no longer the lock.
+        board->MapIconSys();
         board->CurrentMapQuest = board->Tutorial_select_quest;
         board->NextStep(0);
         board->MapMissionColliderONOFF(false);

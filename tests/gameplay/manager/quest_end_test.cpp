@@ -198,8 +198,10 @@ TEST_F(QuestEnd, WithBothSkinsWonTheCoinsFollowTheDanceWithNoOffer) {
 
 TEST_F(QuestEnd, ReachingTheThirdQuestOpensTheBoardWithItsGuideOnce) {
     Manager().MapQuestButton = AddHiddenObject("BoardButton");
+    Board().LockedButton = AddObject("Locked");
     EndQuest(1);
     EXPECT_EQ(Settings::GetInt(keys::MapQuestsOpened), 1);
+    EXPECT_FALSE(Shown(Board().LockedButton)) << "the box that the guide opens offers the start";
     EXPECT_EQ(Board().CurrentMapQuest, Board().Tutorial_select_quest);
     EXPECT_TRUE(Shown(Manager().MapQuestButton));
 

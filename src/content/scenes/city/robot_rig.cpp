@@ -1,5 +1,5 @@
 // The robot form: its body, model and clips, the hub with every ability it has so far, the rope at its hand,
-// the wall sensors, and the camera that follows it.
+// the wall sensors, the camera that follows it and the phone's cameras for a call.
 #include "character/buttons/handle_game_play_buttons.h"
 #include "character/buttons/inventory_game_play_ui_updater.h"
 #include "character/camera/camera_values.h"
@@ -34,6 +34,7 @@
 #include "content/scenes/city/city_scene.h"
 #include "content/scenes/city/hero_kit.h"
 #include "content/screens/play/play_screens.h"
+#include "content/screens/play/screens_away.h"
 #include "content/screens/theme/labels.h"
 #include "core/layers.h"
 #include "core/tags.h"
@@ -42,6 +43,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/on_screen/touch_button.h"
+#include "platform/math/rotation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -243,6 +245,35 @@ void AddCamera(Object& eye, Object& rig, RobotController& hub) {
     follow.cullingLayer = layers::CameraBlockers;
 }
 
+// The phone's cameras in a call, from in front of the robot: the front one close on its face and chest while
+// the call rings, the other a step further back, at its shoulder, while the agent talks. Each draws the whole
+// screen under the call's panels, and only while its call shows it.
+struct CallCameras {
+    Ref<Object> front, talking;
+};
+
+Object& AddCallCamera(Object& rig, const char* name, Vec3 from, Vec3 at, float fieldOfView) {
+    Object& eye = rig.AddHiddenChild(name).SetLocalPose({from, LookRotation(at - from)});
+    auto& camera = eye.Add<Camera>();
+    camera.FieldOfView = fieldOfView;
+    camera.NearClip = .1f;
+    camera.FarClip = CameraFarClip;
+    camera.Mask = LayerMask::All().Without(layers::Map);
+    eye.Add<PutsThePlayScreensAway>();
+    return eye;
+}
+
+CallCameras AddCallCameras(Object& rig) {
+    const Vec3 face = rig.PointToLocal(rig.Find(bones::Head)->Position()) + models::RobotFace;
+    const Vec3 chest = face - Vec3(0, .25f, 0);
+    // Off to the robot's right, so that it stands beside the agent's face and answers rather than behind
+    // them.
+    const Vec3 aside{.5f, 0, 0};
+    return {
+        .front = AddCallCamera(rig, "FrontCamera", chest + aside + Vec3(0, .05f, 1.5f), chest + aside, 40),
+        .talking = AddCallCamera(rig, "CallCamera", chest + Vec3(1.1f, .2f, 2.6f), chest, 45)};
+}
+
 }  // namespace
 
 PlayersData BuildRobotRig(const PlayScreens& screens) {
@@ -265,5 +296,10 @@ PlayersData BuildRobotRig(const PlayScreens& screens) {
     input.playerController = hub;
     input.camTrans = eye;
     input.kavrinCamera = eye.Get<RobotCameraController>();
-    return {.PlayerName = "Robot", .PlayerModel = rig, .PlayerCamera = eye};
+    const CallCameras call = AddCallCameras(rig);
+    return {.PlayerName = "Robot",
+            .PlayerModel = rig,
+            .PlayerCamera = eye,
+            .Player_FrontCamera = call.front,
+            .Player_RenderCamera = call.talking};
 }

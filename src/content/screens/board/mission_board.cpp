@@ -5,6 +5,7 @@
 #include "content/population/foes_foot.h"
 #include "content/population/foes_machines.h"
 #include "content/screens/theme.h"
+#include "content/screens/theme/sunburst.h"
 #include "content/story/story_book.h"
 #include "gameplay/guides/tutorial_mask.h"
 #include "gameplay/hud/game_ui.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr float BoxWidth = 300, BoxHeight = 500;
 constexpr float PictureSide = 150;
 constexpr float PinSize = 64, HighlightSize = 96;
+// The big map's own margin above it and to its right; on its left the box stands.
+constexpr float MapRim = Inset + TouchSize + Gap;
 // Before the guide the agent's call for the mission that it selects.
 constexpr int GuideMission = 2;
 
@@ -61,13 +64,14 @@ Sprite Portrait(Object& owner, int quest) {
     return picture;
 }
 
-// A gold disc behind the icon that is chosen.
+// Gold rays turning behind the icon that is chosen, under a gold rim.
 void AddHighlight(Object& pin, mapMission& mission) {
-    Object& ring = AddPlaced(pin, "Chosen", {anchor::Center, {}, Vec2(HighlightSize)});
-    ring.SetSiblingIndex(0);
-    WearRound(ring, skins::Knob(), palette::Gold);
-    ring.Hide();
-    mission.SelectQuestAnimation = ring;
+    Object& chosen = AddPlaced(pin, "Chosen", {anchor::Center, {}, Vec2(HighlightSize)});
+    chosen.SetSiblingIndex(0);
+    AddSunburst(chosen, palette::Gold, {.size = Vec2(HighlightSize * 1.8f)});
+    WearRound(AddPlaced(chosen, "Rim", {.size = Vec2(PinSize + 10)}), skins::Badge(), palette::Gold);
+    chosen.Hide();
+    mission.SelectQuestAnimation = chosen;
 }
 
 void AddPins(Object& over, MapMissionManager& board) {
@@ -204,6 +208,7 @@ void AddMissionBoard(MapMissionManager& board, GameManager& manager) {
     Object& bigMap = *manager.BigMap;
     Object& panel = *bigMap.Find("Panel");
     Object& view = *bigMap.Find("View");
+    Widget::Of(view).Stretch({BoxWidth + 2 * Inset, Inset, MapRim, MapRim});
     // Over the map's picture, and cut to it.
     Object& pins = AddWidget(view, "Missions").Self();
     pins.Add<Mask>();

@@ -19,15 +19,17 @@ constexpr float RayLength = 200;
 // Above the map's plane, under the arrow.
 constexpr float MapLineLift = 2;
 constexpr float MapLineWidth = 8;
-// Just above the tarmac, wide enough to read from the chase camera.
-constexpr float RoadLineLift = 0.25f;
-constexpr float RoadLineWidth = 1.4f;
+// Just clear of the tarmac, and narrow: a wider, higher band read as a gold smear from the chase camera.
+constexpr float RoadLineLift = 0.06f;
+constexpr float RoadLineWidth = 0.45f;
+// The road's line starts clear at the robot, under the camera, and is whole by its first corner.
+const Gradient RoadLineFade{{0, palette::Gold.WithAlpha(0)}, {.05f, palette::Gold.WithAlpha(.85f)}};
 
-LineRenderer& AddLine(Object& route, std::string name, float width) {
+LineRenderer& AddLine(Object& route, std::string name, float width, Gradient color) {
     Object& line = route.AddChild(std::move(name));
     return line.Add<LineRenderer>(RibbonStyle{.material = effects::looks::HotCore(palette::Gold),
                                               .width = width,
-                                              .color = palette::Gold,
+                                              .color = std::move(color),
                                               .flat = true});
 }
 
@@ -39,10 +41,10 @@ void AddRoute(GameManager& manager) {
 
     Object& root = map.Self().AddChild("Route");
     auto& route = root.Add<MapPathCreator>();
-    LineRenderer& onMap = AddLine(root, "MapLine", MapLineWidth);
+    LineRenderer& onMap = AddLine(root, "MapLine", MapLineWidth, palette::Gold);
     onMap.Self().SetLayer(layers::Map);
     route.lineRenderer = onMap;
-    route.onRoadLineRenderer = AddLine(root, "RoadLine", RoadLineWidth);
+    route.onRoadLineRenderer = AddLine(root, "RoadLine", RoadLineWidth, RoadLineFade);
     // The corners lie on the streets, at about height 0.
     route.lineOffset = {0, planeHeight + MapLineLift, 0};
     route.RoadlineOffset = {0, RoadLineLift, 0};

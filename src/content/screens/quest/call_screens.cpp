@@ -1,3 +1,4 @@
+#include "content/models/characters/robot.h"
 #include "content/models/people/people.h"
 #include "content/screens/quest/quest_parts.h"
 #include "content/screens/theme.h"
@@ -77,9 +78,22 @@ Ref<Object> AddInProgress(Object& call, Faces& faces, GameManager& manager) {
     return button;
 }
 
-// Where the phone's front camera shows the hero.
+// The hero's head, as the agent's phone sees it.
+Sprite HeroFace(Object& owner) {
+    const Template robot = [](Object& subject) { subject.Add<Model>(models::Robot()); };
+    const PortraitOptions head{.size = {256, 192},
+                               .yaw = 20,
+                               .elevation = 5,
+                               .part = Bounds::Around({0, 1.62f, 0}, {.8f, .6f, .5f})};
+    return Sprite(AddPortrait(owner, robot, head));
+}
+
+// The hero in the corner, as a video call shows the one who holds the phone.
 void AddSelfView(Object& call, GameManager& manager) {
     Object& frame = AddPanel(call, "FirstCallBox", {anchor::TopLeft, {24, -24}, {200, 150}});
+    Image& picture = AddPlaced(frame, "Picture", {.size = {188, 138}}).Add<Image>();
+    picture.KeepsAspect = true;
+    picture.SetSprite(HeroFace(frame));
     AddIcon(frame, "videocam", {anchor::TopLeft, {12, -10}, {30, 30}}, palette::Red);
     AddCaption(frame, "You", "You", {anchor::BottomLeft, {14, 8}, {120, 0}});
     manager.FirstCallBox = frame;
@@ -112,7 +126,8 @@ void AddAgentCall(Object& dialogs, Object& call, Faces& faces, GameManager& mana
 
 void AddCallScreens(Object& screens, Object& dialogs, GameManager& manager, QuestScreens& result) {
     Object& call = AddBackdrop(screens, "CallScreen");
-    call.Get<Image>()->SetColor(palette::Ink.Shaded(0.45f).WithAlpha(0.88f));
+    // Light enough to see the hero through it, on the phone's front camera.
+    call.Get<Image>()->SetColor(palette::Ink.Shaded(0.45f).WithAlpha(0.45f));
     Faces faces;
     AddIncoming(call, faces, manager);
     result.callContinue = AddInProgress(call, faces, manager);

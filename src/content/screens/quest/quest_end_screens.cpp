@@ -1,6 +1,7 @@
 #include "content/screens/quest/quest_parts.h"
 #include "content/screens/theme.h"
 #include "content/screens/theme/entrance.h"
+#include "content/screens/theme/sunburst.h"
 #include "gameplay/components/deactive_delay_cash.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/quests/quest_up_manager.h"
@@ -16,6 +17,8 @@ constexpr float DialogWidth = 640;
 // The celebration follows the banner after four seconds.
 constexpr float BannerSeconds = 4;
 constexpr float NoticeSeconds = 3;
+// Wider than the screen is tall, so that the rays reach past the dialog to the corners.
+constexpr float PartySunburst = 1500;
 constexpr Place ShopPlace{anchor::TopRight, {-300, -18}};
 constexpr TextStyle Figure{
     .size = 30, .color = TextColor, .bold = true, .align = anchor::Right, .wraps = false};
@@ -52,6 +55,12 @@ Text& AddTallyLine(Object& body, std::string name, const Symbol& symbol, std::st
     return AddText(card, "Value", "0", Figure, {.size = {140, 44}});
 }
 
+// The dance has gone and the city's view with it: the win stands on gold rays turning over the night.
+void AddPartyBackdrop(Object& root) {
+    root.Get<Image>()->SetColor(palette::Ink);
+    AddSunburst(root, palette::Gold.WithAlpha(0.55f), {.size = Vec2(PartySunburst)}).SetSiblingIndex(0);
+}
+
 // The quest passed: the reward counting up, the coins paid, and room for the advert's countdown.
 void AddPassed(Object& screens, GameManager& manager, QuestScreens& result) {
     const Dialog passed =
@@ -67,6 +76,7 @@ void AddPassed(Object& screens, GameManager& manager, QuestScreens& result) {
     manager.QuestUpManager = tally;
     AddChip(passed.body, "Coins", skins::Coin(), "+1200 coins", {.size = {260, 52}});
     result.advertCountdown = AddPlaced(passed.body, "AdvertCountdown", {.size = {Fill, 52}});
+    AddPartyBackdrop(passed.root);
     manager.PassedScreen = passed.root;
 }
 

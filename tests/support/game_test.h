@@ -57,6 +57,14 @@ protected:
         return {};
     }
 
+    // A key pressed and let go, as a player taps it.
+    void Stroke(KeyCode key) {
+        game->Key(key, true);
+        Wait(0.05s);
+        game->Key(key, false);
+        Wait(0.1s);
+    }
+
     void Tap(const std::string& name, int finger = 0) {
         const Vec2 point = Press(name, finger);
         game->Touch(finger, TouchPhase::Up, point);

@@ -15,7 +15,9 @@
 #include "gameplay/quests/quest_givers.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller_builder.h"
+#include "platform/math/rotation.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/sequence/virtual_camera.h"
 
@@ -146,6 +148,44 @@ void Confetti(Object& object) {
     effects::AddEffect(object, std::move(layers));
 }
 
+// Where the dance is seen from, in the party's space.
+constexpr Vec3 DanceEye{0, 2, 5.5f}, DanceFocus{0, 1.1f, 0};
+// Behind the dialogs the robot stands clear of them at the screen's left, under the first burst of confetti.
+constexpr Vec3 AsideEye{-3.2f, 1.6f, 4.6f}, AsideFocus{-3.2f, 2.2f, 0};
+
+// The rules hide the dance as the skin's offer and the passed screen come up, with the player's camera still
+// off: this camera keeps the party, hidden or not, on the screen behind them, frozen as the game holds still,
+// until another camera takes the screen back.
+class KeepsTheDanceInView : public Component {
+public:
+    Ref<Object> view;
+
+private:
+    void OnEnable() override {
+        if (!view) return;
+        const Vec3 eye = Self().PointToWorld(AsideEye);
+        view->SetWorldPose({eye, LookRotation(Self().PointToWorld(AsideFocus) - eye)});
+        view->Show();
+    }
+};
+
+class GivesWayToOtherCameras : public Component {
+    void OnLateUpdate() override {
+        const Ref<Camera> main = Camera::Main();
+        if (main && main != Get<Camera>()) Self().Hide();
+    }
+};
+
+void AddDanceView(Object& parent, Object& party) {
+    Object& view = parent.AddHiddenChild("CelebrationView");
+    auto& camera = view.Add<Camera>();
+    camera.Subject = party;
+    // Under the player's camera, which covers it the moment that it is back.
+    camera.Order = -1;
+    view.Add<GivesWayToOtherCameras>();
+    party.Add<KeepsTheDanceInView>().view = view;
+}
+
 }  // namespace
 
 namespace story {
@@ -187,11 +227,12 @@ Object& AddCelebration(Object& parent) {
     robot.Add<Model>(models::Robot());
     robot.Add<Animator>(Dancing());
     party.AddChild("Confetti", Confetti);
-    Object& view = party.AddChild("Camera").SetLocalPosition({0, 2, 5.5f});
+    Object& view = party.AddChild("Camera").SetLocalPosition(DanceEye);
     auto& camera = view.Add<VirtualCamera>();
     camera.LookAt = robot;
-    camera.LookOffset = {0, 1.1f, 0};
+    camera.LookOffset = DanceFocus;
     view.Add<LendsPlayerCamera>();
+    AddDanceView(parent, party);
     return party;
 }
 

@@ -257,8 +257,8 @@ Object& AddCallCamera(Object& rig, const char* name, Vec3 from, Vec3 at, float f
     auto& camera = eye.Add<Camera>();
     camera.FieldOfView = fieldOfView;
     camera.NearClip = .1f;
-    camera.FarClip = CameraFarClip;
-    camera.Mask = LayerMask::All().Without(layers::Map);
+    // The robot alone, on the sky: a step in front of it is often inside a wall.
+    camera.Subject = rig;
     eye.Add<PutsThePlayScreensAway>();
     return eye;
 }

@@ -1,5 +1,6 @@
 #include "content/screens/board/route.h"
 
+#include "content/city/city_plan.h"
 #include "content/effects/kit/looks.h"
 #include "content/palette.h"
 #include "core/layers.h"
@@ -19,18 +20,17 @@ constexpr float RayLength = 200;
 // Above the map's plane, under the arrow.
 constexpr float MapLineLift = 2;
 constexpr float MapLineWidth = 8;
-// Just clear of the tarmac, and narrow: a wider, higher band read as a gold smear from the chase camera.
-constexpr float RoadLineLift = 0.06f;
-constexpr float RoadLineWidth = 0.45f;
+// Just clear of the kerbs, which the route crosses, narrow and with soft edges and no white core: a wider,
+// higher, glowing band read as a gold smear from the chase camera.
+constexpr float RoadLineLift = city::KerbHeight + 0.04f;
+constexpr float RoadLineWidth = 0.8f;
 // The road's line starts clear at the robot, under the camera, and is whole by its first corner.
 const Gradient RoadLineFade{{0, palette::Gold.WithAlpha(0)}, {.05f, palette::Gold.WithAlpha(.85f)}};
 
-LineRenderer& AddLine(Object& route, std::string name, float width, Gradient color) {
+LineRenderer& AddLine(Object& route, std::string name, float width, Gradient color, MaterialPtr look) {
     Object& line = route.AddChild(std::move(name));
-    return line.Add<LineRenderer>(RibbonStyle{.material = effects::looks::HotCore(palette::Gold),
-                                              .width = width,
-                                              .color = std::move(color),
-                                              .flat = true});
+    return line.Add<LineRenderer>(
+        RibbonStyle{.material = std::move(look), .width = width, .color = std::move(color), .flat = true});
 }
 
 }  // namespace
@@ -41,10 +41,12 @@ void AddRoute(GameManager& manager) {
 
     Object& root = map.Self().AddChild("Route");
     auto& route = root.Add<MapPathCreator>();
-    LineRenderer& onMap = AddLine(root, "MapLine", MapLineWidth, palette::Gold);
+    LineRenderer& onMap =
+        AddLine(root, "MapLine", MapLineWidth, palette::Gold, effects::looks::HotCore(palette::Gold));
     onMap.Self().SetLayer(layers::Map);
     route.lineRenderer = onMap;
-    route.onRoadLineRenderer = AddLine(root, "RoadLine", RoadLineWidth, RoadLineFade);
+    route.onRoadLineRenderer =
+        AddLine(root, "RoadLine", RoadLineWidth, RoadLineFade, effects::looks::SoftBand());
     // The corners lie on the streets, at about height 0.
     route.lineOffset = {0, planeHeight + MapLineLift, 0};
     route.RoadlineOffset = {0, RoadLineLift, 0};

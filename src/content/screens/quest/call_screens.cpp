@@ -91,7 +91,7 @@ Sprite HeroFace(Object& owner) {
 // The hero in the corner, as a video call shows the one who holds the phone.
 void AddSelfView(Object& call, GameManager& manager) {
     Object& frame = AddPanel(call, "FirstCallBox", {anchor::TopLeft, {24, -24}, {200, 150}});
-    Image& picture = AddPlaced(frame, "Picture", {.size = {188, 138}}).Add<Image>();
+    Image& picture = AddPlaced(frame, "Picture", {anchor::Top, {0, -6}, {188, 112}}).Add<Image>();
     picture.KeepsAspect = true;
     picture.SetSprite(HeroFace(frame));
     AddIcon(frame, "videocam", {anchor::TopLeft, {12, -10}, {30, 30}}, palette::Red);

@@ -1,5 +1,6 @@
 #include "content/screens/quest/quest_parts.h"
 #include "content/screens/theme.h"
+#include "content/screens/theme/confetti.h"
 #include "content/screens/theme/entrance.h"
 #include "content/screens/theme/sunburst.h"
 #include "gameplay/components/deactive_delay_cash.h"
@@ -55,10 +56,14 @@ Text& AddTallyLine(Object& body, std::string name, const Symbol& symbol, std::st
     return AddText(card, "Value", "0", Figure, {.size = {140, 44}});
 }
 
-// The dance has gone and the city's view with it: the win stands on gold rays turning over the night.
+// The dance has gone and the city's view with it: the win stands on gold rays turning over the night, under
+// falling confetti.
 void AddPartyBackdrop(Object& root) {
     root.Get<Image>()->SetColor(palette::Ink);
-    AddSunburst(root, palette::Gold.WithAlpha(0.55f), {.size = Vec2(PartySunburst)}).SetSiblingIndex(0);
+    Object& party = AddWidget(root, "Party").Stretch().Self();
+    party.SetSiblingIndex(0);
+    AddSunburst(party, palette::Gold.WithAlpha(0.55f), {.size = Vec2(PartySunburst)});
+    AddConfetti(party);
 }
 
 // The quest passed: the reward counting up, the coins paid, and room for the advert's countdown.

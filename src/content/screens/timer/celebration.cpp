@@ -1,11 +1,11 @@
 #include "content/screens/timer/celebration.h"
 
+#include "content/screens/theme/confetti.h"
 #include "content/screens/theme/flourish.h"
 #include "content/screens/theme/panels.h"
 #include "content/screens/theme/sunburst.h"
 #include "core/utilities/event_relays.h"
 #include "platform/audio/audio.h"
-#include "platform/math/random.h"
 
 using namespace palette;
 using namespace theme;
@@ -34,24 +34,6 @@ void PaintRibbon(Painter& painter) {
                            Teal.Shaded(0.82f)),
              4)
         .Frame(Margins(6).Inside(face), 2, Cyan.WithAlpha(0.55f), 2);
-}
-
-void AddConfetti(Object& screen) {
-    constexpr int Count = 60;
-    constexpr std::array Colors{Gold, Cyan, Orange, White, Coral, Lime};
-    // Past the bottom of the tallest screen.
-    constexpr float Drop = 1040;
-    RandomSource chance(3);
-    for (int i = 0; i < Count; ++i) {
-        Object& scrap = AddPlaced(screen, "Confetti", {{(i + 0.5f) / Count, 1}, {0, 30}}, {16, 9});
-        scrap.Add<Image>(Colors[i % Colors.size()]);
-        scrap.Add<Flourish>([speed = chance.Range(200.f, 380.f), lead = chance.Range(-400.f, 200.f),
-                             period = chance.Range(0.7f, 1.5f)](float seconds) {
-            return Look{.shift{24 * Wave(seconds, 2 * period), -std::fmod(lead + speed * seconds, Drop)},
-                        .scale{1, Wave(seconds, period)},
-                        .turn = lead + speed * seconds / 2};
-        });
-    }
 }
 
 Object& AddCentred(Object& screen, std::string name, Vec2 offset, Vec2 size, float delay) {

@@ -18,13 +18,6 @@ protected:
         manager->MasterUserInterface->Show();
     }
 
-    void Press(KeyCode key) {
-        game->Key(key, true);
-        Wait(0.05s);
-        game->Key(key, false);
-        Wait(0.1s);
-    }
-
     GameManager* manager = nullptr;
 };
 
@@ -36,13 +29,13 @@ TEST_F(QuestScreensInCity, DecliningLeavesThePhoneThatCallsBackAndAcceptingStart
     manager->InitateCallScreen();
     Wait(0.2s);
     EXPECT_TRUE(Touchable("Accept"));
-    Press("Backspace");
+    Stroke("Backspace");
     EXPECT_FALSE(manager->CallScreen->IsShown());
     EXPECT_TRUE(Touchable("CallResumeButton")) << "in the objective's box";
 
-    Press("P");
+    Stroke("P");
     EXPECT_TRUE(manager->CallScreen->IsShown());
-    Press("Return");
+    Stroke("Return");
     EXPECT_TRUE(manager->OnQuest);
     EXPECT_FALSE(manager->CallScreen->IsShown()) << "the quest takes over from the call";
     EXPECT_FALSE(Touchable("CallResumeButton"));

@@ -49,6 +49,9 @@ protected:
 
 TEST_F(StoryPictures, DISABLED_FromTheBoardThroughTheFirstQuestToItsEnd) {
     SheetFolder(Variable, "story-pictures");
+    // A player who has had the board's guide, so that a mission may be started from it.
+    Settings::SetInt(keys::MapQuestsOpened, 1);
+    Settings::SetInt(keys::MapGuideDone, 1);
     Stroke("N");
     ASSERT_TRUE(WaitUntil([&] { return Touchable("Mission1").has_value(); }, 2s));
     Tap("Mission1");

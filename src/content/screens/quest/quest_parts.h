@@ -9,7 +9,7 @@ void AddCallScreens(Object& screens, Object& dialogs, GameManager& manager, Ques
 // the scene: the pan's words, the fight's end and the flying forms' prompt to land.
 void AddQuestHud(Object& hud, Object& navigation, GameManager& manager);
 // Over a cut scene: the ways to skip it.
-void AddSkipOffers(Object& screens, Object& dialogs, GameManager& manager);
+void AddSkipOffers(Object& dialogs, GameManager& manager);
 // The banner, the passed screen with its tally, the windows that pay for adverts, the shop's button.
 void AddQuestEnd(Object& hud, Object& status, Object& screens, Object& dialogs, GameManager& manager,
                  QuestScreens& result);

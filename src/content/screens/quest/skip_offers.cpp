@@ -8,8 +8,8 @@ using namespace theme;
 
 namespace {
 
-// Every offer takes the same corner, clear of the cut scene's middle; only one shows at a time.
-constexpr Place Corner{anchor::BottomRight, {-40, 40}};
+// Every offer takes the same corner, in the letterbox under the subtitles; only one shows at a time.
+constexpr Place Corner{anchor::BottomRight, {-40, 20}};
 constexpr Place PantherCorner{anchor::BottomRight, {-40, 130}};
 
 Ref<Object> AddSkip(Object& screens, std::string name, const Face& face, GameManager& manager,
@@ -78,12 +78,13 @@ void AddPantherSkips(Object& screens, GameManager& manager) {
 
 }  // namespace
 
-void AddSkipOffers(Object& screens, Object& dialogs, GameManager& manager) {
-    AddTapToSkip(screens, manager);
-    manager.Skip_btn = AddSkip(screens, "Skip_btn", {"smart_display", "Skip", Kind::Gold, "K"}, manager);
+// On the dialogs' canvas, since a cut scene's letterbox is drawn over the screens' and would cut them off.
+void AddSkipOffers(Object& dialogs, GameManager& manager) {
+    AddTapToSkip(dialogs, manager);
+    manager.Skip_btn = AddSkip(dialogs, "Skip_btn", {"smart_display", "Skip", Kind::Gold, "K"}, manager);
     manager.SkipWithout_Ad =
-        AddSkip(screens, "SkipWithout_Ad", {"skip_next", "Skip", Kind::Secondary, "K"}, manager);
-    AddSkipClock(screens, manager);
-    AddPantherSkips(screens, manager);
+        AddSkip(dialogs, "SkipWithout_Ad", {"skip_next", "Skip", Kind::Secondary, "K"}, manager);
+    AddSkipClock(dialogs, manager);
+    AddPantherSkips(dialogs, manager);
     AddWatchVideo(dialogs, manager);
 }

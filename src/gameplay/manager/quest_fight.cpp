@@ -37,6 +37,7 @@ constexpr float ItemSoundAfter = 2, DeliverAfter = 2, DeliverySoundAfter = 1.5f;
 // The item lands beside and just below the drop point, on the street rather than in the wall.
 constexpr Vec3 ItemOffset{4, -1, 0};
 constexpr float DogsFirst = 0.5f, DogsEvery = 10;
+constexpr const char* Shooting = "Shooting";
 
 // Each enemy is woken with what it carries; one that lacks a part goes without it.
 template <class... Parts>
@@ -58,9 +59,11 @@ void WakeAsBoss(Object& enemy) {
     MakeDynamic(enemy);
 }
 
+// A fighter with a gun wakes shooting; a dog, a brawler or a gunship has no such state, and wakes as it is.
 void WakeFighter(Object& enemy) {
     EnableParts<NavAgent, EnemyAIPre, EnemyHealth, CapsuleCollider, BoxCollider>(enemy);
-    if (Ref<Animator> animator = enemy.GetInTree<Animator>(Search::All)) animator->Play("Shooting");
+    const Ref<Animator> animator = enemy.GetInTree<Animator>(Search::All);
+    if (animator && animator->HasState(Shooting)) animator->Play(Shooting);
     MakeDynamic(enemy);
 }
 

@@ -53,6 +53,10 @@ void Animator::SetLayerWeight(int layer, float weight) {
     workings->layers.at(layer).weight = Clamp01(weight);
 }
 
+bool Animator::HasState(NameId state) const {
+    return workings->controller->stateNames.Find(state).has_value();
+}
+
 bool Animator::HasEvent(NameId event) const {
     return workings->controller->eventNames.Find(event).has_value();
 }

@@ -77,6 +77,8 @@ public:
     bool IsInTransition(int layer = 0) const { return NextState(layer).has_value(); }
     // Whether its layer has entered that state and not exited it.
     bool IsIn(NameId state) const;
+    // Whether its controller has a state of that name, for a rule that steers more than one kind of model.
+    bool HasState(NameId state) const;
     float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 

@@ -38,7 +38,7 @@ TEST_F(CityGang, AGangsterHitDrawsItsGunOnItsOwnAnimator) {
     gangster->ManualCollision();
     Step(2);
     const Ref<Animator> animator = gangster->Self().GetInTree<Animator>();
-    EXPECT_TRUE(animator->IsIn("AggressiveMode") || animator->IsIn("Shoot"));
+    EXPECT_TRUE(animator->IsIn("AggressiveMode") || animator->IsIn("Shooting"));
 }
 
 }  // namespace

@@ -162,6 +162,29 @@ TEST_F(Story, EachQuestsEnemiesSpawnInert) {
     }
 }
 
+// The flow wakes a band's gunmen into their shooting state; the kinds without a gun wake as they are.
+TEST_F(Story, EveryBandWakesWithItsGunmenShooting) {
+    GameManager& manager = Manager();
+    for (const Ref<QuestData>& record : Records()) {
+        if (record->SpecialBossQuest) continue;
+        SCOPED_TRACE(record->Self().Name());
+        record->Enemies_clone.clear();
+        for (const Template& kind : record->Enemies_prefab)
+            record->Enemies_clone.push_back(Spawn(kind, robot->Position() + Vec3(0, 0, 30)));
+        manager.CurrentQuestData = record;
+        manager.ActivateEnemies();
+        game->Step();
+        EXPECT_THAT(Errors(), testing::IsEmpty());
+        // The first quest's band is all gangsters with guns.
+        if (record == Records().front()) {
+            for (const Ref<Object>& enemy : record->Enemies_clone)
+                EXPECT_TRUE(enemy->GetInTree<Animator>(Search::All)->IsIn("Shooting"));
+        }
+        for (const Ref<Object>& enemy : record->Enemies_clone) Destroy(*enemy);
+        record->Enemies_clone.clear();
+    }
+}
+
 // Every kind of the quests' enemies, woken as the fight starts, dies to the robot and counts once: most to
 // its ground smash, the machines that shrug off a blow to its fire balls,
 // and a gunship in the air to a rocket's blast.

@@ -67,6 +67,7 @@ AnimatorControllerPtr controllers::Passerby() {
     });
 }
 
+// The shooting state bears its flag's name, by which a quest's fight plays it when it wakes the band.
 AnimatorControllerPtr controllers::FootEnemy(Weapon weapon) {
     return BuiltOnce(
         [](Weapon each) {
@@ -76,22 +77,22 @@ AnimatorControllerPtr controllers::FootEnemy(Weapon weapon) {
                 .State("Idle", clips::Idle())
                 .To("Run")
                 .IfAbove("Speed", .1f)
-                .To("Shoot")
+                .To("Shooting")
                 .If("Shooting")
                 .State("Run", Blend1D("Speed", {{0, clips::Idle()},
                                                 {clips::WalkSpeed, clips::Walk()},
                                                 {clips::RunSpeed, clips::Run()}}))
                 .To("Idle")
                 .IfBelow("Speed", .1f)
-                .To("Shoot")
+                .To("Shooting")
                 .If("Shooting")
-                .State("Shoot", Shot(each))
+                .State("Shooting", Shot(each))
                 .To("Idle")
                 .IfNot("Shooting")
                 // A gang member provoked at its corner draws first.
                 .State("AggressiveMode", clips::DrawGun())
                 .EnteredBy("AggressiveMode")
-                .To("Shoot")
+                .To("Shooting")
                 .If("Shooting")
                 .To("Idle")
                 .Build();

@@ -24,10 +24,10 @@ constexpr Place ShopPlace{anchor::TopRight, {-300, -18}};
 constexpr TextStyle Figure{
     .size = 30, .color = TextColor, .bold = true, .align = anchor::Right, .wraps = false};
 
-// Under the objective, in the middle of the scene that the controls have left: the quest's end in big
-// letters, and its music.
+// Well under the objective, which may take two lines, in the scene that the controls have left: the quest's
+// end in big letters, and its music.
 void AddBanner(Object& hud, GameManager& manager) {
-    Object& banner = AddPanel(hud, "PowerUpWindow", {anchor::Center, {0, 10}, {780, 110}});
+    Object& banner = AddPanel(hud, "PowerUpWindow", {anchor::Center, {0, -60}, {780, 110}});
     banner.Get<Image>()->BlocksTouches = false;
     // The quest's end gives it the clip of a win or of an abort; it sounds as the banner comes up.
     banner.Add<AudioSource>().PlayOnEnable = true;

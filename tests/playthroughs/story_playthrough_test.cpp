@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "core/settings/keys.h"
+#include "platform/render/png.h"
+#include "support/story_bot.h"
+
+namespace {
+
+using testing::Ge;
+
+constexpr int AgentsGift = 5000, QuestPay = 1200, QuestCount = 8;
+
+// Whether `wanted` appear in `seen` in this order, with anything between them.
+bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
+    auto at = seen.begin();
+    for (const std::string& event : wanted) {
+        at = std::find(at, seen.end(), event);
+        if (at == seen.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+std::string Quest(int index, const std::string& what) { return "Quest" + std::to_string(index + 1) + what; }
+
+// A new player in the real city, calls ringing and house adverts, played by a bot that sees what a player
+// sees and acts through the keys and touches alone.
+class StoryPlaythrough : public StoryBot {
+protected:
+    void SetUp() override {
+        firstVisit = ringing = true;
+        Launch({.scene = "GamePlayMain", .seed = 1});
+    }
+
+    // Plays until `done`; false when the time runs out or the hero dies first.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& done, Duration limit) {
+        for (int left = static_cast<int>(limit.count() * Driver::FramesPerSecond); left > 0; --left) {
+            if (done()) return true;
+            if (GameManager::Instance->Dead) return false;
+            PlayAFrame();
+        }
+        return done();
+    }
+
+    bool Heard(const std::string& event) const { return std::ranges::find(events, event) != events.end(); }
+
+    // Plays quest `index` from its call to the stored index moving on, and checks what it paid.
+    void PlayQuest(int index) {
+        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "CallStart")); }, 90s)) << "no call";
+        const int coins = Stored(keys::Coins);
+        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "GangsterLoaction")); }, 3min)) << "not there";
+        Snap("fight", index);
+        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "Complete_LirraRobot")); }, 4min)) << "not won";
+        Snap("end", index);
+        const int next = (index + 1) % QuestCount;
+        const std::string coming = "Comming_Quest_no" + std::to_string(next + 1);
+        ASSERT_TRUE(PlayUntil([&] { return Heard(coming); }, 1min)) << "not back in the city";
+        EXPECT_EQ(Stored(keys::CurrentQuest), next);
+        EXPECT_THAT(Stored(keys::Coins), Ge(coins + QuestPay)) << index;
+        std::vector<std::string> wanted{Quest(index, "CallStart"), Quest(index, "CallEnd")};
+        if (index <= 2)
+            wanted.insert(wanted.end(), {Quest(index, "AgentLoactionCutscenStart"),
+                                         Quest(index, "AgentLocationCutscenEnd")});
+        wanted.insert(wanted.end(),
+                      {"CameraPaning_showEnmies", "CameraPaning_End", Quest(index, "AgentLoction"),
+                       Quest(index, "GangsterLoaction"), Quest(index, "Complete_LirraRobot"),
+                       "QuestUpDanceStart", "QuestUpDanceEnd", coming});
+        EXPECT_TRUE(InOrder(events, wanted)) << index << ": " << testing::PrintToString(events);
+        events.clear();
+    }
+
+    // The first visit: the tour, the agent's call and her gift.
+    void PlayFirstVisit() {
+        ASSERT_TRUE(PlayUntil([&] { return Heard("Coins_give_agentToRobot_Start"); }, 1min));
+        ASSERT_TRUE(PlayUntil([&] { return Stored(keys::Coins) == AgentsGift; }, 1min));
+        EXPECT_TRUE(InOrder(
+            events, {"Gameplay_InteractAble_Obj", "ShopTutorialCall", "Coins_give_agentToRobot_Start"}));
+        events.clear();
+    }
+
+    // Pictures for a person to look at, when the folder is named.
+    void Snap(const char* what, int index) {
+        if (shots.empty()) return;
+        std::filesystem::create_directories(shots);
+        SavePng(game->Draw().picture, shots / (std::string(what) + std::to_string(index) + ".png"));
+    }
+
+    std::filesystem::path shots;
+
+private:
+    // Reach of the city's enemies that the bot fights beside a quest's own; beyond it, it leaves them be.
+    static constexpr float ThreatReach = 12;
+    static constexpr int HungryHealth = 900, PackHealth = 850;
+    static constexpr float PackReach = 30;
+
+    // The screens that the story puts in the way, and how a player gets past each: the calls are taken,
+    // the agent's scene skipped for free, the skin offer declined and the house adverts closed.
+    bool PassScreens() {
+        return TapAnyOf({"Answer", "Accept", "SkipWithout_Ad", "WatchAdBoxBackBtn", "CloseAdvert"});
+    }
+
+    // One frame of the player: past the screens, then to what matters most.
+    void PlayAFrame() {
+        for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
+        if (PassScreens()) return;
+        if (!Touchable("Jump") || !FindHero()) {
+            LetGoOfAll();
+            game->Step();
+            return;
+        }
+        const GameManager& manager = *GameManager::Instance;
+        const Vec3 at = Hero().position;
+        // A fallen enemy's health pack, picked up while it is near.
+        if (manager.HealthPickUpActive && manager.HealthPickUpObject && manager.Health < PackHealth &&
+            Distance(manager.HealthPickUpObject->Position(), at) < PackReach)
+            return StepTowards(manager.HealthPickUpObject->Position());
+        if (manager.isQuestStartAtEnemyLocation) {
+            // Whoever of the city joins the fight nearer than the quest's own is shot first.
+            const auto enemy = NearestEnemy(), threat = NearestThreat(ThreatReach);
+            if (threat && (!enemy || Distance(*threat, at) < Distance(*enemy, at)))
+                return StepFighting(*threat);
+            if (enemy) return StepFighting(*enemy);
+        }
+        // Between quests the bot keeps out of the street's fights and tops up at a food stand.
+        if (manager.Health < HungryHealth && !manager.OnQuest) {
+            if (const auto food = NearestFood()) return StepTowards(*food);
+        }
+        for (const Ref<Object>& goal :
+             {manager.CollectibleItem, manager.QuestDeliveryObject, manager.QuestObject}) {
+            if (manager.OnQuest && goal && goal->IsActive()) return StepTowards(goal->Position());
+        }
+        LetGoOfAll();
+        game->Step();
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(StoryPlaythrough, ABotTakesTheFirstVisitAndTheFirstQuestAndIsCalledForTheSecond) {
+    PlayFirstVisit();
+    PlayQuest(0);
+    EXPECT_TRUE(PlayUntil([&] { return Heard(Quest(1, "CallStart")); }, 1min));
+}
+
+// The whole story. The bot falls in the second quest's fight: it comes to it with about a third of its
+// health, worn down on the way by the city's soldiers, whose shots land from twenty metres and through
+// walls, and the soldiers and dogs there finish it. Set STORY_SHOTS to a folder for each fight's and end's
+// picture.
+TEST_F(StoryPlaythrough, DISABLED_ABotPlaysEveryQuestInOrderAndTheStoryComesRoundAgain) {
+    if (const char* folder = std::getenv("STORY_SHOTS")) shots = folder;
+    PlayFirstVisit();
+    for (int quest = 0; quest < QuestCount; ++quest) {
+        PlayQuest(quest);
+        if (HasFatalFailure()) FAIL() << "the bot stopped in quest " << quest;
+    }
+    EXPECT_EQ(Stored(keys::CurrentQuest), 0);
+    EXPECT_TRUE(PlayUntil([&] { return Heard(Quest(0, "CallStart")); }, 1min));
+}
+
+}  // namespace

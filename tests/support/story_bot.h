@@ -1,0 +1,208 @@
+// A player's hands for the story, driven by what a player could see: the marker, the item, the giver and the
+// enemies are read where they stand, and the way to them from the navigation mesh, but the bot acts only
+// through keys and touches. It turns the camera with the arrow keys, walks with W and sprints with Left
+// Shift, and fights with the fire button while the camera points at an enemy.
+#pragma once
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "combat/aim/aim_lock_controller.h"
+#include "combat/weapons/character_inventory.h"
+#include "combat/weapons/weapon.h"
+#include "gameplay/interactables/station.h"
+#include "gameplay/quests/quest_data.h"
+#include "platform/navigation/navigation.h"
+#include "platform/scene/find.h"
+#include "support/game_test.h"
+#include "world/enemies/enemy_ai_pre.h"
+#include "world/enemies/enemy_health.h"
+#include "world/pedestrians/civilian_health.h"
+
+class StoryBot : public GameTest {
+protected:
+    // Close enough to a path's corner to make for the next one.
+    static constexpr float CornerReach = 1.5f;
+    // Turned this close to the way, the bot walks on; this close to an enemy, it fires.
+    static constexpr float WalkAim = 25, FireAim = 6;
+    // Where the bot stops to shoot.
+    static constexpr float FightRange = 9, CloseRange = 5, TargetMoved = 3;
+
+    // Holds or lets go of a key, sending only the changes.
+    void Hold(const std::string& key, bool down) {
+        if (down == held.contains(key)) return;
+        game->Key(key.c_str(), down);
+        if (down)
+            held.insert(key);
+        else
+            held.erase(key);
+    }
+
+    void LetGoOfAll() {
+        for (const std::string& key : std::set<std::string>(held)) Hold(key, false);
+    }
+
+    // Taps the first of these that a touch would reach; false when none is offered.
+    bool TapAnyOf(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (Touchable(name)) {
+                Tap(name);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The crosshair's line: where the guns fire.
+    static Ray Sight() { return AimLockController::instance->GetRayFromPlayerCamera(); }
+
+    static float Degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+
+    // Degrees from the crosshair's heading to `to`, positive to the right.
+    static float YawTo(Vec3 to) {
+        const Ray sight = Sight();
+        const Vec3 ahead = Flat(sight.direction), way = Flat(to - sight.origin);
+        if (Length(way) < .01f || Length(ahead) < .01f) return 0;
+        const float turn = ahead.x * way.z - ahead.z * way.x;
+        return Degrees(std::atan2(-turn, Dot(ahead, way)));
+    }
+
+    // Degrees from the crosshair's pitch to `to`, positive up.
+    static float PitchTo(Vec3 to) {
+        const Ray sight = Sight();
+        const Vec3 way = Normalized(to - sight.origin);
+        return Degrees(std::asin(std::clamp(way.y, -1.f, 1.f)) -
+                       std::asin(std::clamp(sight.direction.y, -1.f, 1.f)));
+    }
+
+    // One frame of turning the camera toward `to`: the arrow keys while it is off by more than `within`.
+    void Face(Vec3 to, float within, bool pitch = false) {
+        const float yaw = YawTo(to);
+        Hold("Right", yaw > within);
+        Hold("Left", yaw < -within);
+        const float up = pitch ? PitchTo(to) : 0;
+        Hold("Up", pitch && up > within);
+        Hold("Down", pitch && up < -within);
+    }
+
+    // One frame of walking to `goal` along the navigation mesh's corners.
+    void StepTowards(Vec3 goal) {
+        if (goal != pathGoal || pathAge++ > RepathFrames) {
+            const NavPath path = Navigation::FindPath(Hero().position, goal);
+            corners = path.corners;
+            if (corners.empty()) corners = {goal};
+            next = corners.size() > 1 ? 1 : 0;
+            pathGoal = goal;
+            pathAge = 0;
+        }
+        const Vec3 at = Hero().position;
+        while (next + 1 < corners.size() && Distance(Flat(at), Flat(corners[next])) < CornerReach) ++next;
+        const Vec3 corner = corners[next];
+        Face(corner, 4);
+        const bool onWay = std::abs(YawTo(corner)) < WalkAim;
+        Hold("W", onWay);
+        Hold("Left Shift", onWay && Distance(Flat(at), Flat(goal)) > 12);
+        game->Step();
+    }
+
+    static Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+    // The nearest enemy of the quest that still stands.
+    static std::optional<Vec3> NearestEnemy() {
+        const GameManager& manager = *GameManager::Instance;
+        if (!manager.CurrentQuestData) return {};
+        std::optional<Vec3> nearest;
+        const Vec3 at = Hero().position;
+        auto consider = [&](const Ref<Object>& enemy) {
+            if (!enemy || !enemy->IsActive()) return;
+            const Vec3 there = enemy->Position();
+            if (!nearest || Distance(at, there) < Distance(at, *nearest)) nearest = there;
+        };
+        for (const Ref<Object>& enemy : manager.CurrentQuestData->Enemies_clone) consider(enemy);
+        return nearest;
+    }
+
+    // One frame of fighting: a gun in hand, into range, facing the enemy and firing. The range closes the
+    // longer one enemy stands, so that a car or a corner in the line of fire is walked round.
+    void StepFighting(Vec3 enemy) {
+        if (Distance(enemy, target) > TargetMoved) targetFrames = 0;
+        target = enemy;
+        ++targetFrames;
+        if (!Armed()) {
+            Hold("X", !held.contains("X"));
+            game->Step();
+            return;
+        }
+        Hold("X", false);
+        const float range =
+            std::max(CloseRange, FightRange - targetFrames / float(Driver::FramesPerSecond) / 2);
+        if (Distance(Flat(Hero().position), Flat(enemy)) > range) {
+            Hold("F", false);
+            Hold("D", false);
+            StepTowards(enemy);
+            return;
+        }
+        Hold("W", false);
+        Hold("Left Shift", false);
+        // Now and then a step aside, out of the way of whatever stands in the line of fire.
+        Hold("D", targetFrames % SidestepEvery > SidestepEvery - SidestepFrames);
+        Face(enemy + Vec3(0, 1, 0), 1, true);
+        Hold("F", std::abs(YawTo(enemy)) < FireAim);
+        game->Step();
+    }
+
+    // The assault rifle: quick enough to drop a soldier before his friends have worn the hero down.
+    static bool Armed() {
+        const auto inventory = FindHeroModel()->Get<Zorvik::CharacterInventory>();
+        return !inventory || (inventory->currentWeapon && inventory->currentWeapon->weaponIdShop == Gun);
+    }
+
+    // The nearest of the city's enemies that is up and fighting within `reach`: roaming soldiers and police
+    // shoot at the hero on the way.
+    static std::optional<Vec3> NearestThreat(float reach) {
+        std::optional<Vec3> nearest;
+        const Vec3 at = Hero().position;
+        const auto consider = [&](const Object& enemy) {
+            const Vec3 there = enemy.Position();
+            if (Distance(at, there) > reach) return;
+            if (!nearest || Distance(at, there) < Distance(at, *nearest)) nearest = there;
+        };
+        for (const Ref<EnemyHealth>& enemy : FindAllComponents<EnemyHealth>()) {
+            if (!enemy->Dead && enemy->IsEnabled() && enemy->Self().IsActive()) consider(enemy->Self());
+        }
+        // Passers-by of the gangs draw guns too.
+        for (const Ref<CivilianHealth>& walker : FindAllComponents<CivilianHealth>()) {
+            const Ref<EnemyAIPre> gun = walker->Self().Get<EnemyAIPre>();
+            if (!walker->IsDead && gun && gun->IsEnabled() && walker->Self().IsActive())
+                consider(walker->Self());
+        }
+        return nearest;
+    }
+
+    // The nearest food stand that is ready to serve.
+    static std::optional<Vec3> NearestFood() {
+        std::optional<Vec3> nearest;
+        const Vec3 at = Hero().position;
+        for (const Ref<FoodStallTrigger>& stand : FindAllComponents<FoodStallTrigger>()) {
+            if (stand->Once || !stand->Self().IsActive()) continue;
+            const Vec3 there = stand->Self().Position();
+            if (!nearest || Distance(at, there) < Distance(at, *nearest)) nearest = there;
+        }
+        return nearest;
+    }
+
+    std::set<std::string> held;
+
+private:
+    static constexpr int RepathFrames = 60;
+    static constexpr const char* Gun = "R0";
+    static constexpr int SidestepEvery = 180, SidestepFrames = 40;
+    std::vector<Vec3> corners;
+    Vec3 target{};
+    int targetFrames = 0;
+    size_t next = 0;
+    Vec3 pathGoal{1e9f, 0, 0};
+    int pathAge = 0;
+};

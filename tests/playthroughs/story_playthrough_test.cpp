@@ -10,6 +10,8 @@ namespace {
 using testing::Ge;
 
 constexpr int AgentsGift = 5000, QuestPay = 1200, QuestCount = 8;
+// The quest that the board's guide starts.
+constexpr int BoardQuest = 2;
 
 // Whether `wanted` appear in `seen` in this order, with anything between them.
 bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
@@ -49,9 +51,11 @@ protected:
     void PlayQuest(int index) {
         ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "CallStart")); }, 90s)) << "no call";
         const int coins = Stored(keys::Coins);
-        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "GangsterLoaction")); }, 3min)) << "not there";
+        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "GangsterLoaction")); }, 3min))
+            << "not there, health " << GameManager::Instance->Health;
         Snap("fight", index);
-        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "Complete_LirraRobot")); }, 4min)) << "not won";
+        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "Complete_LirraRobot")); }, 4min))
+            << "not won, health " << GameManager::Instance->Health;
         Snap("end", index);
         const int next = (index + 1) % QuestCount;
         const std::string coming = "Comming_Quest_no" + std::to_string(next + 1);
@@ -67,6 +71,26 @@ protected:
                        Quest(index, "GangsterLoaction"), Quest(index, "Complete_LirraRobot"),
                        "QuestUpDanceStart", "QuestUpDanceEnd", coming});
         EXPECT_TRUE(InOrder(events, wanted)) << index << ": " << testing::PrintToString(events);
+        events.clear();
+    }
+
+    // After the second quest the board's guide opens the board and starts the third quest as a board
+    // mission, which plays through the same calls and scenes but leaves the story where it stands.
+    void ReachBoardMissionFight() {
+        ASSERT_TRUE(PlayUntil([&] { return Heard("MapQuest_Tut_Start"); }, 1min)) << "no guide";
+        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(BoardQuest, "GangsterLoaction")); }, 3min))
+            << "not there, health " << GameManager::Instance->Health;
+        EXPECT_TRUE(
+            InOrder(events, {"MapQuest_Tut_Pick", "MapQuest_Tut_Start", Quest(BoardQuest, "CallStart"),
+                             Quest(BoardQuest, "AgentLoction"), Quest(BoardQuest, "GangsterLoaction")}))
+            << testing::PrintToString(events);
+        EXPECT_EQ(Stored(keys::CurrentQuest), BoardQuest);
+    }
+
+    void WinBoardMission() {
+        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(BoardQuest, "Complete_LirraRobot")); }, 4min))
+            << "not won, health " << GameManager::Instance->Health;
+        EXPECT_EQ(Stored(keys::CurrentQuest), BoardQuest);
         events.clear();
     }
 
@@ -93,18 +117,38 @@ private:
     static constexpr float ThreatReach = 12;
     static constexpr int HungryHealth = 900, PackHealth = 850;
     static constexpr float PackReach = 30;
+    static constexpr int ReadingFrames = Driver::FramesPerSecond;
+    int reading = 0;
 
     // The screens that the story puts in the way, and how a player gets past each: the calls are taken,
-    // the agent's scene skipped for free, the skin offer declined and the house adverts closed.
+    // the agent's scene skipped for free, the skin offer declined, the house adverts closed and the rating
+    // given, and the board's guide followed.
     bool PassScreens() {
-        return TapAnyOf({"Answer", "Accept", "SkipWithout_Ad", "WatchAdBoxBackBtn", "CloseAdvert"});
+        return TapAnyOf(
+                   {"Answer", "Accept", "SkipWithout_Ad", "WatchAdBoxBackBtn", "CloseAdvert", "Star5"}) ||
+               PassGuide();
+    }
+
+    // The board's guide: each step's words are read before its control is pressed.
+    bool PassGuide() {
+        for (const char* name : {"OpenBoard", "SelectMapQuest_tut", "StartFirstMission"}) {
+            if (!Touchable(name)) continue;
+            if (++reading < ReadingFrames) {
+                game->Step();
+                return true;
+            }
+            reading = 0;
+            Tap(name);
+            return true;
+        }
+        return false;
     }
 
     // One frame of the player: past the screens, then to what matters most.
     void PlayAFrame() {
         for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
         if (PassScreens()) return;
-        if (!Touchable("Jump") || !FindHero()) {
+        if (!Touchable("Horizontal") || !FindHero()) {
             LetGoOfAll();
             game->Step();
             return;
@@ -116,19 +160,19 @@ private:
             Distance(manager.HealthPickUpObject->Position(), at) < PackReach)
             return StepTowards(manager.HealthPickUpObject->Position());
         if (manager.isQuestStartAtEnemyLocation) {
-            // Whoever of the city joins the fight nearer than the quest's own is shot first.
+            // Whoever of the city joins the fight nearer than the quest's own is shot first, on the ground.
             const auto enemy = NearestEnemy(), threat = NearestThreat(ThreatReach);
-            if (threat && (!enemy || Distance(*threat, at) < Distance(*enemy, at)))
-                return StepFighting(*threat);
-            if (enemy) return StepFighting(*enemy);
+            const auto foe =
+                threat && (!enemy || Distance(*threat, at) < Distance(*enemy, at)) ? threat : enemy;
+            if (foe) return Flying() ? StepLanding() : StepFighting(*foe);
         }
         // Between quests the bot keeps out of the street's fights and tops up at a food stand.
         if (manager.Health < HungryHealth && !manager.OnQuest) {
-            if (const auto food = NearestFood()) return StepTowards(*food);
+            if (const auto food = NearestFood()) return StepTravelling(*food);
         }
         for (const Ref<Object>& goal :
              {manager.CollectibleItem, manager.QuestDeliveryObject, manager.QuestObject}) {
-            if (manager.OnQuest && goal && goal->IsActive()) return StepTowards(goal->Position());
+            if (manager.OnQuest && goal && goal->IsActive()) return StepTravelling(goal->Position());
         }
         LetGoOfAll();
         game->Step();
@@ -137,20 +181,25 @@ private:
     std::vector<std::string> events;
 };
 
-TEST_F(StoryPlaythrough, ABotTakesTheFirstVisitAndTheFirstQuestAndIsCalledForTheSecond) {
+// The first visit, the first two quests of the story, and the board's guide, which starts the third as a
+// board mission; the bot reaches that mission's fight with the story still at the third quest.
+TEST_F(StoryPlaythrough, ABotPlaysTheFirstTwoQuestsAndTheBoardsGuideTakesItToTheThirdsFight) {
     PlayFirstVisit();
-    PlayQuest(0);
-    EXPECT_TRUE(PlayUntil([&] { return Heard(Quest(1, "CallStart")); }, 1min));
+    for (int quest = 0; quest < 2; ++quest) ASSERT_NO_FATAL_FAILURE(PlayQuest(quest));
+    ASSERT_NO_FATAL_FAILURE(ReachBoardMissionFight());
 }
 
-// The whole story. The bot falls in the second quest's fight: it comes to it with about a third of its
-// health, worn down on the way by the city's soldiers, whose shots land from twenty metres and through
-// walls, and the soldiers and dogs there finish it. Set STORY_SHOTS to a folder for each fight's and end's
-// picture.
+// The whole story. The bot stops at the board mission's fight against the rogue robots: it stands in range
+// firing the rifle and the robots do not fall within four minutes. Set STORY_SHOTS to a folder for each
+// fight's and end's picture.
 TEST_F(StoryPlaythrough, DISABLED_ABotPlaysEveryQuestInOrderAndTheStoryComesRoundAgain) {
     if (const char* folder = std::getenv("STORY_SHOTS")) shots = folder;
     PlayFirstVisit();
     for (int quest = 0; quest < QuestCount; ++quest) {
+        if (quest == BoardQuest) {
+            ReachBoardMissionFight();
+            WinBoardMission();
+        }
         PlayQuest(quest);
         if (HasFatalFailure()) FAIL() << "the bot stopped in quest " << quest;
     }

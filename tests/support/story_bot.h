@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "character/hub/robot_controller.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "combat/weapons/character_inventory.h"
 #include "combat/weapons/weapon.h"
@@ -60,10 +61,12 @@ protected:
 
     static float Degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
 
-    // Degrees from the crosshair's heading to `to`, positive to the right.
-    static float YawTo(Vec3 to) {
+    // Degrees from the crosshair's heading to `to` as seen from `from` (the camera when not given), positive
+    // to the right. The hero's way is seen from the hero: a goal within the camera's reach behind it would
+    // swing round as the camera turns.
+    static float YawTo(Vec3 to, std::optional<Vec3> from = {}) {
         const Ray sight = Sight();
-        const Vec3 ahead = Flat(sight.direction), way = Flat(to - sight.origin);
+        const Vec3 ahead = Flat(sight.direction), way = Flat(to - from.value_or(sight.origin));
         if (Length(way) < .01f || Length(ahead) < .01f) return 0;
         const float turn = ahead.x * way.z - ahead.z * way.x;
         return Degrees(std::atan2(-turn, Dot(ahead, way)));
@@ -78,8 +81,8 @@ protected:
     }
 
     // One frame of turning the camera toward `to`: the arrow keys while it is off by more than `within`.
-    void Face(Vec3 to, float within, bool pitch = false) {
-        const float yaw = YawTo(to);
+    void Face(Vec3 to, float within, bool pitch = false, std::optional<Vec3> from = {}) {
+        const float yaw = YawTo(to, from);
         Hold("Right", yaw > within);
         Hold("Left", yaw < -within);
         const float up = pitch ? PitchTo(to) : 0;
@@ -100,14 +103,61 @@ protected:
         const Vec3 at = Hero().position;
         while (next + 1 < corners.size() && Distance(Flat(at), Flat(corners[next])) < CornerReach) ++next;
         const Vec3 corner = corners[next];
-        Face(corner, 4);
-        const bool onWay = std::abs(YawTo(corner)) < WalkAim;
+        Face(corner, 4, false, at);
+        // Back to a level look after a flight, whose landing leaves the camera looking down on the hero.
+        Hold("Up", Sight().direction.y < -LevelSight);
+        const bool onWay = std::abs(YawTo(corner, at)) < WalkAim;
         Hold("W", onWay);
         Hold("Left Shift", onWay && Distance(Flat(at), Flat(goal)) > 12);
         game->Step();
     }
 
     static Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+    static bool Flying() {
+        const Ref<Zorvik::RobotController> hub = FindHeroModel()->Get<Zorvik::RobotController>();
+        return hub && hub->isFlying;
+    }
+
+    // One frame of going to `goal` as a player would: a short way on foot, a long one over the roofs, high
+    // above the range of the street's guns, coming down on the spot.
+    void StepTravelling(Vec3 goal) {
+        const Vec3 at = Hero().position;
+        const float away = Distance(Flat(at), Flat(goal));
+        if (!Flying()) {
+            if (away < FlyFrom) return StepTowards(goal);
+            return StepPressing("Q");
+        }
+        if (away < LandWithin) return StepLanding();
+        Hold("C", false);
+        // Straight up out of the street first, then level and on.
+        const bool climbing = at.y < Cruise;
+        // The rise key only reaches its button once the flying controls are up; a press that went to the
+        // jump before them is let go and pressed again.
+        const bool rising = at.y > lastHeight + .01f;
+        lastHeight = at.y;
+        Hold("Space", climbing && Touchable("Up") && (rising || !held.contains("Space")));
+        Face({goal.x, at.y, goal.z}, 2, true);
+        Hold("W", at.y > TowerTops && std::abs(YawTo(goal)) < WalkAim);
+        Hold("Left Shift", false);
+        game->Step();
+    }
+
+    // One frame of coming down to the ground, and out of the air once on it.
+    void StepLanding() {
+        Hold("W", false);
+        Hold("Space", false);
+        const bool grounded = FindHeroModel()->Get<Zorvik::RobotController>()->isGrounded;
+        Hold("C", !grounded);
+        if (grounded) return StepPressing("Q");
+        game->Step();
+    }
+
+    // One frame with `key` pressed, let go on the next.
+    void StepPressing(const std::string& key) {
+        Hold(key, !held.contains(key));
+        game->Step();
+    }
 
     // The nearest enemy of the quest that still stands.
     static std::optional<Vec3> NearestEnemy() {
@@ -197,6 +247,9 @@ protected:
 
 private:
     static constexpr int RepathFrames = 60;
+    static constexpr float LevelSight = .4f;
+    // Farther than this the bot flies; it cruises above the tallest towers and lands this near the goal.
+    static constexpr float FlyFrom = 60, Cruise = 110, TowerTops = 100, LandWithin = 9;
     static constexpr const char* Gun = "R0";
     static constexpr int SidestepEvery = 180, SidestepFrames = 40;
     std::vector<Vec3> corners;
@@ -205,4 +258,5 @@ private:
     size_t next = 0;
     Vec3 pathGoal{1e9f, 0, 0};
     int pathAge = 0;
+    float lastHeight = 0;
 };

@@ -19,7 +19,7 @@ const std::array<QuestPage, QuestCount>& Pages() {
          {}},
         {"The Stolen Core",
          "Soldiers and their dogs guard a power core stolen from the robot works. Take it back.",
-         QuestKind::Deliver, Crossing(1, 1), Crossing(3, 2)},
+         QuestKind::Deliver, Crossing(2, 2), Crossing(3, 2)},
         {"Rogue Robots",
          "The gang has turned four city robots against us. Shut them down.",
          QuestKind::Fight,

@@ -1,5 +1,7 @@
 #include "gameplay/missions/map_mission_manager.h"
 
+#include <utility>
+
 #include "combat/damage/cut_mesh_on_death.h"
 #include "core/audio/sound_manager.h"
 #include "core/flow/global_timer.h"
@@ -233,8 +235,13 @@ void MapMissionManager::Abort_Mission_fun() {
     CallAfter(ControlsAfterAbort, &MapMissionManager::showControles_fun);
 }
 
+// A request inside the guard is kept for its end rather than dropped: the lit control's tap that comes in the
+// guard's half second would otherwise leave the guide on its step for good, covering the screen.
 void MapMissionManager::NextStep(int currentstep) {
-    if (btn_Pressed) return;
+    if (btn_Pressed) {
+        heldStep = currentstep;
+        return;
+    }
     for (const MapQuestTutorial& step : MapQuestTutSteps) Switch(step.MapQuest_Steps, false);
     if (currentstep < static_cast<int>(MapQuestTutSteps.size())) {
         const MapQuestTutorial& step = MapQuestTutSteps[currentstep];
@@ -262,6 +269,7 @@ void MapMissionManager::NextStep(int currentstep) {
 Routine MapMissionManager::ReleaseStepGuard() {
     co_await RealSeconds(StepGuard);
     Delay_fun();
+    if (const std::optional<int> step = std::exchange(heldStep, std::nullopt)) NextStep(*step);
 }
 
 void MapMissionManager::showControles_fun() {

@@ -6,6 +6,7 @@
 //     if (MapMissionManager::instance && !MapMissionManager::instance->isAbortQuest) Store();
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     Routine ReleaseStepGuard();
+
+    // The step asked for while the guard was up, taken when it comes down.
+    std::optional<int> heldStep;
 };
 
 // On each icon of the board: a tap selects its mission.

@@ -150,11 +150,10 @@ TEST_F(Board, TheGuideGoesOnWhileTheBigMapHasStoppedTime) {
     Time::SetScale(0);
     board->NextStep(0);
     EXPECT_TRUE(board->MapQuestTutSteps[0].MapQuest_Steps->IsActive());
-    // A second tap at once is dropped.
+    // A second tap at once waits for the guard to come down, and is taken then: the guide never sticks.
     board->NextStep(1);
     EXPECT_FALSE(board->MapQuestTutSteps[1].MapQuest_Steps->IsActive());
     Wait(0.6s);
-    board->NextStep(1);
     EXPECT_TRUE(board->MapQuestTutSteps[1].MapQuest_Steps->IsActive());
     EXPECT_FALSE(board->MapQuestTutSteps[0].MapQuest_Steps->IsActive());
     Wait(0.6s);

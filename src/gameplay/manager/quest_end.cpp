@@ -93,7 +93,8 @@ void GameManager::CompleteQuest() {
     }
     OnQuest = false;
     SetAllActive({QuestInstructionBox}, true);
-    SetAllActive({AllPlayerControls, QuestKillBox}, false);
+    // The carried item's badge goes too: nothing else hides it, and it stood over the next quest.
+    SetAllActive({AllPlayerControls, QuestKillBox, QuestCollectibleItemBox}, false);
     QuestKillCount = 0;
     if (MapPathCreator::Instance) MapPathCreator::Instance->HideLine();
     if (Sounds()) SetAllActive({Sounds()->BGM_Fight_start}, false);

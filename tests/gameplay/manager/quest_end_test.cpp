@@ -64,7 +64,9 @@ TEST_F(QuestEnd, TheBannerHasOneBlankOnlyForTheFourthQuest) {
 
 TEST_F(QuestEnd, AQuestEndPaysCountsDownAndMovesTheStoryOnWithTheNextCallArmed) {
     At(3);
+    Manager().QuestCollectibleItemBox = AddObject("CarriedItem");
     Manager().CompleteQuest();
+    EXPECT_FALSE(Shown(Manager().QuestCollectibleItemBox)) << "the carried item's badge goes with its quest";
     EXPECT_EQ(Says(Manager().QuestInstructionText), "Quest Completed!");
     EXPECT_THAT(events, testing::Contains("Quest4Complete_LirraRobot"));
     Wait(1s);

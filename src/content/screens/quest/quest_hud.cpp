@@ -37,17 +37,9 @@ void AddKills(Object& line, GameManager& manager) {
     manager.QuestKillBox = kills;
 }
 
-// The carried item's badge: the rules show it at the pick-up and leave it, so it goes when its quest does.
-class EndsWithItsQuest : public Component {
-    void OnUpdate() override {
-        if (GameManager::Instance && !GameManager::Instance->OnQuest) Self().Hide();
-    }
-};
-
 void AddCarried(Object& line, GameManager& manager) {
     Object& item = AddPill(line, "QuestCollectibleItemBox", "inventory_2", palette::Gold);
     manager.QuestCollectibleItemBoxText = AddText(item, "Label", "", Count, {.size = {170, 40}});
-    item.Add<EndsWithItsQuest>();
     item.Hide();
     manager.QuestCollectibleItemBox = item;
 }

@@ -58,16 +58,4 @@ TEST_F(QuestScreensInCity, ThePassingWordsHideThemselvesAfterTheirOwnTime) {
     }
 }
 
-// The rules show the carried item's badge at the pick-up and never hide it; it goes with its quest.
-TEST_F(QuestScreensInCity, TheCarriedItemsBadgeGoesWithItsQuest) {
-    manager->OnQuest = true;
-    manager->QuestInstructionBox->Show();
-    manager->QuestCollectibleItemBox->Show();
-    Wait(0.2s);
-    EXPECT_TRUE(manager->QuestCollectibleItemBox->IsShown());
-    manager->OnQuest = false;
-    Wait(0.1s);
-    EXPECT_FALSE(manager->QuestCollectibleItemBox->IsShown());
-}
-
 }  // namespace

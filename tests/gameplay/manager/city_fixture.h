@@ -64,30 +64,34 @@ protected:
         Analytics::OnSent().Add(Manager(), [this](const std::string& name) { events.push_back(name); });
     }
 
+    // Gives each of the manager's fields an object of that name under `root`, shown or hidden.
+    using Piece = std::pair<Ref<Object> GameManager::*, const char*>;
+    static void GiveObjects(GameManager& manager, Object& root, bool shown,
+                            std::initializer_list<Piece> pieces) {
+        for (auto [field, name] : pieces)
+            manager.*field = shown ? root.AddChild(name) : root.AddHiddenChild(name);
+    }
+
     static GameManager& BuildCity() {
         Object& root = AddObject("City");
         auto& manager = root.Add<GameManager>();
-        for (auto [field, name] : std::initializer_list<std::pair<Ref<Object> GameManager::*, const char*>>{
-                 {&GameManager::HurtScreen, "Hurt"},
-                 {&GameManager::DeathScreen, "Death"},
-                 {&GameManager::FailedScreen, "Failed"},
-                 {&GameManager::PauseScreen, "Paused"},
-                 {&GameManager::DumyLoading, "Cover"},
-                 {&GameManager::InteractableTutorialWindow, "Hint"},
-                 {&GameManager::HealthUpTextFlash, "HealthUp"},
-                 {&GameManager::EnergyUpTextFlash, "EnergyUp"},
-                 {&GameManager::EnergyShield, "Shield"}}) {
-            manager.*field = root.AddHiddenChild(name);
-        }
-        for (auto [field, name] : std::initializer_list<std::pair<Ref<Object> GameManager::*, const char*>>{
-                 {&GameManager::AllControls, "Controls"},
-                 {&GameManager::MapCanvas, "MiniMap"},
-                 {&GameManager::IndicatorCanvas, "Indicators"},
-                 {&GameManager::NavigationInterface, "Navigation"},
-                 {&GameManager::UserInterface, "Hud"},
-                 {&GameManager::PlayerInterface, "Player"}}) {
-            manager.*field = root.AddChild(name);
-        }
+        GiveObjects(manager, root, false,
+                    {{&GameManager::HurtScreen, "Hurt"},
+                     {&GameManager::DeathScreen, "Death"},
+                     {&GameManager::FailedScreen, "Failed"},
+                     {&GameManager::PauseScreen, "Paused"},
+                     {&GameManager::DumyLoading, "Cover"},
+                     {&GameManager::InteractableTutorialWindow, "Hint"},
+                     {&GameManager::HealthUpTextFlash, "HealthUp"},
+                     {&GameManager::EnergyUpTextFlash, "EnergyUp"},
+                     {&GameManager::EnergyShield, "Shield"}});
+        GiveObjects(manager, root, true,
+                    {{&GameManager::AllControls, "Controls"},
+                     {&GameManager::MapCanvas, "MiniMap"},
+                     {&GameManager::IndicatorCanvas, "Indicators"},
+                     {&GameManager::NavigationInterface, "Navigation"},
+                     {&GameManager::UserInterface, "Hud"},
+                     {&GameManager::PlayerInterface, "Player"}});
         manager.InteractableTutorialText = root.AddChild("HintText").Add<Text>();
         manager.HealthFiller = root.AddChild("HealthBar").Add<Image>();
         manager.EnergyLightningButton = root.AddChild("Lightning").Add<Button>();

@@ -22,18 +22,16 @@ protected:
         phone.AddChild("Incoming");
         phone.AddHiddenChild("Talking");
         manager.CallScreen = phone;
-        for (auto [field, name] : std::initializer_list<std::pair<Ref<Object> GameManager::*, const char*>>{
-                 {&GameManager::FirstCallBox, "CallBox"},
-                 {&GameManager::CallResumeButton, "CallBack"},
-                 {&GameManager::CallRecjectButton, "HangUp"},
-                 {&GameManager::QuestInstructionBox, "Objective"},
-                 {&GameManager::QuestStarterObject, "Giver"},
-                 {&GameManager::CallScreenPanal_QPA, "AgentCall"},
-                 {&GameManager::ObjectivePanal, "Banner"},
-                 {&GameManager::StartScreen, "Intro"},
-                 {&GameManager::InteractableTutorialObject, "Tour"}}) {
-            manager.*field = city.AddHiddenChild(name);
-        }
+        GiveObjects(manager, city, false,
+                    {{&GameManager::FirstCallBox, "CallBox"},
+                     {&GameManager::CallResumeButton, "CallBack"},
+                     {&GameManager::CallRecjectButton, "HangUp"},
+                     {&GameManager::QuestInstructionBox, "Objective"},
+                     {&GameManager::QuestStarterObject, "Giver"},
+                     {&GameManager::CallScreenPanal_QPA, "AgentCall"},
+                     {&GameManager::ObjectivePanal, "Banner"},
+                     {&GameManager::StartScreen, "Intro"},
+                     {&GameManager::InteractableTutorialObject, "Tour"}});
         manager.MasterUserInterface = city.AddChild("Play");
         for (auto [field, name] : std::initializer_list<std::pair<Ref<Text> GameManager::*, const char*>>{
                  {&GameManager::CallManagerText, "Caller"},

@@ -24,25 +24,21 @@ protected:
         itemsMade = 0;
         GameManager& game = Manager();
         Object& root = game.Self();
-        for (auto [field, name] : std::initializer_list<std::pair<Ref<Object> GameManager::*, const char*>>{
-                 {&GameManager::QuestKillBox, "KillBox"},
-                 {&GameManager::QuestCompletedFightText, "FightWon"},
-                 {&GameManager::Skip_btn, "Skip"},
-                 {&GameManager::SkipWithout_Ad, "FreeSkip"},
-                 {&GameManager::TapToSkip_btn, "TapToSkip"},
-                 {&GameManager::WatchVideoPanal, "WatchToSkip"},
-                 {&GameManager::adNotAvaible, "NoAdvert"},
-                 {&GameManager::timerTextBg, "SkipTimer"},
-                 {&GameManager::QuestCollectibleItemBox, "Carried"}}) {
-            game.*field = root.AddHiddenChild(name);
-        }
+        GiveObjects(game, root, false,
+                    {{&GameManager::QuestKillBox, "KillBox"},
+                     {&GameManager::QuestCompletedFightText, "FightWon"},
+                     {&GameManager::Skip_btn, "Skip"},
+                     {&GameManager::SkipWithout_Ad, "FreeSkip"},
+                     {&GameManager::TapToSkip_btn, "TapToSkip"},
+                     {&GameManager::WatchVideoPanal, "WatchToSkip"},
+                     {&GameManager::adNotAvaible, "NoAdvert"},
+                     {&GameManager::timerTextBg, "SkipTimer"},
+                     {&GameManager::QuestCollectibleItemBox, "Carried"}});
         game.Skip_btn->Add<Button>();
-        for (auto [field, name] : std::initializer_list<std::pair<Ref<Object> GameManager::*, const char*>>{
-                 {&GameManager::AllPlayerControls, "PlayerControls"},
-                 {&GameManager::HudCanvas, "HudCanvas"},
-                 {&GameManager::MiniMapSmallCanvas, "SmallMap"}}) {
-            game.*field = root.AddChild(name);
-        }
+        GiveObjects(game, root, true,
+                    {{&GameManager::AllPlayerControls, "PlayerControls"},
+                     {&GameManager::HudCanvas, "HudCanvas"},
+                     {&GameManager::MiniMapSmallCanvas, "SmallMap"}});
         game.QuestObject = root.AddHiddenChild("Marker");
         game.QuestObject->Add<QuestPlayer>();
         Object& giver = root.AddHiddenChild("Giver");

@@ -35,7 +35,7 @@ RewardedInterPanel& AddRewardPanel(Object& canvas) {
     AddIcon(prize, "emoji_events", {.size = {72, 72}}, palette::Gold);
     panel.RewardMsg = AddHeading(prize, "RewardMsg", "", {anchor::Left, {}, {Fill, Fill}});
     panel.msg = AddText(dialog.body, "Countdown", "", {.size = 30, .color = palette::Cyan, .bold = true});
-    AddButton(AddRow(dialog.body, "Answers"), "Nothanks", {"close", "No thanks", Kind::Secondary, "Escape"})
+    AddAnswer(dialog.body, "Nothanks", {"close", "No thanks", Kind::Secondary, "Escape"})
         .OnClick.Bind(panel, &RewardedInterPanel::Nothanks);
     return panel;
 }

@@ -99,16 +99,14 @@ void AddRewardedVideo(Object& dialogs, GameManager& manager) {
     const Dialog success =
         AddDialog(dialogs, "RewardedVideoSuccessWindow", skins::Coin(), "Coins earned", DialogWidth);
     AddBody(success.body, "Words", "Thanks for watching. Your coins are in your wallet.");
-    AddButton(AddRow(success.body, "Answers"), "BackFromRewardedSuccess",
-              {"check", "Great", Kind::Primary, "Return"})
+    AddAnswer(success.body, "BackFromRewardedSuccess", {"check", "Great", Kind::Primary, "Return"})
         .OnClick.Bind(manager, &GameManager::BackFromRewardedSuccess);
     manager.RewardedVideoSuccessWindow = success.root;
 
     const Dialog failure =
         AddDialog(dialogs, "RewardedVideoFailureWindow", "wifi_off", "No video", DialogWidth);
     AddBody(failure.body, "Words", "No video is ready right now. Try again later.");
-    AddButton(AddRow(failure.body, "Answers"), "BackFromRewardedFailure",
-              {"arrow_back", "Back", Kind::Secondary, "Escape"})
+    AddAnswer(failure.body, "BackFromRewardedFailure", {"arrow_back", "Back", Kind::Secondary, "Escape"})
         .OnClick.Bind(manager, &GameManager::BackFromRewardedFailure);
     manager.RewardedVideoFailureWindow = failure.root;
 }
@@ -122,8 +120,7 @@ void AddPreAdvert(Object& dialogs, GameManager& manager) {
     countdown.Hide();
     manager.RewardedInterstialAdPanel = countdown;
     manager.RewardedInterstialAdPanelText = LabelOf(countdown);
-    AddButton(AddRow(box.body, "Answers"), "CloseDirectAds",
-              {"close", "No thanks", Kind::Secondary, "Escape"})
+    AddAnswer(box.body, "CloseDirectAds", {"close", "No thanks", Kind::Secondary, "Escape"})
         .OnClick.Bind(manager, &GameManager::CloseDirectAds);
     manager.RewardBox = box.root;
 }

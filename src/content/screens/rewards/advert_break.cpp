@@ -24,8 +24,7 @@ void AddNoAdvertWindow(Object& canvas, AdManager& ads) {
     const Dialog none =
         AddDialog(canvas, "NoAdToDisplayWindow", "tv_off", "No advert right now", WindowWidth);
     AddBody(none.body, "Words", "There is nothing to show this time. Back to the streets!");
-    AddButton(AddRow(none.body, "Answers"), "NoAdsToDisplayBack",
-              {"play_arrow", "Keep playing", Kind::Primary, "Return"})
+    AddAnswer(none.body, "NoAdsToDisplayBack", {"play_arrow", "Keep playing", Kind::Primary, "Return"})
         .OnClick.Bind(ads, &AdManager::NoAdsToDisplayBack);
     ads.NoAdToDisplayWindow = none.root;
 }
@@ -33,8 +32,7 @@ void AddNoAdvertWindow(Object& canvas, AdManager& ads) {
 void AddTapToContinue(Object& canvas, AdManager& ads) {
     const Dialog tap = AddDialog(canvas, "TapToContinueWindow", "sports_score", "Well done", WindowWidth);
     AddBody(tap.body, "Words", "Your reward is safe. Ready for more?");
-    AddButton(AddRow(tap.body, "Answers"), "TapToContinue",
-              {"play_arrow", "Continue", Kind::Primary, "Return"})
+    AddAnswer(tap.body, "TapToContinue", {"play_arrow", "Continue", Kind::Primary, "Return"})
         .OnClick.Bind(ads, &AdManager::TapToContinue);
     ads.TapToContinueWindow = tap.root;
 }
@@ -64,8 +62,7 @@ void AddBackToGameplay(Object& canvas, AdManager& ads) {
     const Dialog back =
         AddDialog(canvas, "BackToGameplayPanel", "location_city", "Thanks for watching", WindowWidth);
     AddBody(back.body, "Words", "The city is where you left it.");
-    AddButton(AddRow(back.body, "Answers"), "BackToGameplay",
-              {"play_arrow", "Back to the city", Kind::Primary, "Return"})
+    AddAnswer(back.body, "BackToGameplay", {"play_arrow", "Back to the city", Kind::Primary, "Return"})
         .OnClick.Bind(back.root, &Object::Hide);
     ads.BackToGameplayPanel = back.root;
 }

@@ -159,7 +159,7 @@ void AddOffer(Object& canvas, AdManager& ads, const DialogSet& set) {
 void AddRewardGiven(Object& canvas, AdManager& ads, const DialogSet& set) {
     const Dialog given = AddDialog(canvas, "RewardBox" + set.suffix, "celebration", "Reward unlocked");
     ads.*set.rewardText = AddBody(given.body, "RewardText" + set.suffix, "", {.size = {Fill, 72}});
-    Button& back = AddButton(AddRow(given.body, "Answers"), "RewardedCompleteBackBtn" + set.suffix,
+    Button& back = AddAnswer(given.body, "RewardedCompleteBackBtn" + set.suffix,
                              {"check", "Great", Kind::Primary, "Return"});
     back.OnClick.Bind(given.root, &Object::Hide);
     ads.*set.rewardBack = back;
@@ -170,7 +170,7 @@ void AddNoVideo(Object& canvas, AdManager& ads, const DialogSet& set) {
     const Dialog none =
         AddDialog(canvas, "VideoNotAvailableDialogBox" + set.suffix, "videocam_off", "No video");
     AddBody(none.body, "Words", "There is no video to watch just now. Try again in a little while.");
-    Button& close = AddButton(AddRow(none.body, "Answers"), "CloseBtnADNotAvaible" + set.suffix,
+    Button& close = AddAnswer(none.body, "CloseBtnADNotAvaible" + set.suffix,
                               {"close", "Close", Kind::Secondary, "Escape"});
     close.OnClick.Bind(none.root, &Object::Hide);
     ads.*set.closeNoVideo = close;

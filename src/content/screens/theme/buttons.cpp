@@ -1,6 +1,7 @@
 #include "content/screens/theme/buttons.h"
 
 #include "content/screens/theme/clicking.h"
+#include "content/screens/theme/panels.h"
 #include "platform/ui/canvas.h"
 
 namespace theme {
@@ -47,6 +48,10 @@ Button& AddButton(Object& parent, std::string name, const Face& face, const Plac
     Wear(button, skins::Slab(face.kind));
     Touchable(place).Apply(Widget::Of(button), {AddSlabFace(button, face), TouchSize});
     return button.Add<Clicking<Button>>();
+}
+
+Button& AddAnswer(Object& body, std::string name, const Face& face) {
+    return AddButton(AddRow(body, "Answers"), std::move(name), face);
 }
 
 void DressAsDisc(Button& button, const Face& face) {

@@ -19,6 +19,8 @@ struct Face {
 
 // As wide as its label needs.
 Button& AddButton(Object& parent, std::string name, const Face& face, const Place& place = {});
+// A dialog's one answer, in a row of its own under the words of its `body`.
+Button& AddAnswer(Object& body, std::string name, const Face& face);
 // Its label, if it has one, hangs under it.
 Button& AddRoundButton(Object& parent, std::string name, const Face& face, const Place& place = {});
 // The round cross, on Escape: for a dialog's header or a screen's corner.

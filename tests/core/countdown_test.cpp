@@ -13,7 +13,7 @@ namespace {
 
 class Countdown : public PlatformTest {
 protected:
-    void Begin(const char* scene) {
+    void Begin(const char* scene, bool withSecretMode = true) {
         const auto city = [] {
             AddObject("Manager").Add<GameManager>().MasterUserInterface = AddObject("Hud");
         };
@@ -24,9 +24,9 @@ protected:
             Settings::SetInt(keys::GamePlayFirstRun, 1);
             Settings::SetInt(keys::ShopGuideDone, 1);
         };
-        Restart({.scenes = {{{"Splash_test"}, [] {}}, {{"GamePlayMain"}, city}, {{"secretMode"}, [] {}}},
-                 .firstScene = scene,
-                 .prelude = services});
+        SceneList scenes{{{"Splash_test"}, [] {}}, {{"GamePlayMain"}, city}};
+        if (withSecretMode) scenes.push_back({{"secretMode"}, [] {}});
+        Restart({.scenes = scenes, .firstScene = scene, .prelude = services});
         Step();
     }
 
@@ -57,6 +57,18 @@ TEST_F(Countdown, BetweenQuestsItsEndUnlocksAndLoadsTheSecretModeOnce) {
     EXPECT_FALSE(Timer().TimerImage->IsActive());
     Wait(20s);
     EXPECT_EQ(Scenes::CurrentName(), "GamePlayMain");
+}
+
+// Until the game has the secret mode, the city plays on when the countdown ends.
+TEST_F(Countdown, WithoutTheSecretModesSceneItsEndLeavesThePlayerInTheCity) {
+    Begin("GamePlayMain", false);
+    GameManager::Instance->CallScreenTimeActive = true;
+    Wait(15s);
+    EXPECT_TRUE(Timer().IsTimerStop);
+    EXPECT_EQ(Scenes::CurrentName(), "GamePlayMain");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Timer().UnlockedPopup->IsActive());
+    EXPECT_FALSE(Timer().loadingScreen->IsActive());
 }
 
 TEST_F(Countdown, InAQuestOrOutsideTheCityItOnlyStops) {

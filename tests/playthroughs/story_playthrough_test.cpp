@@ -10,8 +10,9 @@ namespace {
 using testing::Ge;
 
 constexpr int AgentsGift = 5000, QuestPay = 1200, QuestCount = 8;
-// The quest that the board's guide starts.
-constexpr int BoardQuest = 2;
+// The quest that the board's guide starts, and the stored index when the rating panel comes: at the end of
+// the fourth quest, before the story moves on.
+constexpr int BoardQuest = 2, RatedAt = 3;
 
 // Whether `wanted` appear in `seen` in this order, with anything between them.
 bool InOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
@@ -49,9 +50,12 @@ protected:
 
     // Plays quest `index` from its call to the stored index moving on, and checks what it paid.
     void PlayQuest(int index) {
+        // The agent's scene plays the first time only; a quest played again goes straight to its end.
+        const bool agentScene = index <= 2 && Stored(keys::AgentCutSceneSeen(index)) != 1;
         ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "CallStart")); }, 90s)) << "no call";
         const int coins = Stored(keys::Coins);
-        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "GangsterLoaction")); }, 3min))
+        // A hurt hero eats before calling back.
+        ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "GangsterLoaction")); }, 6min))
             << "not there, health " << GameManager::Instance->Health;
         Snap("fight", index);
         ASSERT_TRUE(PlayUntil([&] { return Heard(Quest(index, "Complete_LirraRobot")); }, 4min))
@@ -63,9 +67,8 @@ protected:
         EXPECT_EQ(Stored(keys::CurrentQuest), next);
         EXPECT_THAT(Stored(keys::Coins), Ge(coins + QuestPay)) << index;
         std::vector<std::string> wanted{Quest(index, "CallStart"), Quest(index, "CallEnd")};
-        if (index <= 2)
-            wanted.insert(wanted.end(), {Quest(index, "AgentLoactionCutscenStart"),
-                                         Quest(index, "AgentLocationCutscenEnd")});
+        if (agentScene) wanted.push_back(Quest(index, "AgentLoactionCutscenStart"));
+        if (index <= 2) wanted.push_back(Quest(index, "AgentLocationCutscenEnd"));
         wanted.insert(wanted.end(),
                       {"CameraPaning_showEnmies", "CameraPaning_End", Quest(index, "AgentLoction"),
                        Quest(index, "GangsterLoaction"), Quest(index, "Complete_LirraRobot"),
@@ -111,10 +114,13 @@ protected:
     }
 
     std::filesystem::path shots;
+    // The stored index each time that the rating panel came.
+    std::vector<int> ratedAt;
+    bool wasRating = false;
 
 private:
     // Reach of the city's enemies that the bot fights beside a quest's own; beyond it, it leaves them be.
-    static constexpr float ThreatReach = 12;
+    static constexpr float ThreatReach = 20;
     static constexpr int HungryHealth = 900, PackHealth = 850;
     static constexpr float PackReach = 30;
     static constexpr int ReadingFrames = Driver::FramesPerSecond;
@@ -124,9 +130,29 @@ private:
     // the agent's scene skipped for free, the skin offer declined, the house adverts closed and the rating
     // given, and the board's guide followed.
     bool PassScreens() {
-        return TapAnyOf(
-                   {"Answer", "Accept", "SkipWithout_Ad", "WatchAdBoxBackBtn", "CloseAdvert", "Star5"}) ||
+        if (TakeCallWhenFed()) return true;
+        // The rating is given once, and the panel waits for the store's answer.
+        const bool rating = Touchable("Star5").has_value();
+        const bool appeared = rating && !wasRating;
+        wasRating = rating;
+        if (appeared) {
+            ratedAt.push_back(Stored(keys::CurrentQuest));
+            Tap("Star5");
+            return true;
+        }
+        if (rating) {
+            game->Step();
+            return true;
+        }
+        return TapAnyOf({"Answer", "Accept", "SkipWithout_Ad", "WatchAdBoxBackBtn", "CloseAdvert"}) ||
                PassGuide();
+    }
+
+    // A hurt hero turns a call down, eats, and calls back with the phone button once fed.
+    bool TakeCallWhenFed() {
+        const bool hungry = GameManager::Instance->Health < HungryHealth && NearestFood();
+        if (hungry && Touchable("Accept")) return TapAnyOf({"CallRecjectButton"});
+        return !hungry && TapAnyOf({"CallResumeButton"});
     }
 
     // The board's guide: each step's words are read before its control is pressed.
@@ -161,9 +187,11 @@ private:
             return StepTowards(manager.HealthPickUpObject->Position());
         if (manager.isQuestStartAtEnemyLocation) {
             // Whoever of the city joins the fight nearer than the quest's own is shot first, on the ground.
-            const auto enemy = NearestEnemy(), threat = NearestThreat(ThreatReach);
-            const auto foe =
-                threat && (!enemy || Distance(*threat, at) < Distance(*enemy, at)) ? threat : enemy;
+            const Ref<Object> enemy = NearestEnemy(), threat = NearestThreat(ThreatReach);
+            const Ref<Object> foe =
+                threat && (!enemy || Distance(threat->Position(), at) < Distance(enemy->Position(), at))
+                    ? threat
+                    : enemy;
             if (foe) return Flying() ? StepLanding() : StepFighting(*foe);
         }
         // Between quests the bot keeps out of the street's fights and tops up at a food stand.
@@ -181,29 +209,21 @@ private:
     std::vector<std::string> events;
 };
 
-// The first visit, the first two quests of the story, and the board's guide, which starts the third as a
-// board mission; the bot reaches that mission's fight with the story still at the third quest.
-TEST_F(StoryPlaythrough, ABotPlaysTheFirstTwoQuestsAndTheBoardsGuideTakesItToTheThirdsFight) {
-    PlayFirstVisit();
-    for (int quest = 0; quest < 2; ++quest) ASSERT_NO_FATAL_FAILURE(PlayQuest(quest));
-    ASSERT_NO_FATAL_FAILURE(ReachBoardMissionFight());
-}
-
-// The whole story. The bot stops at the board mission's fight against the rogue robots: it stands in range
-// firing the rifle and the robots do not fall within four minutes. Set STORY_SHOTS to a folder for each
-// fight's and end's picture.
-TEST_F(StoryPlaythrough, DISABLED_ABotPlaysEveryQuestInOrderAndTheStoryComesRoundAgain) {
+// The whole story from the first visit: each quest from its call to the next, the third also as the board
+// mission that the board's guide starts after the second, the rating panel after the fourth, and the story
+// round to the first quest again. Set STORY_SHOTS to a folder for each fight's and end's picture.
+TEST_F(StoryPlaythrough, ABotPlaysEveryQuestInOrderAndTheStoryComesRoundAgain) {
     if (const char* folder = std::getenv("STORY_SHOTS")) shots = folder;
-    PlayFirstVisit();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstVisit());
     for (int quest = 0; quest < QuestCount; ++quest) {
         if (quest == BoardQuest) {
-            ReachBoardMissionFight();
-            WinBoardMission();
+            ASSERT_NO_FATAL_FAILURE(ReachBoardMissionFight());
+            ASSERT_NO_FATAL_FAILURE(WinBoardMission());
         }
-        PlayQuest(quest);
-        if (HasFatalFailure()) FAIL() << "the bot stopped in quest " << quest;
+        ASSERT_NO_FATAL_FAILURE(PlayQuest(quest)) << "the bot stopped in quest " << quest;
     }
     EXPECT_EQ(Stored(keys::CurrentQuest), 0);
+    EXPECT_THAT(ratedAt, testing::ElementsAre(RatedAt));
     EXPECT_TRUE(PlayUntil([&] { return Heard(Quest(0, "CallStart")); }, 1min));
 }
 

@@ -1,7 +1,8 @@
 // A player's hands for the story, driven by what a player could see: the marker, the item, the giver and the
 // enemies are read where they stand, and the way to them from the navigation mesh, but the bot acts only
 // through keys and touches. It turns the camera with the arrow keys, walks with W and sprints with Left
-// Shift, and fights with the fire button while the camera points at an enemy.
+// Shift, flies over the roofs, and fights while the camera points at an enemy: the rifle for people, fire
+// balls for the machines that bullets do not hurt, and the ground smash for whatever comes close.
 #pragma once
 
 #include <cmath>
@@ -18,8 +19,10 @@
 #include "platform/navigation/navigation.h"
 #include "platform/scene/find.h"
 #include "support/game_test.h"
+#include "world/enemies/bot_robot_health.h"
 #include "world/enemies/enemy_ai_pre.h"
 #include "world/enemies/enemy_health.h"
+#include "world/enemies/flying_tank_health.h"
 #include "world/pedestrians/civilian_health.h"
 
 class StoryBot : public GameTest {
@@ -29,7 +32,7 @@ protected:
     // Turned this close to the way, the bot walks on; this close to an enemy, it fires.
     static constexpr float WalkAim = 25, FireAim = 6;
     // Where the bot stops to shoot.
-    static constexpr float FightRange = 9, CloseRange = 5, TargetMoved = 3;
+    static constexpr float FightRange = 9, FlyerRange = 18, CloseRange = 5, TargetMoved = 3;
 
     // Holds or lets go of a key, sending only the changes.
     void Hold(const std::string& key, bool down) {
@@ -101,6 +104,7 @@ protected:
             pathAge = 0;
         }
         const Vec3 at = Hero().position;
+        LetGoOfFight();
         while (next + 1 < corners.size() && Distance(Flat(at), Flat(corners[next])) < CornerReach) ++next;
         const Vec3 corner = corners[next];
         Face(corner, 4, false, at);
@@ -109,7 +113,18 @@ protected:
         const bool onWay = std::abs(YawTo(corner, at)) < WalkAim;
         Hold("W", onWay);
         Hold("Left Shift", onWay && Distance(Flat(at), Flat(goal)) > 12);
+        // A wreck or a car that the paths do not know stops the walk: the hero jumps it.
+        Hold("Space", onWay && Blocked(at) && !held.contains("Space"));
         game->Step();
+    }
+
+    // Whether the hero has come less than a step's way since the last look, a second ago.
+    bool Blocked(Vec3 at) {
+        if (++walkFrames < Driver::FramesPerSecond) return false;
+        walkFrames = 0;
+        const bool stuck = Distance(Flat(at), Flat(lastStand)) < StuckStep;
+        lastStand = at;
+        return stuck;
     }
 
     static Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
@@ -130,15 +145,17 @@ protected:
         }
         if (away < LandWithin) return StepLanding();
         Hold("C", false);
-        // Straight up out of the street first, then level and on.
-        const bool climbing = at.y < Cruise;
+        LetGoOfFight();
+        // Straight up out of the street first, then level and on; where the climb stops short of the
+        // cruising height, on from there.
+        const bool rising = Climbed(at.y, +1);
+        const bool topped = at.y > TowerTops || (Stalled() && at.y > StallAbove);
+        const bool climbing = at.y < Cruise && !topped;
         // The rise key only reaches its button once the flying controls are up; a press that went to the
         // jump before them is let go and pressed again.
-        const bool rising = at.y > lastHeight + .01f;
-        lastHeight = at.y;
         Hold("Space", climbing && Touchable("Up") && (rising || !held.contains("Space")));
         Face({goal.x, at.y, goal.z}, 2, true);
-        Hold("W", at.y > TowerTops && std::abs(YawTo(goal)) < WalkAim);
+        Hold("W", topped && std::abs(YawTo(goal)) < WalkAim);
         Hold("Left Shift", false);
         game->Step();
     }
@@ -148,9 +165,27 @@ protected:
         Hold("W", false);
         Hold("Space", false);
         const bool grounded = FindHeroModel()->Get<Zorvik::RobotController>()->isGrounded;
+        Climbed(Hero().position.y, -1);
         Hold("C", !grounded);
-        if (grounded) return StepPressing("Q");
+        // Where the way down stops in mid-air, the flight is left to drop the rest.
+        if (grounded || Stalled()) return StepPressing("Q");
         game->Step();
+    }
+
+    // Whether the height moved on the way it should since the last frame; frames that it did not are
+    // counted.
+    bool Climbed(float height, float way) {
+        const bool moved = (height - lastHeight) * way > .01f;
+        lastHeight = height;
+        stillFrames = moved ? 0 : stillFrames + 1;
+        return moved;
+    }
+
+    bool Stalled() const { return stillFrames > StallFrames; }
+
+    // The fight's keys end with the fight: a held attack or fire button keeps the hero from walking on.
+    void LetGoOfFight() {
+        for (const char* key : {"F", "D", "R", FireBallKey, SmashKey}) Hold(key, false);
     }
 
     // One frame with `key` pressed, let go on the next.
@@ -160,37 +195,43 @@ protected:
     }
 
     // The nearest enemy of the quest that still stands.
-    static std::optional<Vec3> NearestEnemy() {
+    static Ref<Object> NearestEnemy() {
         const GameManager& manager = *GameManager::Instance;
         if (!manager.CurrentQuestData) return {};
-        std::optional<Vec3> nearest;
+        Ref<Object> nearest;
         const Vec3 at = Hero().position;
-        auto consider = [&](const Ref<Object>& enemy) {
-            if (!enemy || !enemy->IsActive()) return;
-            const Vec3 there = enemy->Position();
-            if (!nearest || Distance(at, there) < Distance(at, *nearest)) nearest = there;
-        };
-        for (const Ref<Object>& enemy : manager.CurrentQuestData->Enemies_clone) consider(enemy);
+        for (const Ref<Object>& enemy : manager.CurrentQuestData->Enemies_clone) {
+            if (!enemy || !enemy->IsActive()) continue;
+            if (!nearest || Distance(at, enemy->Position()) < Distance(at, nearest->Position()))
+                nearest = enemy;
+        }
         return nearest;
     }
 
-    // One frame of fighting: a gun in hand, into range, facing the enemy and firing. The range closes the
-    // longer one enemy stands, so that a car or a corner in the line of fire is walked round.
-    void StepFighting(Vec3 enemy) {
+    // Machines shrug off bullets; a fire ball's burst finds them.
+    static bool BulletProof(const Object& enemy) {
+        return enemy.Get<BotRobotHealth>() || enemy.Get<FlyingTankHealth>();
+    }
+
+    // One frame of fighting: into range, facing the enemy, and a gun fired at it or fire balls thrown. The
+    // range closes the longer one enemy stands, so that a car or a corner in the line of fire is walked
+    // round.
+    void StepFighting(const Object& foe) {
+        const Vec3 enemy = foe.Position();
         if (Distance(enemy, target) > TargetMoved) targetFrames = 0;
         target = enemy;
         ++targetFrames;
-        if (!Armed()) {
+        const bool throwing = BulletProof(foe);
+        if (!throwing && !Armed()) {
             Hold("X", !held.contains("X"));
             game->Step();
             return;
         }
         Hold("X", false);
-        const float range =
-            std::max(CloseRange, FightRange - targetFrames / float(Driver::FramesPerSecond) / 2);
+        // What hovers above is fought from farther off, where the camera need not look steeply up at it.
+        const float reach = enemy.y > Hero().position.y + CloseRange ? FlyerRange : FightRange;
+        const float range = std::max(CloseRange, reach - targetFrames / float(Driver::FramesPerSecond) / 2);
         if (Distance(Flat(Hero().position), Flat(enemy)) > range) {
-            Hold("F", false);
-            Hold("D", false);
             StepTowards(enemy);
             return;
         }
@@ -199,8 +240,25 @@ protected:
         // Now and then a step aside, out of the way of whatever stands in the line of fire.
         Hold("D", targetFrames % SidestepEvery > SidestepEvery - SidestepFrames);
         Face(enemy + Vec3(0, 1, 0), 1, true);
-        Hold("F", std::abs(YawTo(enemy)) < FireAim);
+        const bool aimed = std::abs(YawTo(enemy)) < FireAim;
+        Hold("F", !throwing && aimed);
+        if (throwing) {
+            PressInFan(FireBall, FireBallKey, aimed);
+        } else if (Distance(Hero().position, enemy) < SmashReach) {
+            // The ground smash fells all that stand round the hero.
+            PressInFan(Smash, SmashKey, true);
+        }
         game->Step();
+    }
+
+    // Presses an attack's key while its button is live, opening the attacks' fan first. While an attack
+    // lasts its button stays in the fan, not to be pressed.
+    void PressInFan(const char* button, const char* key, bool now) {
+        const bool open = std::ranges::any_of(game->SeenWidgets(), [&](const Driver::SeenWidget& widget) {
+            return widget.path.ends_with(std::string("/") + button);
+        });
+        Hold("R", !open && !held.contains("R"));
+        Hold(key, open && now && Touchable(button) && !held.contains(key));
     }
 
     // The assault rifle: quick enough to drop a soldier before his friends have worn the hero down.
@@ -211,13 +269,13 @@ protected:
 
     // The nearest of the city's enemies that is up and fighting within `reach`: roaming soldiers and police
     // shoot at the hero on the way.
-    static std::optional<Vec3> NearestThreat(float reach) {
-        std::optional<Vec3> nearest;
+    static Ref<Object> NearestThreat(float reach) {
+        Ref<Object> nearest;
         const Vec3 at = Hero().position;
-        const auto consider = [&](const Object& enemy) {
-            const Vec3 there = enemy.Position();
-            if (Distance(at, there) > reach) return;
-            if (!nearest || Distance(at, there) < Distance(at, *nearest)) nearest = there;
+        const auto consider = [&](Object& enemy) {
+            const float away = Distance(at, enemy.Position());
+            if (away > reach) return;
+            if (!nearest || away < Distance(at, nearest->Position())) nearest = enemy;
         };
         for (const Ref<EnemyHealth>& enemy : FindAllComponents<EnemyHealth>()) {
             if (!enemy->Dead && enemy->IsEnabled() && enemy->Self().IsActive()) consider(enemy->Self());
@@ -246,11 +304,16 @@ protected:
     std::set<std::string> held;
 
 private:
-    static constexpr int RepathFrames = 60;
+    static constexpr int RepathFrames = 60, StallFrames = 2 * Driver::FramesPerSecond;
+    static constexpr float StuckStep = 1;
     static constexpr float LevelSight = .4f;
     // Farther than this the bot flies; it cruises above the tallest towers and lands this near the goal.
-    static constexpr float FlyFrom = 60, Cruise = 110, TowerTops = 100, LandWithin = 9;
+    static constexpr float FlyFrom = 60, Cruise = 110, TowerTops = 100, StallAbove = 90, LandWithin = 9;
     static constexpr const char* Gun = "R0";
+    static constexpr const char *FireBall = "FireThrow", *FireBallKey = "5", *Smash = "RodeSmash",
+                                *SmashKey = "2";
+    // Well within the smash's reach.
+    static constexpr float SmashReach = 10;
     static constexpr int SidestepEvery = 180, SidestepFrames = 40;
     std::vector<Vec3> corners;
     Vec3 target{};
@@ -259,4 +322,7 @@ private:
     Vec3 pathGoal{1e9f, 0, 0};
     int pathAge = 0;
     float lastHeight = 0;
+    Vec3 lastStand{};
+    int walkFrames = 0;
+    int stillFrames = 0;
 };

@@ -38,7 +38,9 @@ void GlobalTimer::OpacityTime(bool visible) {
     _CanvasGroup->BlocksTouches = visible;
 }
 
+// A build without the secret mode's scene keeps the player in the city: the countdown only stops.
 void GlobalTimer::LoadSM() {
+    if (!Scenes::Has(scene_names::SecretMode)) return;
     Settings::SetInt(keys::SecretModeTimerDone, 1);
     Settings::SetInt(keys::SecretModeUnlock, 1);
     OpacityTime(true);

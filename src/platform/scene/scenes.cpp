@@ -34,12 +34,18 @@ void Request(int index, int frames) {
     loader.pending = {index, dueFrame};
 }
 
-void Request(std::string_view name, int frames) {
+int IndexOf(std::string_view name) {
     const SceneList& list = PerRun<Loader>().list;
     for (int index = 0; index < std::ssize(list); ++index) {
-        if (std::ranges::count(list[index].names, name) > 0) return Request(index, frames);
+        if (std::ranges::count(list[index].names, name) > 0) return index;
     }
-    Log::Error("there is no scene \"{}\"", name);
+    return -1;
+}
+
+void Request(std::string_view name, int frames) {
+    const int index = IndexOf(name);
+    if (index < 0) return Log::Error("there is no scene \"{}\"", name);
+    Request(index, frames);
 }
 
 }  // namespace
@@ -62,6 +68,8 @@ std::string CurrentName() {
 }
 
 int CurrentIndex() { return PerRun<Loader>().current; }
+
+bool Has(std::string_view name) { return IndexOf(name) >= 0; }
 
 Event<>& OnLoaded() { return PerRun<Loader>().loaded; }
 

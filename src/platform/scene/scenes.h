@@ -34,6 +34,9 @@ float LoadProgress();
 std::string CurrentName();
 int CurrentIndex();
 
+// Whether the list has a scene of this name.
+bool Has(std::string_view name);
+
 // Raised when a new scene's components have been created, before any of them starts.
 Event<>& OnLoaded();
 

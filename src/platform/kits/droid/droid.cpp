@@ -29,7 +29,7 @@ void Droid::OnStart() {
 void Droid::OnEnable() {
     if (!started) return;
     patrolPoint = home;
-    framesToShot = FramesBetweenShots;
+    untilShot = SecondsBetweenShots;
 }
 
 void Droid::OnUpdate() {
@@ -38,7 +38,7 @@ void Droid::OnUpdate() {
     if (seeing) {
         Engage(*target);
     } else {
-        framesToShot = FramesBetweenShots;
+        untilShot = SecondsBetweenShots;
         Patrol();
     }
 }
@@ -58,8 +58,9 @@ void Droid::Engage(Object& target) {
     const float distance = Length(Flat(toward));
     if (std::abs(distance - StandOffDistance) > StandOffSlack)
         FlyTowards(Position() + Normalized(Flat(toward)) * (distance - StandOffDistance));
-    if (--framesToShot > 0) return;
-    framesToShot = FramesBetweenShots;
+    untilShot -= Time::Delta();
+    if (untilShot > 0) return;
+    untilShot += SecondsBetweenShots;
     if (Angle(Flat(Self().Forward()), Flat(toward)) <= AimTolerance) Fire(target);
 }
 

@@ -35,7 +35,8 @@ public:
     float TurnSpeed = 180;
     // It fires only when it faces its target within this many degrees.
     float AimTolerance = 10;
-    int FramesBetweenShots = 30;
+    // A shot a second at most, at whatever rate the frames come.
+    float SecondsBetweenShots = 1;
     LayerMask Obstacles{};
     float Radius = 0.6f;
 
@@ -57,7 +58,7 @@ private:
 
     Vec3 home{};
     Vec3 patrolPoint{};
-    int framesToShot = 0;
+    float untilShot = 0;
     int shots = 0;
     bool started = false;
     bool seeing = false;

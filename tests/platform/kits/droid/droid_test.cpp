@@ -42,7 +42,7 @@ TEST_F(Droids, ADroidInSightTurnsClosesAndFiresAtItsTargetOnItsClock) {
     EXPECT_GT(Dot(aim, Normalized(target->Position() - droid->Muzzle->Position())), 0.99f);
 
     const size_t before = aims.size();
-    Step(droid->FramesBetweenShots * 4);
+    Wait(droid->SecondsBetweenShots * 4s);
     EXPECT_EQ(aims.size() - before, 4u);
 }
 

@@ -8,6 +8,7 @@
 #include "content/city/city.h"
 #include "content/population/foes_placement.h"
 #include "content/population/population.h"
+#include "content/scenes/city/city_forms.h"
 #include "content/screens/board/mission_board.h"
 #include "content/screens/board/quest_marks.h"
 #include "content/screens/board/route.h"
@@ -52,19 +53,6 @@ void AddStamina(const PlayScreens& screens, const PlayersData& robot) {
     });
 }
 
-// The robot is the only form so far; the switcher and everything that follows the player start on it.
-void AddForms(const PlayScreens& screens, GameUI& map, AimLockController& aim) {
-    auto& switcher = AddObject("Forms").Add<TransformationAnimationManager>();
-    PlayersData& robot = switcher.PlayerData[static_cast<int>(Players::Robot)];
-    robot = BuildRobotRig(screens);
-    HandToForm(screens, robot);
-    map.player = robot.PlayerModel;
-    map.camera = robot.PlayerCamera;
-    aim.currentPlayer = robot.PlayerModel;
-    aim.currentPlayerCamera = robot.PlayerCamera->Get<Camera>();
-    AddStamina(screens, robot);
-}
-
 }  // namespace
 
 void BuildCityScene() {
@@ -85,7 +73,8 @@ void BuildCityScene() {
     AddMissionBoard(board, manager);
     AddRoute(manager);
     AddIndicators(manager);
-    AddForms(screens, map, AddAimAssist(screens));
+    const auto& forms = AddForms({screens, manager}, map, AddAimAssist(screens));
+    AddStamina(screens, forms.PlayerData[int(Players::Robot)]);
     population::AddPopulation(manager);
     population::PlaceFoes(AddObject("Enemies"));
     story::AddStory(manager);

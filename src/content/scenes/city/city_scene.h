@@ -7,11 +7,8 @@
 class GameManager;
 class GameUI;
 struct PlayScreens;
-struct PlayersData;
 
 void BuildCityScene();
 
-// The robot form's rig at the city's start, with its camera; returns its record for the form switcher.
-PlayersData BuildRobotRig(const PlayScreens& screens);
 // The managers of play and their screens.
 PlayScreens AddCityScreens(GameManager& manager, GameUI& map);

@@ -1,5 +1,6 @@
 // The city's screens, with the forms that its switcher offers.
 #include "content/city/city.h"
+#include "content/scenes/city/city_forms.h"
 #include "content/scenes/city/city_scene.h"
 #include "content/screens/play/play_screens.h"
 #include "content/screens/rewards/reward_screens.h"
@@ -17,7 +18,7 @@ PlayScreens AddCityScreens(GameManager& manager, GameUI& map) {
                                          {.mapPicture = city::MapPicture(),
                                           .mapSize = area.Size(),
                                           .mapCentre = {area.Center().x, MapDepth, area.Center().y},
-                                          .forms = {{Players::Robot, "Robot", "smart_toy"}}});
+                                          .forms = FanChoices()});
     AddRewardScreens();
     return screens;
 }

@@ -32,6 +32,7 @@
 #include "content/models/characters/robot.h"
 #include "content/palette.h"
 #include "content/scenes/city/city_scene.h"
+#include "content/scenes/city/form_rig.h"
 #include "content/scenes/city/hero_kit.h"
 #include "content/screens/play/play_screens.h"
 #include "content/screens/play/screens_away.h"
@@ -64,7 +65,6 @@ constexpr float RopeForce = 2400;
 constexpr float FlightSpeed = 16;
 // Above 10, or the ground check holds the robot down as it lifts off.
 constexpr float ClimbSpeed = 12;
-constexpr float CameraFarClip = 300;
 constexpr float PivotHeight = 1.5f;
 // Long enough that a jump reads as one, short enough that a climb never leaves the robot behind.
 constexpr float CameraHeightFollow = .12f;
@@ -224,10 +224,6 @@ void AddFeet(Object& rig) {
 }
 
 void AddCamera(Object& eye, Object& rig, RobotController& hub) {
-    auto& camera = eye.Add<Camera>();
-    camera.FarClip = CameraFarClip;
-    camera.Mask = LayerMask::All().Without(layers::Map);
-    eye.Add<AudioListener>();
     // The story's pans and the first visit's tour look through it; it is on only while one of their cameras
     // is, since it would otherwise take the view back from the abilities that move the camera.
     auto& lens = eye.Add<CameraRig>();
@@ -245,43 +241,14 @@ void AddCamera(Object& eye, Object& rig, RobotController& hub) {
     follow.cullingLayer = layers::CameraBlockers;
 }
 
-// The phone's cameras in a call, from in front of the robot: the front one close on its face and chest while
-// the call rings, the other a step further back, at its shoulder, while the agent talks. Each draws the whole
-// screen under the call's panels, and only while its call shows it.
-struct CallCameras {
-    Ref<Object> front, talking;
-};
-
-Object& AddCallCamera(Object& rig, const char* name, Vec3 from, Vec3 at, float fieldOfView) {
-    Object& eye = rig.AddHiddenChild(name).SetLocalPose({from, LookRotation(at - from)});
-    auto& camera = eye.Add<Camera>();
-    camera.FieldOfView = fieldOfView;
-    camera.NearClip = .1f;
-    // The robot alone, on the sky: a step in front of it is often inside a wall.
-    camera.Subject = rig;
-    eye.Add<PutsThePlayScreensAway>();
-    return eye;
-}
-
-CallCameras AddCallCameras(Object& rig) {
-    const Vec3 face = rig.PointToLocal(rig.Find(bones::Head)->Position()) + models::RobotFace;
-    const Vec3 chest = face - Vec3(0, .25f, 0);
-    // Off to the robot's right, so that it stands beside the agent's face and answers rather than behind
-    // them.
-    const Vec3 aside{.5f, 0, 0};
-    return {
-        .front = AddCallCamera(rig, "FrontCamera", chest + aside + Vec3(0, .05f, 1.5f), chest + aside, 40),
-        .talking = AddCallCamera(rig, "CallCamera", chest + Vec3(1.1f, .2f, 2.6f), chest, 45)};
-}
-
 }  // namespace
 
-PlayersData BuildRobotRig(const PlayScreens& screens) {
-    Object& rig = AddObject("Robot").SetTag(tags::Player).SetLayer(layers::Player);
-    rig.SetPosition(city::HeroStart());
+PlayersData BuildRobotRig(const FormRigParts& parts) {
+    const PlayScreens& screens = parts.screens;
+    Object& rig = AddFormRig("Robot");
     rig.Add<Model>(models::Robot());
     rig.Add<CapsuleCollider>(.4f, 1.9f, Vec3(0, .95f, 0)).SetFriction(0);
-    Object& eye = AddObject("RobotCamera");
+    Object& eye = AddFormCamera("RobotCamera");
     RobotController& hub = AddHub(rig, eye);
     AddAbilities(rig, hub, screens);
     controllers::RobotCallBacks callBacks = MovementCallBacks();
@@ -296,10 +263,10 @@ PlayersData BuildRobotRig(const PlayScreens& screens) {
     input.playerController = hub;
     input.camTrans = eye;
     input.kavrinCamera = eye.Get<RobotCameraController>();
-    const CallCameras call = AddCallCameras(rig);
-    return {.PlayerName = "Robot",
-            .PlayerModel = rig,
-            .PlayerCamera = eye,
-            .Player_FrontCamera = call.front,
-            .Player_RenderCamera = call.talking};
+    PlayersData record{.PlayerName = "Robot", .PlayerModel = rig, .PlayerCamera = eye};
+    const Vec3 face = rig.PointToLocal(rig.Find(bones::Head)->Position()) + models::RobotFace;
+    // At the chest rather than the face, as the robot's visor is high on its head.
+    ShareFormParts(parts, rig, face - Vec3(0, .25f, 0), record);
+    record.PlayerControles = parts.screens.robot.root;
+    return record;
 }

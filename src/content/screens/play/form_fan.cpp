@@ -21,7 +21,11 @@ Vec2 FanOffset(int index) {
     return {-FirstStep - column * Spacing, -row * Spacing};
 }
 
-KeyCode DigitKey(int index) { return index < 9 ? KeyCode(std::to_string(index + 1).c_str()) : KeyCode(); }
+// The digits in the keyboard's order, then the key beside them.
+KeyCode FanKey(int index) {
+    static constexpr const char* Keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="};
+    return index < int(std::size(Keys)) ? KeyCode(Keys[index]) : KeyCode();
+}
 
 void OpenOrClose(const Ref<Object>& fan) { fan->SetActive(!fan->IsShown()); }
 
@@ -40,8 +44,8 @@ void AddFormFan(Object& parent, const std::vector<FormChoice>& forms, PlayScreen
     for (int i = 0; i < int(forms.size()); ++i) {
         const FormChoice& choice = forms[i];
         const Place place{anchor::Center, FanOffset(i), Vec2(FanButtonSize)};
-        Button& button = AddRoundButton(fan, choice.label,
-                                        {choice.icon, choice.label, Kind::Secondary, DigitKey(i)}, place);
+        Button& button =
+            AddRoundButton(fan, choice.label, {choice.icon, choice.label, Kind::Secondary, FanKey(i)}, place);
         button.OnClick.Bind(fan, &Object::Hide);
         button.Self().Add<ButtonEvent_Transformation>().Transform_to_this = choice.form;
         result.formButtons.push_back(button);

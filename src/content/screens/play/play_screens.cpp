@@ -60,6 +60,7 @@ PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenPa
     manager.MapCanvas = mapCanvas;
     map.canvasesToDisable = {hud.Add<CanvasGroup>()};
 
+    result.playerControls = playerControls;
     result.robot = AddRobotControls(playerControls);
     manager.SprintButton = result.robot.sprint;
     manager.ShootButton = result.robot.fire;
@@ -77,13 +78,6 @@ PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenPa
     ClearTheWayFor(manager,
                    {result.formSwitcher->Find("Fan"), result.attacks.groundFan, result.attacks.flightFan});
     return result;
-}
-
-void HandToForm(const PlayScreens& screens, PlayersData& robot) {
-    robot.PlayerControles = screens.robot.root;
-    robot.Transformation_btn = screens.formSwitcher;
-    robot.normalCrossHair = screens.normalCrossHair;
-    robot.lockedCrossHair = screens.lockedCrossHair;
 }
 
 void HandToAimAssist(const PlayScreens& screens, AimLockController& aim) {

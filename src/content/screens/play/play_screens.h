@@ -1,11 +1,10 @@
 // The open world's screens: the touch controls with their keys, the heads-up display (health, stamina,
 // coins, crosshairs, hints), the mini map and the big map with their cameras, the form switcher, and the
 // pause, death and failed screens with the loaders. The city scene calls `AddPlayScreens` once, after it
-// has made the gameplay manager and the map controller, and hands the result to the robot's form record:
+// has made the gameplay manager and the map controller, and hands the result to the forms' rigs:
 //
 //     GameUI& map = world.AddChild("Map").Add<GameUI>();
 //     const PlayScreens screens = AddPlayScreens(manager, map, {.mapPicture = plan.picture, .forms = {...}});
-//     HandToForm(screens, switcher.PlayerData[int(Players::Robot)]);
 //     HandToAimAssist(screens, aim);
 #pragma once
 
@@ -45,6 +44,8 @@ struct PlayScreenParts {
 };
 
 struct PlayScreens {
+    // Where every form's own controls go; the switcher shows the active form's alone.
+    Ref<Object> playerControls;
     RobotControls robot;
     // The robot's fighting controls, among its own: the attacks' fans, the weapon switch and the charges.
     AttackFan attacks;
@@ -66,6 +67,4 @@ struct PlayScreens {
 
 PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenParts& parts);
 
-// The robot's controls, its form button and its crosshairs go into its record.
-void HandToForm(const PlayScreens& screens, PlayersData& robot);
 void HandToAimAssist(const PlayScreens& screens, AimLockController& aim);

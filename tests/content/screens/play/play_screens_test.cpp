@@ -339,7 +339,7 @@ TEST_F(PlayScreensTest, TabOpensTheFormsAndADigitPicksOneOnlyWhileTheyShow) {
         record.PlayerModel = AddObject(record.PlayerName = form == Players::Car ? "Car" : "Robot");
         record.PlayerControles = AddObject("Controls");
     }
-    HandToForm(play->screens, switcher.PlayerData[int(Players::Robot)]);
+    switcher.PlayerData[int(Players::Robot)].Transformation_btn = play->screens.formSwitcher;
     Tap("2");
     EXPECT_EQ(switcher.CurrentAcivePlayer, Players::Robot) << "the fan is closed";
     Tap("Tab");

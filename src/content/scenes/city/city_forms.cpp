@@ -1,0 +1,50 @@
+#include "content/scenes/city/city_forms.h"
+
+#include "character/forms/transformation_animation_manager.h"
+#include "combat/aim/aim_lock_controller.h"
+#include "content/scenes/city/city_scene.h"
+#include "gameplay/hud/game_ui.h"
+#include "platform/render/camera.h"
+#include "platform/scene/spawn.h"
+
+const std::vector<CityForm>& CityForms() {
+    using enum Players;
+    static const std::vector<CityForm> forms = {
+        {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+    };
+    return forms;
+}
+
+std::vector<FormChoice> FanChoices() {
+    std::vector<FormChoice> choices;
+    for (const CityForm& entry : CityForms()) {
+        if (entry.inFan) choices.push_back({entry.form, entry.label, entry.icon});
+    }
+    return choices;
+}
+
+namespace {
+
+void Hide(const Ref<Object>& object) {
+    if (object) object->Hide();
+}
+
+}  // namespace
+
+TransformationAnimationManager& AddForms(const FormRigParts& parts, GameUI& map, AimLockController& aim) {
+    auto& switcher = AddObject("Forms").Add<TransformationAnimationManager>();
+    for (const CityForm& entry : CityForms()) {
+        PlayersData& record = switcher.PlayerData[static_cast<int>(entry.form)];
+        record = entry.build(parts);
+        if (entry.form == Players::Robot) continue;
+        Hide(record.PlayerModel);
+        Hide(record.PlayerCamera);
+        Hide(record.PlayerControles);
+    }
+    const PlayersData& robot = switcher.PlayerData[static_cast<int>(Players::Robot)];
+    map.player = robot.PlayerModel;
+    map.camera = robot.PlayerCamera;
+    aim.currentPlayer = robot.PlayerModel;
+    aim.currentPlayerCamera = robot.PlayerCamera->Get<Camera>();
+    return switcher;
+}

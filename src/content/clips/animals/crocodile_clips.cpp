@@ -14,13 +14,14 @@ const quadruped::Physique& Build() { return models::CrocodileBuild; }
 float Wave(float time, float laps, float phase = 0) { return std::sin((time * laps + phase) * 2 * Pi); }
 
 // Belly just off the ground, head level, tail straight out.
-Posture Lying() { return Weight({0, -.03f, 0}) + Neck({.bend = 2}) + Tail(4); }
+Posture Lying() { return Weight({0, -.06f, 0}) + Neck({.bend = 2}) + Tail(4); }
 Posture Resting() { return Lying() + Square(); }
 
-// The whole body swings as one wave from the snout to the tail's tip, `swing` degrees each side.
+// The whole body swings as one wave from the snout to the tail's tip, `swing` degrees each side. Its legs
+// cannot reach sideways, so the trunk swings little and the neck and the tail carry the wave.
 Posture Swinging(float time, float swing) {
-    return Hips({.twist = -swing * .5f * Wave(time, 1)}) + Back({.twist = swing * Wave(time, 1, .1f)}) +
-           Neck({.twist = -swing * .6f * Wave(time, 1, .2f)}) + Tail(4, swing * 1.4f * Wave(time, 1, -.2f));
+    return Hips({.twist = -swing * .3f * Wave(time, 1)}) + Back({.twist = swing * .5f * Wave(time, 1, .1f)}) +
+           Neck({.twist = -swing * 1.2f * Wave(time, 1, .2f)}) + Tail(4, swing * 2.5f * Wave(time, 1, -.2f));
 }
 
 ClipPtr Idle() {
@@ -29,14 +30,14 @@ ClipPtr Idle() {
     return Perform(Clip::Loop(3.6f), Build())
         .Key(0, Resting())
         .Key(.25f, Resting() + right)
-        .Key(.5f, Resting() + Weight({0, -.01f, 0}))
+        .Key(.5f, Resting() + Weight({0, .01f, 0}))
         .Key(.75f, Resting() + left)
         .Finish();
 }
 
 ClipPtr Walk() {
     // A sprawling walk, one leg at a time, the body swinging towards the leg that reaches.
-    const Gait walk{.seconds = .9f,
+    const Gait walk{.seconds = .7f,
                     .speed = creatures::CrocodileWalkSpeed,
                     .stance = .625f,
                     .beats = {{Hind, Right, 0}, {Front, Right, .25f}, {Hind, Left, .5f}, {Front, Left, .75f}},
@@ -49,13 +50,13 @@ ClipPtr Walk() {
 
 ClipPtr HighWalk() {
     // Up on straight legs, belly well off the ground, diagonal pairs together.
-    const Gait highWalk{.seconds = .5f,
+    const Gait highWalk{.seconds = .4f,
                         .speed = creatures::CrocodileHighWalkSpeed,
-                        .stance = .5f,
+                        .stance = .4f,
                         .beats = {{Front, Right, 0}, {Hind, Left, 0}, {Front, Left, .5f}, {Hind, Right, .5f}},
                         .lift = .08f};
     const auto sway = [](float time) {
-        return Weight({0, .05f + .01f * Wave(time, 2, .25f), 0}) + Neck({.bend = -3}) + Swinging(time, 8);
+        return Weight({0, -.02f + .01f * Wave(time, 2, .25f), 0}) + Neck({.bend = -3}) + Swinging(time, 8);
     };
     return WithFootfalls(Stepping(highWalk, sway, Build()), {0, .5f});
 }
@@ -64,7 +65,7 @@ ClipPtr DeathRoll() {
     // The jaw gapes, the head rears, and it slams shut with a roll of the whole body, then rolls back.
     const Posture gape = Lying() + Weight({0, .02f, -.06f}) + Neck({.bend = -8}) + Head({.bend = -14}) +
                          Jaw(48) + Tail(10, -18) + Square();
-    const Posture snap = Weight({.04f, .03f, .14f}) + Hips({.tilt = 26}) + Back({.tilt = 10}) +
+    const Posture snap = Weight({.04f, .05f, .14f}) + Hips({.tilt = 16}) + Back({.tilt = 8}) +
                          Neck({.bend = 10}) + Head({.bend = 6, .tilt = 20}) + Jaw(-2) + Tail(6, 30) +
                          Paw(Front, Both, {.forward = .1f}) + Planted(Hind, Both);
     const Posture rolled = Weight({.02f, .02f, .14f}) + Hips({.tilt = -12}) + Back({.tilt = -6}) +
@@ -111,7 +112,7 @@ ClipPtr Lunge() {
     const Posture rise = Hips({.bend = -16}) + Weight({0, .04f, -.08f}) + Neck({.bend = -10}) +
                          Head({.bend = -8}) + Jaw(40) + Tail(14, 12) + Planted(Hind, Both) +
                          Leg(Front, Both, 20, 30);
-    const Posture bite = Hips({.bend = 6}) + Weight({0, .02f, .4f}) + Neck({.bend = 12}) + Head({.bend = 8}) +
+    const Posture bite = Hips({.bend = 2}) + Weight({0, .04f, .4f}) + Neck({.bend = 6}) + Head({.bend = 2}) +
                          Jaw(0) + Tail(6, -16) + Paw(Front, Both, {.forward = .3f}) + Planted(Hind, Both);
     return Perform(Clip::Once(1.2f).Raise(.5f, motor_events::Smash).Raise(.74f, motor_events::Landed),
                    Build())
@@ -126,12 +127,13 @@ ClipPtr Lunge() {
 
 ClipPtr Roll() {
     // Over onto its back, white belly up, legs in the air.
-    const Posture tip = Weight({0, -.02f, 0}) + Hips({.tilt = 70}) + Neck({.tilt = 14}) + Jaw(20) +
+    // It heaves itself up to go over, or the legs underneath would sweep through the ground.
+    const Posture tip = Weight({0, .26f, 0}) + Hips({.tilt = 80}) + Neck({.tilt = 14}) + Jaw(20) +
                         Tail(0, 20) + Leg(Front, Both, 10, 20) + Leg(Hind, Both, -10, 20);
     const Posture belly = Weight({0, -.04f, 0}) + Hips({.tilt = 168}) + Neck({.bend = -6, .tilt = 10}) +
                           Jaw(16) + Tail(-4, 8) + Leg(Front, Both, 24, 40) + Leg(Hind, Both, -20, 30);
     return Perform(Clip::Once(1.3f), Build())
-        .Key(0, Lying())
+        .Key(0, Resting())
         .Key(.35f, tip)
         .Key(.7f, belly + Weight({0, .03f, 0}))
         .Key(1, belly)

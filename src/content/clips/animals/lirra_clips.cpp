@@ -47,13 +47,13 @@ ClipPtr Idle() {
 }
 
 ClipPtr Trot() {
-    const Gait trot{.seconds = .5f,
+    const Gait trot{.seconds = .42f,
                     .speed = creatures::LirraTrotSpeed,
                     .stance = .5f,
                     .beats = {{Front, Right, 0}, {Hind, Left, 0}, {Front, Left, .5f}, {Hind, Right, .5f}},
                     .lift = .12f};
     const auto sway = [](float time) {
-        return Weight({0, -.02f + .018f * Wave(time, 2, .25f), 0}) + Back({.twist = 3 * Wave(time, 1)}) +
+        return Weight({0, -.035f + .018f * Wave(time, 2, .25f), 0}) + Back({.twist = 3 * Wave(time, 1)}) +
                Neck({.bend = 8}) + Head({.bend = 6 + 4 * Wave(time, 2)}) + Tail(-25, 12 * Wave(time, 1));
     };
     return WithFootfalls(Stepping(trot, sway, Build()), {0, .5f});
@@ -136,7 +136,7 @@ ClipPtr Stamp() {
     const Posture high = Hips({.bend = -50}) + Weight({0, .08f, -.18f}) + Neck({.bend = 34}) +
                          Head({.bend = 20}) + Tail(-15) + Jaw(14) + Planted(Hind, Both) +
                          Leg(Front, Both, 50, 90);
-    const Posture stamp = Weight({0, -.14f, .04f}) + Back({.bend = 8}) + Neck({.bend = 30}) +
+    const Posture stamp = Weight({0, -.08f, .04f}) + Back({.bend = 6}) + Neck({.bend = 30}) +
                           Head({.bend = 18}) + Tail(20) + Planted(Hind, Both) +
                           Paw(Front, Both, {.forward = .12f});
     return Perform(Clip::Once(1.4f).Raise(.52f, motor_events::Smash).Raise(.8f, motor_events::Landed),
@@ -145,6 +145,8 @@ ClipPtr Stamp() {
         .Key(.14f, gather)
         .Key(.32f, reared)
         .Key(.44f, high)
+        .Key(.49f, Hips({.bend = -8}) + Neck({.bend = 30}) + Head({.bend = 18}) + Planted(Hind, Both) +
+                       Paw(Front, Both, {.forward = .12f, .up = .08f, .curl = 20}))
         .Key(.52f, stamp)
         .Key(.66f, stamp + Weight({0, .06f, 0}))
         .Key(1, Standing() + Paw(Front, Both, {.forward = .12f}))
@@ -153,14 +155,16 @@ ClipPtr Stamp() {
 
 ClipPtr Fall() {
     // Its legs fold on the right and it rolls onto that side, legs out stiff.
-    const Posture buckle = Weight({.05f, -.3f, 0}) + Hips({.tilt = 18}) + Neck({.bend = 20}) +
-                           Head({.bend = 10}) + Leg(Front, Right, 30, 90) + Leg(Hind, Right, -20, 60);
-    const Posture lying = Weight({.32f, -.62f, 0}) + Hips({.tilt = 84}) + Neck({.bend = -10, .tilt = 12}) +
+    const Posture buckle = Weight({.05f, -.2f, 0}) + Hips({.tilt = 18}) + Neck({.bend = 20}) +
+                           Head({.bend = 10}) + Leg(Front, Right, 40, 110) + Leg(Hind, Right, -30, 80) +
+                           Paw(Front, Left, {}) + Paw(Hind, Left, {});
+    const Posture lying = Weight({.32f, -.5f, 0}) + Hips({.tilt = 86}) + Neck({.bend = -10, .tilt = 12}) +
                           Head({.bend = 4}) + Jaw(14) + Tail(-10, 20) + Leg(Front, Both, 20, 10) +
                           Leg(Hind, Both, -16, 8);
     return Perform(Clip::Once(1.2f), Build())
         .Key(0, Bearing())
         .Key(.3f, buckle)
+        .Key(.48f, lying + Weight({-.08f, .2f, 0}) + Hips({.tilt = -20}))
         .Key(.68f, lying + Weight({0, .04f, 0}))
         .Key(1, lying)
         .Finish();

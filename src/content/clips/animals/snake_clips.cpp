@@ -60,14 +60,15 @@ Posture Slither(float amplitude, float wavelength, float phase) {
 }
 
 // The front reared up off the ground: the vertebrae from `from` on each bend up by a share of `degrees`,
-// and the neck and head bend back down by as much, so that it looks ahead.
+// the neck stays in line, which holds the hood upright, and the head bends down by as much, so that it looks
+// ahead.
 Posture Rear(float degrees, int from = 2, float look = 0) {
     Posture posture;
     const int count = bones::ForeCount - from;
     for (int index = from; index < bones::ForeCount; ++index)
         posture = posture + Posture::Turn(bones::Fore[index], {-degrees / count, 0, 0});
-    return posture + Posture::Turn(bones::Neck, {degrees * .55f, 0, 0}) +
-           Posture::Turn(bones::Head, {degrees * .45f + look, 0, 0});
+    return posture + Posture::Turn(bones::Neck, {degrees * .1f, 0, 0}) +
+           Posture::Turn(bones::Head, {degrees * .9f + look, 0, 0});
 }
 
 // The tail curled round to the right behind the body, `degrees` in all.
@@ -87,14 +88,12 @@ Posture Sway(float toRight, float tilt = 0) {
     return Posture::Turn(bones::Neck, {0, toRight, -tilt}) +
            Posture::Turn(bones::Head, {0, -toRight * .4f, tilt});
 }
-// The whole body, rolled onto its right side.
-Posture Roll(float degrees) { return Posture::Turn(bones::Body, {0, 0, -degrees}); }
 Posture Lift(Vec3 offset) { return Posture::Shift(bones::Body, offset); }
 
 Choreography Perform(Clip clip) { return {{serpent::Bones(Build())}, std::move(clip)}; }
 
 // Coiled, with its front up and its hood half open.
-Posture Poised() { return Coil(300) + Rear(80) + Hood(20); }
+Posture Poised() { return Coil(300) + Rear(105) + Hood(40); }
 
 ClipPtr Idle() {
     const Posture breathe = Rear(6) + Hood(6);
@@ -168,10 +167,10 @@ ClipPtr HighStrike() {
 }
 
 ClipPtr Collapse() {
-    // The front drops, the coil loosens, and it rolls half over, limp.
+    // The front drops, the coil loosens, and it lies limp, its head rolled onto its side.
     const Posture slumping = Coil(160) + Rear(40) + Hood(-10) + Jaw(20);
-    const Posture limp = Curve([](float z) { return 20 * std::sin(z * 2.2f) + 10; }) + Roll(70) + Jaw(26) +
-                         Hood(-15) + Posture::Turn(bones::Head, {0, 0, -20});
+    const Posture limp = Curve([](float z) { return 20 * std::sin(z * 2.2f) + 10; }) + Jaw(26) + Hood(-15) +
+                         Posture::Turn(bones::Head, {0, 0, -70});
     return Perform(Clip::Once(1.4f))
         .Key(0, Poised())
         .Key(.3f, slumping)

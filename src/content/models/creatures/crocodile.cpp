@@ -30,12 +30,11 @@ void AddHead(ModelBuilder& m) {
                        {.3f, .17f, .09f, 0},
                        {.56f, .14f, .07f, -.01f},
                        {.64f, .17f, .06f, -.015f}};
-    const Outline eye{{0, 0}, {.05f, .01f}, {.055f, .03f}, {.005f, .028f}};
     m.Hull(skull, Armour, 6).Chamfer(.015f).Band(1, Belly).Band(3, Ridge).At(head);
     // Eyes on knobs above the skull, as a crocodile's are, and the nostrils on a bump at the end.
     m.Box({.07f, .05f, .09f}, Armour).Bevel(.015f).At(head + Vec3(.085f, .09f, 0)).Mirror();
-    m.Decal(eye, Light).Yaw(70).At(head + Vec3(.122f, .085f, -.01f)).Mirror();
-    m.Wedge({.05f, .02f, .06f}, Ridge).Yaw(180).At(head + Vec3(.085f, .125f, .0f)).Mirror();
+    m.Box({.055f, .035f, .03f}, Light).Chamfer(.006f).At(head + Vec3(.09f, .1f, .045f)).Mirror();
+    m.Wedge({.07f, .025f, .07f}, Ridge).Yaw(180).At(head + Vec3(.09f, .13f, -.01f)).Mirror();
     m.Box({.08f, .03f, .05f}, Joints).Chamfer(.01f).At(head + Vec3(0, .04f, .6f));
     m.Cone(.012f, .05f, palette::White, 3)
         .Roll(180)
@@ -44,17 +43,17 @@ void AddHead(ModelBuilder& m) {
         .Mirror();
 
     const Vec3 jaw = m.Bone(bones::Jaw) + SkullDrop;
-    m.Hull({{-.16f, .28f, .06f, -.06f}, {.24f, .18f, .05f, -.05f}, {.6f, .15f, .04f, -.04f}}, Belly, 6)
+    m.Hull({{-.16f, .28f, .06f, -.035f}, {.24f, .18f, .05f, -.03f}, {.6f, .15f, .04f, -.025f}}, Belly, 6)
         .Face(Up, palette::Coral)
         .At(jaw);
-    m.Box({.05f, .04f, .4f}, Armour).Chamfer(.01f).At(jaw + Vec3(.09f, -.07f, .16f)).Mirror();
-    m.Cone(.012f, .045f, palette::White, 3).At(jaw + Vec3(.07f, -.03f, .1f)).Row(5, {0, 0, .1f}).Mirror();
+    m.Box({.04f, .04f, .44f}, Armour).Chamfer(.01f).At(jaw + Vec3(.1f, -.04f, .14f)).Mirror();
+    m.Cone(.012f, .045f, palette::White, 3).At(jaw + Vec3(.07f, -.01f, .12f)).Row(5, {0, 0, .1f}).Mirror();
 }
 
 void AddBody(ModelBuilder& m) {
-    const Slices haunch{{-.7f, .3f, .16f, .31f}, {-.55f, .4f, .2f, .31f}, {-.3f, .42f, .2f, .31f}};
-    const Slices waist{{-.32f, .42f, .2f, .31f}, {-.1f, .44f, .21f, .31f}, {.1f, .44f, .2f, .3f}};
-    const Slices chest{{.08f, .44f, .2f, .3f}, {.36f, .42f, .2f, .3f}, {.62f, .3f, .16f, .3f}};
+    const Slices haunch{{-.7f, .26f, .16f, .31f}, {-.55f, .34f, .2f, .31f}, {-.3f, .38f, .21f, .31f}};
+    const Slices waist{{-.32f, .38f, .21f, .31f}, {-.1f, .4f, .22f, .31f}, {.1f, .38f, .21f, .3f}};
+    const Slices chest{{.08f, .38f, .21f, .3f}, {.36f, .36f, .2f, .3f}, {.62f, .26f, .16f, .3f}};
     m.Bone(bones::Hips);
     m.Hull(haunch, Armour, 6).Chamfer(.02f).Face(Down, Belly);
     AddScutes(m, {0, .4f, -.7f}, {0, .4f, -.3f}, 3, .06f, .09f);
@@ -62,6 +61,15 @@ void AddBody(ModelBuilder& m) {
     m.Hull(waist, Armour, 6).Chamfer(.02f).Face(Down, Belly);
     AddScutes(m, {0, .41f, -.3f}, {0, .41f, .1f}, 3, .06f, .09f);
     m.Box({.3f, .025f, .05f}, Joints).At(0, .405f, -.1f);
+    // Plates down each flank, from the hips to the shoulders.
+    for (const char* bone : {bones::Hips, bones::Spine, bones::Chest}) {
+        const float z = bone == bones::Hips ? -.5f : bone == bones::Spine ? -.1f : .3f;
+        m.Bone(bone);
+        m.Box({.05f, .06f, .1f}, Armour).Chamfer(.012f).At(.175f, .34f, z).Row(3, {0, 0, .13f}).Mirror();
+    }
+    m.Bone(bones::Spine);
+    // A white seam along each flank, where the armour meets the belly.
+    m.Box({.03f, .05f, 1.1f}, Belly).Chamfer(.01f).At(.185f, .25f, -.1f).Mirror();
     m.Bone(bones::Chest);
     m.Hull(chest, Armour, 6).Chamfer(.02f).Face(Down, Belly);
     AddScutes(m, {0, .4f, .1f}, {0, .39f, .6f}, 3, .05f, .08f);
@@ -92,15 +100,16 @@ void AddLeg(ModelBuilder& m, const char* upper, const char* lower, const char* f
     const Vec3 top = m.Bone(upper), knee = m.Bone(lower), ankle = m.Bone(foot), ground = m.Bone(paw);
     // The leg sprawls: it leaves the side of the body level before it turns down.
     m.Bone(upper);
-    m.Limb(Vec3(.12f, top.y, top.z), top + Vec3(.02f, 0, 0), thigh, Armour, 6).Taper(.8f);
-    m.Limb(top, knee, {thigh.x * .8f, thigh.y * .8f}, Armour, 6).Taper(.8f);
+    m.Limb(Vec3(.12f, top.y, top.z), top + Vec3(.03f, 0, 0), thigh, Armour, 6).Taper(.8f);
+    m.Sphere(thigh.y * .5f, Joints, 6).At(top);
+    m.Limb(top, knee, {thigh.x * .85f, thigh.y * .85f}, Armour, 6).Taper(.8f).Band(0, Ridge);
     m.Bone(lower);
     m.Cylinder(.035f, .07f, Joints, 6).Roll(90).At(knee);
-    m.Limb(knee, ankle, {.06f, .06f}, Joints, 6);
+    m.Limb(knee, ankle, {.075f, .075f}, Joints, 6).Taper(.8f);
     m.Bone(foot);
     m.Limb(ankle, ground, {.05f, .05f}, Joints, 4);
     m.Bone(paw);
-    m.Box({.1f, .03f, .09f}, Armour).Taper(.8f).Chamfer(.008f).On(ground.x, 0, ground.z + .02f);
+    m.Box({.12f, .035f, .11f}, Armour).Taper(.8f).Chamfer(.008f).On(ground.x, 0, ground.z + .02f);
     m.Cone(.018f, .07f, Ridge, 3).Pitch(90).At(ground.x, .02f, ground.z + .09f).Row(3, {.03f, 0, 0});
 }
 

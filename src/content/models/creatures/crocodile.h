@@ -8,12 +8,13 @@
 
 namespace models {
 
-// The crocodile's build, which its clips and its body share: long, wide and close to the ground.
+// The crocodile's build, which its clips and its body share: long and wide, its joints high in a body that
+// hangs low between them, so that its short legs have room to stride.
 inline constexpr quadruped::Physique CrocodileBuild{.length = .95f,
-                                                    .hipHeight = .3f,
-                                                    .shoulderHeight = .28f,
-                                                    .hipWidth = .5f,
-                                                    .shoulderWidth = .48f,
+                                                    .hipHeight = .36f,
+                                                    .shoulderHeight = .34f,
+                                                    .hipWidth = .6f,
+                                                    .shoulderWidth = .58f,
                                                     .neckLength = .22f,
                                                     .tailLength = 1.3f};
 

@@ -40,7 +40,7 @@ Shape& AddPlate(ModelBuilder& m, float back, float front) {
     const Slices plate{{back + Gap, low * girth, low * girth * .86f, spine},
                        {mid, middle * girth, middle * girth * .88f, spine},
                        {front - Gap, high * girth, high * girth * .86f, spine}};
-    return m.Hull(plate, Plates, 6).Chamfer(.012f * std::min(low, high) + .004f).Face(Down, Belly);
+    return m.Hull(plate, Plates, 10).Chamfer(.012f * std::min(low, high) + .004f).Face(Down, Belly);
 }
 
 // The chain that shows between plates, and a fin along the spine.
@@ -87,13 +87,14 @@ void AddNeck(ModelBuilder& m) {
 
 // One flap of the hood, spread flat and lying out to the right of its joint, before it is folded.
 void AddHoodFlap(ModelBuilder& m) {
-    // (x, -z): from the head back down the neck.
-    const Outline flap{{0, -.09f}, {.1f, -.08f}, {.2f, .02f}, {.24f, .16f},
-                       {.2f, .3f}, {.08f, .4f},  {0, .42f}};
-    const Outline eye{{.05f, .08f}, {.12f, .06f}, {.16f, .13f}, {.13f, .2f}, {.06f, .19f}};
+    // (x, z): from the head back down the neck.
+    const Outline flap{{0, .09f},   {.1f, .08f},  {.2f, -.02f}, {.24f, -.16f},
+                       {.2f, -.3f}, {.08f, -.4f}, {0, -.42f}};
+    const Outline eye{{.05f, -.08f}, {.12f, -.06f}, {.16f, -.13f}, {.13f, -.2f}, {.06f, -.19f}};
+    const Outline pupil{{.08f, -.11f}, {.12f, -.1f}, {.13f, -.14f}, {.09f, -.15f}};
     m.Extrude(flap, .024f, Plates).Face(Down, Belly).Pitch(90);
     m.Decal(eye, Band).Pitch(-90).At(0, .014f, 0);
-    m.Decal({{.08f, .11f}, {.12f, .1f}, {.13f, .14f}, {.09f, .15f}}, Belly).Pitch(-90).At(0, .016f, 0);
+    m.Decal(pupil, Belly).Pitch(-90).At(0, .016f, 0);
     m.Limb({.02f, 0, .06f}, {.22f, 0, -.18f}, {.018f, .018f}, Joints).At(0, -.012f, 0);
 }
 
@@ -102,21 +103,19 @@ void AddHood(ModelBuilder& m) {
     m.Group(AddHoodFlap).Scale({.85f, 1, 1}).Roll(-HoodFolded).At(joint);
 }
 
-// About the head's joint.
+// About the head's joint: a broad, flat, rounded head, the eyes glowing under heavy brows.
 void AddSkull(ModelBuilder& m) {
     const float length = Build().headLength;
-    const Slices skull{{-.05f, .15f, .1f, .01f},
-                       {.06f, .22f, .12f, .02f},
-                       {.2f, .18f, .1f, .01f},
-                       {length, .08f, .05f, -.01f}};
-    const Outline eye{{0, 0}, {.05f, .012f}, {.06f, .03f}, {.01f, .026f}};
-    m.Hull(skull, Plates, 6).Chamfer(.014f).Band(2, Band).Face(Down, Belly);
-    // Brows over the eyes, and the eyes under them, slanting to the nose.
-    m.Wedge({.05f, .03f, .12f}, Belly).Yaw(180).Roll(-12).At(.07f, .085f, .1f).Mirror();
-    m.Decal(eye, Light).Yaw(68).At(.094f, .05f, .07f).Mirror();
-    m.Box({.06f, .012f, .14f}, Belly).Chamfer(.004f).At(0, .083f, .16f);
+    const Slices skull{{-.05f, .16f, .1f, .01f},
+                       {.07f, .25f, .12f, .02f},
+                       {.22f, .21f, .1f, .01f},
+                       {length, .1f, .06f, -.01f}};
+    m.Hull(skull, Plates, 6).Chamfer(.016f).Band(0, Joints).Face(Down, Belly);
+    m.Box({.04f, .034f, .05f}, Light).Chamfer(.008f).Yaw(-20).At(.1f, .045f, .14f).Mirror();
+    m.Wedge({.07f, .03f, .14f}, Band).Yaw(180).Roll(-14).At(.07f, .075f, .13f).Mirror();
+    m.Box({.05f, .014f, .16f}, Belly).Chamfer(.005f).At(0, .082f, .12f);
     m.Cone(.012f, .05f, Belly, 3).Roll(180).At(.05f, -.04f, length - .05f).Mirror();
-    m.Box({.02f, .01f, .012f}, palette::Ink).At(.02f, .01f, length + .002f).Mirror();
+    m.Box({.02f, .01f, .012f}, palette::Ink).At(.025f, .01f, length + .002f).Mirror();
 }
 
 void AddJaw(ModelBuilder& m) {

@@ -128,7 +128,7 @@ ClipPtr Lunge() {
 ClipPtr Roll() {
     // Over onto its back, white belly up, legs in the air.
     // It heaves itself up to go over, or the legs underneath would sweep through the ground.
-    const Posture tip = Weight({0, .26f, 0}) + Hips({.tilt = 80}) + Neck({.tilt = 14}) + Jaw(20) +
+    const Posture tip = Weight({0, .2f, 0}) + Hips({.tilt = 80}) + Neck({.tilt = 14}) + Jaw(20) +
                         Tail(0, 20) + Leg(Front, Both, 10, 20) + Leg(Hind, Both, -10, 20);
     const Posture belly = Weight({0, -.04f, 0}) + Hips({.tilt = 168}) + Neck({.bend = -6, .tilt = 10}) +
                           Jaw(16) + Tail(-4, 8) + Leg(Front, Both, 24, 40) + Leg(Hind, Both, -20, 30);

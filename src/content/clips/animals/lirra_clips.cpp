@@ -25,12 +25,12 @@ Posture Tucked(float up) {
 
 ClipPtr Idle() {
     // It scrapes the ground twice with its right front hoof, then snorts with a toss of its head.
-    const Posture lifted = Paw(Front, Right, {.forward = .1f, .up = .12f, .curl = 20});
-    const Posture scraped = Paw(Front, Right, {.forward = -.12f, .up = .005f, .curl = 10});
-    const Posture lean = Weight({0, -.02f, -.03f}) + Neck({.bend = 16}) + Head({.bend = 8});
+    const Posture lifted = Paw(Front, Right, {.forward = .16f, .up = .2f, .curl = 30});
+    const Posture scraped = Paw(Front, Right, {.forward = -.16f, .up = .005f, .curl = 10});
+    const Posture lean = Weight({0, -.02f, -.03f}) + Neck({.bend = 24}) + Head({.bend = 14});
     const Posture snort =
-        Weight({0, -.03f, 0}) + Neck({.bend = 24}) + Head({.bend = 14}) + Jaw(10) + Tail(-10, 15);
-    const Posture toss = Weight({0, .01f, 0}) + Neck({.bend = -6, .twist = 8}) +
+        Weight({0, -.03f, 0}) + Neck({.bend = 34}) + Head({.bend = 22}) + Jaw(16) + Tail(-10, 15);
+    const Posture toss = Weight({0, .01f, 0}) + Neck({.bend = -10, .twist = 14}) +
                          Head({.bend = -10, .tilt = 8}) + Tail(-25, -10);
     const Posture rest = Paw(Front, Right, {}) + Planted(Front, Left) + Planted(Hind, Both);
     return Perform(Clip::Loop(3), Build())

@@ -56,7 +56,10 @@ Posture Curve(Heading heading) {
 // A wave that runs from the head to the tail: `amplitude` degrees of heading, `wavelength` metres from one
 // bend to the next on the same side, at `phase` of its lap.
 Posture Slither(float amplitude, float wavelength, float phase) {
-    return Curve([=](float z) { return amplitude * std::sin((z / wavelength + phase) * 2 * Pi); });
+    const auto heading = [=](float z) { return amplitude * std::sin((z / wavelength + phase) * 2 * Pi); };
+    // The head keeps more or less to the way it is going.
+    const float neck = heading(Middle(bones::Neck));
+    return Curve(heading) + Posture::Turn(bones::Head, {0, -.7f * neck, 0});
 }
 
 // The front reared up off the ground: the vertebrae from `from` on each bend up by a share of `degrees`,
@@ -184,8 +187,8 @@ ClipPtr Collapse() {
 AnimalClips creatures::SnakeClips() {
     return BuiltOnce([] {
         return AnimalClips{.idle = Idle(),
-                           .move = Wave(.9f, creatures::SnakeSlitherSpeed, 28, 1.7f, 24),
-                           .runFast = Wave(.5f, creatures::SnakeRushSpeed, 16, 2.6f, 10),
+                           .move = Wave(.9f, creatures::SnakeSlitherSpeed, 40, 1.7f, 24),
+                           .runFast = Wave(.5f, creatures::SnakeRushSpeed, 24, 2.6f, 10),
                            .action = Strike(),
                            .jump = Spring(),
                            .jumpBothLegs = HighStrike(),

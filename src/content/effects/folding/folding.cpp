@@ -39,6 +39,7 @@ const char* const FoldOutSound = "fold_out";
 void SculptCore(ModelBuilder& m) {
     m.Sphere(.5f, Glow(Cyan, .55f), 6).At(0, 0, 0);
     m.Box({.3f, .3f, .3f}, Glow(White)).Bevel(.05f).At(0, .0f, 0);
+    m.Shadow(1.4f, 1.4f);
 }
 
 // A bevelled plate with a glowing seam: the armour that spins round the core.
@@ -99,6 +100,15 @@ ParticleRecipe Glints(int count, float radius) {
         .look = effects::looks::Star(), .burst = count, .emitter = Emitter::Sphere(radius),
         .life = {.25f, .5f}, .speed = {.2f, .8f}, .size = {.15f, .3f}, .angle = {0, 360},
         .sizeOverLife = effects::curves::Pulse, .color = {{0, colors::White}, {1, Cyan}}};
+}
+
+// Sparks drawn up round the core while it holds between the halves.
+ParticleRecipe Swirl() {
+    return {
+        .look = effects::looks::Streak(.04f), .loop = true, .rate = 50,
+        .emitter = Emitter::Ring(.9f, {60, 80}).Along(Up), .local = true,
+        .life = {.3f, .5f}, .speed = {1.5f, 3}, .size = {.03f, .06f}, .gravity = -.3f,
+        .sizeOverLife = effects::curves::Linger, .color = {{0, colors::White}, {1, Cyan}}};
 }
 
 ParticleRecipe FloorRing(float size, Color tint) {
@@ -164,6 +174,7 @@ void FoldingPieces::Pose(float share) {
 
     const float grown = Ease(coreGrows.Progress(share)) * (1 - Ease(coreShrinks.Progress(share)));
     const Vec3 centre = Lerp(leavingCore, arrivingCore, Ease((share - foldIn.to * .8f) / .3f));
+    if (swirl) swirl->SetActive(grown > .3f), swirl->SetLocalPosition(centre);
     if (core) {
         const float throb = 1 + .1f * std::sin(clock * 40);
         core->SetActive(grown > .01f);
@@ -176,7 +187,7 @@ void FoldingPieces::Pose(float share) {
         panels[i]->SetActive(grown > .05f);
         panels[i]->SetLocalPose({centre + round * Vec3(0, bob, panelOrbit * (.6f + .4f * grown)),
                                  round * Euler(70, 0, i % 2 ? 20 : -20)});
-        panels[i]->SetLocalScale(Vec3(coreSize * Clamp01(grown * 1.4f)));
+        panels[i]->SetLocalScale(Vec3(panelSize * Clamp01(grown * 1.4f)));
     }
 
     if (!swapped && !leaving.empty() && !arriving.empty() && in >= 1) {
@@ -195,8 +206,9 @@ namespace effects {
 namespace {
 
 void AddCore(Object& root, FoldingPieces& fold, float reach) {
-    fold.coreSize = std::clamp(reach * .3f, .3f, 2.f);
-    fold.panelOrbit = fold.coreSize * 1.6f;
+    fold.coreSize = std::clamp(reach * .4f, .35f, 2.f);
+    fold.panelOrbit = fold.coreSize * 1.5f;
+    fold.panelSize = std::clamp(reach * .7f, .5f, 3.f);
     fold.core = root.AddHiddenChild("Core").Add<Model>(Built<SculptCore>()).Self();
     for (int i = 0; i < PanelCount; ++i)
         fold.panels.push_back(root.AddHiddenChild("Panel").Add<Model>(Built<SculptPanel>()).Self());
@@ -255,7 +267,10 @@ Template ChangeStart(float holdFrom, float holdUntil) {
         hold.seconds = holdUntil;
         hold.coreGrows = {holdFrom / holdUntil - .02f, holdFrom / holdUntil};
         hold.coreShrinks = {1, 1};
-        AddCore(core, hold, 1);
+        AddCore(core, hold, 1.2f);
+        Object& swirl = core.AddChild("Swirl");
+        AddEffect(swirl, {Swirl()}).Ending = WhenDone::Stay;
+        hold.swirl = swirl;
         starter.core = hold;
     };
 }
@@ -300,6 +315,7 @@ void FoldStarter::OnLateUpdate() {
             core->leavingCore = half->leavingCore;
             core->coreSize = half->coreSize;
             core->panelOrbit = half->panelOrbit;
+            core->panelSize = half->panelSize;
         }
     }
     core->arrivingCore = core->leavingCore;

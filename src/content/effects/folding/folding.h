@@ -70,7 +70,9 @@ public:
     float coreSize = 1;
     Ref<Object> core;
     std::vector<Ref<Object>> panels;
-    float panelOrbit = 1;
+    float panelOrbit = 1, panelSize = 1;
+    // Sparks about the core while it shows, if it has them.
+    Ref<Object> swirl;
     // Shown as the halves meet, and as the last piece locks.
     Ref<Object> swapSparks, lockSparks;
     Ref<AudioSource> sound;

@@ -3,6 +3,7 @@
 // its jaws that its attack and its leaps switch on, fire at the blow, a chase camera and its own controls.
 #include "character/animals/bull_controller.h"
 #include "character/animals/lirra_animation_event.h"
+#include "character/health/hitbox.h"
 #include "combat/routing/attack_colliders.h"
 #include "content/clips/animals/animal_controller.h"
 #include "content/clips/animals/crocodile_clips.h"
@@ -18,6 +19,7 @@
 #include "content/scenes/city/form_rig.h"
 #include "content/screens/play/animal_controls.h"
 #include "content/screens/play/play_screens.h"
+#include "core/layers.h"
 #include "core/tags.h"
 #include "platform/animation/animator.h"
 #include "platform/input/on_screen/touch_button.h"
@@ -52,11 +54,20 @@ struct Beast {
 };
 
 // Switched on by the attack and the leaps, off again as each ends; it hurts by the tag road, as the robot's
-// smashes do, and sees nothing of the rig that carries it.
+// smashes do. Its own kinematic body lets it meet what stands there while the beast's body sleeps.
 Object& AddSmash(Object& rig, const Beast& beast) {
     Object& smash = rig.AddHiddenChild("Smash").SetTag(tags::SmashCollider).SetLocalPosition(beast.strike);
+    smash.SetLayer(layers::Player);
+    smash.Add<Rigidbody>().MakeKinematic();
     smash.Add<SphereCollider>(beast.reach).MakeTrigger();
     smash.Add<SmashCollider>().SmashDamage = beast.damage;
+    // The tag road spends its one blow on the first thing with a route, which may be a foe's range rather
+    // than the foe; the hit box finds what takes damage itself.
+    auto& hitbox = smash.Add<Zorvik::Hitbox>();
+    hitbox.collider = smash.Get<Collider>();
+    hitbox.isSuperKick = true;
+    hitbox.damage = static_cast<float>(beast.damage);
+    hitbox.force = 4;
     return smash;
 }
 
@@ -90,6 +101,10 @@ void AddAnimator(Object& rig, const Beast& beast, BullController& motor) {
     animator.On(controllers::SmashNowEvent).Bind(events, &LirraAnimationEvent::SmashNow);
     animator.On(controllers::LandedEvent).Bind(motor, &AnimBehaviour::JumpBoolFalse);
     animator.On(controllers::LandedEvent).Bind(events, &LirraAnimationEvent::JumpBoolFalse);
+    // Each blow and each leap may hit every foe afresh.
+    auto& hitbox = *motor.Smashollider->Get<Zorvik::Hitbox>();
+    animator.On(controllers::SmashNowEvent).Bind(hitbox, &Zorvik::Hitbox::EnableHitbox, true);
+    animator.On(controllers::LandedEvent).Bind(hitbox, &Zorvik::Hitbox::EnableHitbox, true);
     animator.On(controllers::FootfallEvent).Bind(motor, &AnimBehaviour::RunSound_play);
     animator.On(controllers::FireEvent).Bind(motor, &AnimBehaviour::ActiveFireParticle);
     animator.IgnoreUnboundEvents();

@@ -36,7 +36,9 @@ protected:
             const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"};
             Stroke(keys[choice - fan.begin()]);
         }
-        Wait(.5s);
+        // The fold of a change plays before the new form takes over.
+        EXPECT_TRUE(WaitUntil([&] { return Form() == form; }, 6s));
+        Wait(.2s);
     }
 
     static Players Form() { return TransformationAnimationManager::Instance->CurrentAcivePlayer; }
@@ -73,10 +75,7 @@ TEST_P(CityBeasts, EntersRunsTurnsStrikesAndGoesBack) {
     EXPECT_TRUE(foe.Dead || foe.Health < foe.maxHealth);
     Wait(1s);
 
-    Stroke("Tab");
-    Stroke("1");
-    Wait(.5s);
-    EXPECT_EQ(Form(), Players::Robot);
+    Enter(Players::Robot);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CityBeasts,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/clips/animals/motor_events.h"
+#include "content/clips/animals/animal_controller.h"
 #include "content/clips/kit/choreography.h"
 #include "content/models/creatures/snake.h"
 #include "content/models/kit/built_once.h"
@@ -113,7 +113,7 @@ ClipPtr Wave(float seconds, float speed, float amplitude, float wavelength, floa
     constexpr int Keys = 8;
     Clip clip = Clip::Loop(seconds).Travel(axis::Forward * speed * seconds);
     // The sound at each bend's peak, one either side.
-    clip.Raise(0, motor_events::Footfall).Raise(.5f, motor_events::Footfall);
+    clip.Raise(0, controllers::FootfallEvent).Raise(.5f, controllers::FootfallEvent);
     Choreography choreography = Perform(clip);
     for (int key = 0; key < Keys; ++key) {
         const float phase = float(key) / Keys;
@@ -126,7 +126,7 @@ ClipPtr Strike() {
     // It draws back high with its hood spread and its mouth open, darts forwards low, and comes back.
     const Posture drawn = Coil(200) + Rear(110, 1, -10) + Hood(70) + Jaw(30) + Lift({0, 0, -.1f});
     const Posture strike = Coil(80) + Rear(30, 3, 10) + Hood(70) + Jaw(8) + Lift({0, 0, .5f});
-    return Perform(Clip::Once(1.2f).Raise(.46f, motor_events::Smash))
+    return Perform(Clip::Once(1.2f).Raise(.46f, controllers::SmashNowEvent))
         .Key(0, Poised())
         .Key(.3f, drawn)
         .Key(.38f, drawn + Jaw(14))
@@ -145,7 +145,7 @@ ClipPtr Spring() {
     const Clip clip =
         Clip::Once(1.1f)
             .TravelAlong({{0, Vec3(0)}, {.28f, Vec3(0)}, {.68f, {0, 0, 2.2f}}, {1, {0, 0, 2.4f}}})
-            .Raise(.7f, motor_events::Landed);
+            .Raise(.7f, controllers::LandedEvent);
     return Perform(clip)
         .Key(0, Poised())
         .Key(.25f, wound)
@@ -159,7 +159,8 @@ ClipPtr HighStrike() {
     // Up as tall as it stands, hood wide, and down on what is in front of it from above.
     const Posture towering = Coil(320) + Rear(150, 1, -20) + Hood(75) + Jaw(34) + Lift({0, .1f, -.15f});
     const Posture downward = Coil(200) + Rear(60, 2, 50) + Hood(75) + Jaw(6) + Lift({0, 0, .35f});
-    return Perform(Clip::Once(1.4f).Raise(.55f, motor_events::Smash).Raise(.8f, motor_events::Landed))
+    return Perform(
+               Clip::Once(1.4f).Raise(.55f, controllers::SmashNowEvent).Raise(.8f, controllers::LandedEvent))
         .Key(0, Poised())
         .Key(.32f, towering)
         .Key(.45f, towering + Rear(10, 3) + Jaw(10))

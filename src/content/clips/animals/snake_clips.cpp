@@ -74,13 +74,15 @@ Posture Rear(float degrees, int from = 2, float look = 0) {
            Posture::Turn(bones::Head, {degrees * .9f + look, 0, 0});
 }
 
-// The tail curled round to the right behind the body, `degrees` in all.
+// The tail curled round to the right behind the body, `degrees` in all, and the front bent back over it;
+// the body turns so that the front still faces the way the snake does.
 Posture Coil(float degrees) {
-    Posture posture;
+    constexpr float FirstBend = .08f, SecondBend = .06f;
+    Posture posture = Posture::Turn(bones::Body, {0, degrees * (FirstBend + SecondBend), 0});
     for (const char* bone : bones::Tail)
         posture = posture + Posture::Turn(bone, {0, degrees / bones::TailCount, 0});
-    return posture + Posture::Turn(bones::Fore[0], {0, -degrees * .08f, 0}) +
-           Posture::Turn(bones::Fore[1], {0, -degrees * .06f, 0});
+    return posture + Posture::Turn(bones::Fore[0], {0, -degrees * FirstBend, 0}) +
+           Posture::Turn(bones::Fore[1], {0, -degrees * SecondBend, 0});
 }
 
 Posture Hood(float spread) {

@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include "character/camera/camera_blend_watch.h"
+#include "character/camera/shot_camera.h"
 #include "character/forms/transformation_animation_manager.h"
 #include "content/effects/kit/effect.h"
 #include "content/models/kit/model_builder.h"
+#include "gameplay/manager/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/scalar.h"
 #include "platform/render/model.h"
 #include "platform/scene/object.h"
+#include "platform/sequence/camera_rig.h"
 
 // A recipe reads best in three parts: when and where, motion, and change over life.
 // clang-format off
@@ -287,6 +291,33 @@ void ChangeArrival(Object& object) {
 
 }  // namespace effects
 
+// The shot swings from the player's view round the fold, a little higher and further out. The rig's blend runs
+// straight from one view to the other, so the swing is kept small enough that it passes well clear of the
+// fold.
+void FoldStarter::Film(const Object& eye, Players to, float seconds) {
+    if (!shot || !vantage) return;
+    constexpr float ShotSwing = 70;
+    const Vec3 centre = Self().Position() + Up * 1.2f;
+    const Vec3 away = AngleAxis(ShotSwing, Up) * Flat(eye.Position() - centre) * 1.2f + Up * 1.8f;
+    // The view is the shot's child: the shot moves first.
+    shot->SetPosition(eye.Position()).SetRotation(eye.Rotation());
+    vantage->Self().SetPosition(centre + away);
+    vantage->LookAt = Self();
+    vantage->LookOffset = Up * 1.2f;
+    vantage->Self().Hide();
+    if (const Ref<DeactiveCameraMainCM> life = shot->Get<DeactiveCameraMainCM>()) life->LifeTime = seconds;
+    if (const Ref<CameraRig> rig = shot->Get<CameraRig>()) rig->BlendTime = seconds * .8f;
+    if (const Ref<cinemachineCheckState> watch = shot->Get<cinemachineCheckState>()) {
+        using enum Players;
+        watch->isRobot = to == Robot;
+        watch->isCar = to == Car || to == PickableCar || to == PickableCarATV;
+        watch->isFlying = to == Eagel || to == Dragon || to == Helicopter || to == FlyingRobot;
+        watch->isAnimal = !watch->isRobot && !watch->isCar && !watch->isFlying;
+    }
+    shot->Restart();
+    filming = true;
+}
+
 void FoldStarter::OnEnable() {
     pending = true;
     CancelCall(&FoldStarter::Done);
@@ -297,16 +328,28 @@ void FoldStarter::Done() { Self().Hide(); }
 
 // The core between the halves sits where the old form's folded in, and moves to where the new one's comes out.
 void FoldStarter::OnLateUpdate() {
+    if (filming) {
+        // A rig that has just come on cuts to its view; from the next frame it blends.
+        filming = false;
+        if (vantage) vantage->Self().Show();
+    }
     if (!pending) return;
     pending = false;
     const TransformationAnimationManager* switcher = TransformationAnimationManager::Instance.Ptr();
     if (!switcher) return;
-    const PlayersData& leaving = switcher->PlayerData[static_cast<int>(switcher->CurrentAcivePlayer)];
+    const Players from = switcher->CurrentAcivePlayer, to = switcher->temp;
+    const PlayersData& leaving = switcher->PlayerData[static_cast<int>(from)];
+    bool ownFold = false;
     for (const Ref<Object>& own : {leaving.ToRobot, leaving.ToCar, leaving.ToEagle, leaving.ToHoverBike,
                                    leaving.ToMotorBike, leaving.ToPanther, leaving.ToSnake, leaving.ToFlyingRobot,
                                    leaving.ToBearWolf, leaving.ToScifiBike}) {
-        if (own && own->IsActive()) return;  // the pair has a fold of its own
+        ownFold = ownFold || (own && own->IsActive());
     }
+    // Not over a cut scene, nor for the robot made whole again as a quest begins.
+    const bool cutScene = GameManager::Instance && GameManager::Instance->isCutScenePlaying;
+    if (from != to && !cutScene && leaving.PlayerCamera && leaving.PlayerCamera->IsActive())
+        Film(*leaving.PlayerCamera, to, ownFold ? ownFoldSeconds : halvesSeconds);
+    if (ownFold) return;
     const PlayersData& arriving = switcher->PlayerData[static_cast<int>(switcher->temp)];
     if (!core) return;
     if (leaving.PlayerFarwardAnimation) {

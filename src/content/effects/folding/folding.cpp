@@ -14,9 +14,6 @@
 #include "platform/scene/object.h"
 #include "platform/sequence/camera_rig.h"
 
-// A recipe reads best in three parts: when and where, motion, and change over life.
-// clang-format off
-
 namespace {
 
 using namespace palette;
@@ -57,21 +54,21 @@ float Ease(float share) { return SmoothStep(Clamp01(share)); }
 
 Vec3 Middle(const std::vector<effects::FoldPiece>& pieces) {
     Bounds all;
-    for (const effects::FoldPiece& piece : pieces)
-        all.Include(Bounds::Around(piece.rest, Vec3(piece.reach)));
+    for (const effects::FoldPiece& piece : pieces) all.Include(Bounds::Around(piece.rest, Vec3(piece.reach)));
     return all.IsEmpty() ? Vec3(0) : all.Center();
 }
 
 float Reach(const std::vector<effects::FoldPiece>& pieces, Vec3 core) {
     float reach = 0;
-    for (const effects::FoldPiece& piece : pieces) reach = std::max(reach, Distance(piece.rest, core) + piece.reach);
+    for (const effects::FoldPiece& piece : pieces)
+        reach = std::max(reach, Distance(piece.rest, core) + piece.reach);
     return reach;
 }
 
 // Far pieces of the old form go first and near ones of the new form come out first, so that limbs tuck in
 // before the body closes, and the body opens before the limbs reach out.
-void AddPieces(Object& root, const char* name, const std::vector<effects::FoldPiece>& cut, Vec3 core, Vec3 lift,
-               bool farFirst, std::vector<FoldingPieces::Piece>& into) {
+void AddPieces(Object& root, const char* name, const std::vector<effects::FoldPiece>& cut, Vec3 core,
+               Vec3 lift, bool farFirst, std::vector<FoldingPieces::Piece>& into) {
     Object& group = root.AddChild(name);
     const float reach = std::max(Reach(cut, core), .01f);
     for (const effects::FoldPiece& piece : cut) {
@@ -84,6 +81,9 @@ void AddPieces(Object& root, const char* name, const std::vector<effects::FoldPi
         into.push_back({object, model, rest, hinge, MostWait * (farFirst ? 1 - near : near)});
     }
 }
+
+// A recipe reads best in three parts: when and where, motion, and change over life.
+// clang-format off
 
 ParticleRecipe Sparks(int count, float speed, Color tint) {
     return {
@@ -122,6 +122,8 @@ ParticleRecipe FloorRing(float size, Color tint) {
         .color = tint, .opacity = effects::curves::Fade};
 }
 
+// clang-format on
+
 }  // namespace
 
 float FoldingPieces::Window::Progress(float share) const {
@@ -156,9 +158,9 @@ void FoldingPieces::Pose(float share) {
         const Quat swing = AngleAxis(Swing * eased, Up);
         piece.object->SetActive(eased < 1);
         const float spread = (1 - eased * eased) * (1 + Scatter * std::sin(Pi * eased));
-        piece.object->SetLocalPose({leavingCore + swing * offset * spread +
-                                        Up * (.2f * Length(offset) * std::sin(Pi * eased)),
-                                    swing * AngleAxis(FoldTurn * eased, piece.hinge)});
+        piece.object->SetLocalPose(
+            {leavingCore + swing * offset * spread + Up * (.2f * Length(offset) * std::sin(Pi * eased)),
+             swing * AngleAxis(FoldTurn * eased, piece.hinge)});
         piece.object->SetLocalScale(Vec3(Lerp(1, Tucked, eased * eased * eased)));
         if (eased > 0 && !piece.flashed) piece.model->Flash(Cyan, .3f), piece.flashed = true;
     }
@@ -169,9 +171,9 @@ void FoldingPieces::Pose(float share) {
         const Quat swing = AngleAxis(-Swing * left, Up);
         piece.object->SetActive(eased > 0);
         const float spread = (1 - left * left) * (1 + Scatter * std::sin(Pi * eased));
-        piece.object->SetLocalPose({arrivingCore + swing * offset * spread +
-                                        Up * (.2f * Length(offset) * std::sin(Pi * eased)),
-                                    swing * AngleAxis(-FoldTurn * left, piece.hinge)});
+        piece.object->SetLocalPose(
+            {arrivingCore + swing * offset * spread + Up * (.2f * Length(offset) * std::sin(Pi * eased)),
+             swing * AngleAxis(-FoldTurn * left, piece.hinge)});
         piece.object->SetLocalScale(Vec3(Lerp(Tucked, 1, 1 - left * left * left)));
         if (eased >= 1 && !piece.flashed) piece.model->Flash(colors::White, .25f), piece.flashed = true;
     }
@@ -220,7 +222,8 @@ void AddCore(Object& root, FoldingPieces& fold, float reach) {
 
 Object& AddSparks(Object& root, const char* name, float reach) {
     Object& sparks = root.AddHiddenChild(name);
-    AddEffect(sparks, {Burst(reach * 1.6f, Cyan), Sparks(36, 7 * std::sqrt(reach), Teal), Glints(10, reach * .6f)});
+    AddEffect(sparks,
+              {Burst(reach * 1.6f, Cyan), Sparks(36, 7 * std::sqrt(reach), Teal), Glints(10, reach * .6f)});
     return sparks;
 }
 
@@ -291,9 +294,9 @@ void ChangeArrival(Object& object) {
 
 }  // namespace effects
 
-// The shot swings from the player's view round the fold, a little higher and further out. The rig's blend runs
-// straight from one view to the other, so the swing is kept small enough that it passes well clear of the
-// fold.
+// The shot swings from the player's view round the fold, a little higher and further out. The rig's blend
+// runs straight from one view to the other, so the swing is kept small enough that it passes well clear of
+// the fold.
 void FoldStarter::Film(const Object& eye, Players to, float seconds) {
     if (!shot || !vantage) return;
     constexpr float ShotSwing = 70;
@@ -326,7 +329,8 @@ void FoldStarter::OnEnable() {
 
 void FoldStarter::Done() { Self().Hide(); }
 
-// The core between the halves sits where the old form's folded in, and moves to where the new one's comes out.
+// The core between the halves sits where the old form's folded in, and moves to where the new one's comes
+// out.
 void FoldStarter::OnLateUpdate() {
     if (filming) {
         // A rig that has just come on cuts to its view; from the next frame it blends.
@@ -341,8 +345,8 @@ void FoldStarter::OnLateUpdate() {
     const PlayersData& leaving = switcher->PlayerData[static_cast<int>(from)];
     bool ownFold = false;
     for (const Ref<Object>& own : {leaving.ToRobot, leaving.ToCar, leaving.ToEagle, leaving.ToHoverBike,
-                                   leaving.ToMotorBike, leaving.ToPanther, leaving.ToSnake, leaving.ToFlyingRobot,
-                                   leaving.ToBearWolf, leaving.ToScifiBike}) {
+                                   leaving.ToMotorBike, leaving.ToPanther, leaving.ToSnake,
+                                   leaving.ToFlyingRobot, leaving.ToBearWolf, leaving.ToScifiBike}) {
         ownFold = ownFold || (own && own->IsActive());
     }
     // Not over a cut scene, nor for the robot made whole again as a quest begins.

@@ -12,6 +12,11 @@ const std::vector<CityForm>& CityForms() {
     using enum Players;
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+        {Lirra, BuildLirraRig, true, "Lirra", "bolt"},
+        {Panther, BuildPantherRig, true, "Panther", "pets"},
+        {Crocodile, BuildCrocodileRig, true, "Crocodile", "water"},
+        {Snake, BuildSnakeRig, true, "Snake", "gesture"},
+        {Wolf, BuildWolfRig},
     };
     return forms;
 }

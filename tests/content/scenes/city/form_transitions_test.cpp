@@ -102,4 +102,15 @@ TEST_F(FormChanges, EachFormOfTheFanFoldsFromTheRobotAndBackWithOneRigCameraAndC
     }
 }
 
+// Two forms that are not the robot fold in two halves, the old one's in and the new one's out.
+TEST_F(FormChanges, OneFormFoldsIntoAnotherInTwoHalves) {
+    std::vector<Players> others;
+    for (const FormChoice& choice : FanChoices())
+        if (choice.form != Players::Robot && Record(choice.form).PlayerModel) others.push_back(choice.form);
+    if (others.size() < 2) GTEST_SKIP() << "the city has fewer than two forms besides the robot";
+    ChangeTo(others[0]);
+    ChangeTo(others[1]);
+    ChangeTo(others[0]);
+}
+
 }  // namespace

@@ -11,6 +11,8 @@ const std::vector<CityForm>& CityForms() {
     using enum Players;
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+        {ScifiBike, BuildScifiBikeRig, true, "Hover bike", "two_wheeler"},
+        {BearWolf, BuildBearWolfRig, true, "Bear wolf", "forest"},
     };
     return forms;
 }

@@ -10,6 +10,13 @@
 namespace {
 constexpr const char* MovedTag = "InstanceToMove";
 constexpr const char* WaypointTag = "Waypoint";
+// A way-point other than the one just reached, where there is another.
+int AnyOtherThan(int reached, int count) {
+    if (count < 2) return 0;
+    const int pick = Random::Range(0, count - 1);
+    return pick >= reached ? pick + 1 : pick;
+}
+
 }  // namespace
 
 void moveCam::OnStart() {
@@ -54,7 +61,9 @@ bool moveCam::KeepOnPath(size_t object) {
             index += speed > 0 ? -2 : 2;
             speed = -speed;
             break;
-        case PathCompleteBehaviour::Random: index = Random::Range(0, count); break;
+        case PathCompleteBehaviour::Random:
+            index = AnyOtherThan(index >= count ? count - 1 : 0, count);
+            break;
         case PathCompleteBehaviour::PingPong: index = 1; break;
     }
     return index >= 0 && index < count;

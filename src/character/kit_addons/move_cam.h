@@ -1,6 +1,6 @@
 // Sends every object tagged "InstanceToMove" along the objects tagged "Waypoint", in the order that the scene
 // finds them: a blimp over the roofs, gulls round a mast. What an object does past the last way-point is
-// `pathBehaviour`.
+// `pathBehaviour`; under `Random` it goes on to any other way-point.
 //
 //     auto& mover = AddObject("Blimps").Add<moveCam>();
 //     mover.pathBehaviour = moveCam::PathCompleteBehaviour::Loop;

@@ -75,7 +75,8 @@ void VehicleMovement::Hover(float steering) {
     const Vec3 ahead = ProjectOnPlane(Self().Forward(), normal);
     if (SquaredLength(ahead) > 0) {
         const Quat level = LookRotation(ahead, normal);
-        body.MoveRotation(Slerp(Self().Rotation(), level, Alignment * Time::Delta()));
+        // Written rather than moved to, which would take the step's spin away and with it the steering.
+        Self().SetRotation(Slerp(Self().Rotation(), level, Alignment * Time::Delta()));
     }
     rudderValue = steering;
     if (VehicleBody) {

@@ -11,22 +11,23 @@ using namespace facing;
 constexpr humanoid::Physique Hulking{
     .hipWidth = .34f, .shoulderWidth = .86f, .shoulderHeight = 1.5f, .neckHeight = 1.6f, .armLength = .62f};
 
-// About the point between the eyes: a long muzzle, a heavy jaw, fangs, and a brow over the eyes.
+// About the point between the eyes: a long muzzle under them, a heavy jaw, fangs, and a brow over them.
 void AddWolfFace(ModelBuilder& m) {
-    const Slices muzzle{{-.12f, .26f, .2f, -.02f},
-                        {.04f, .2f, .15f, -.05f},
-                        {.2f, .13f, .11f, -.07f},
-                        {.3f, .09f, .08f, -.08f}};
-    const Slices jaw{{-.1f, .22f, .08f, -.15f}, {.1f, .16f, .06f, -.15f}, {.26f, .08f, .04f, -.13f}};
-    const Outline eye{{.045f, -.025f}, {.12f, -.01f}, {.14f, .025f}, {.06f, .02f}};
-    const Outline brow = Symmetric({{0, 0}, {.06f, .03f}, {.17f, .02f}, {.18f, .06f}, {0, .07f}});
+    const Slices muzzle{{-.1f, .26f, .16f, -.1f},
+                        {.06f, .21f, .14f, -.11f},
+                        {.24f, .14f, .11f, -.12f},
+                        {.36f, .1f, .08f, -.12f}};
+    const Slices jaw{{-.06f, .22f, .08f, -.21f}, {.14f, .16f, .06f, -.21f}, {.3f, .08f, .04f, -.19f}};
+    const Outline eye{{.03f, -.028f}, {.125f, -.012f}, {.15f, .03f}, {.05f, .02f}};
+    const Outline brow = Symmetric({{0, 0}, {.06f, .035f}, {.19f, .02f}, {.2f, .07f}, {0, .08f}});
     m.Hull(muzzle, Main).Band(0, Second).Chamfer(.025f);
     m.Hull(jaw, Frame).Chamfer(.015f);
-    m.Box({.07f, .045f, .05f}, palette::Ink).Taper(1.3f, 1).At(0, -.055f, .33f);
-    m.Decal(eye, Light).Yaw(18).At(0, 0, .005f).Mirror();
-    m.Extrude(brow, .1f, Second).Taper(.8f, 1).At(0, .015f, -.02f);
-    m.Cone(.018f, .06f, palette::White, 4).Roll(180).At(.06f, -.1f, .2f).Mirror();
-    m.Panel({.14f, .02f}, Trim).At(0, -.02f, .29f);
+    m.Box({.08f, .05f, .05f}, palette::Ink).Taper(1.3f, 1).At(0, -.07f, .39f);
+    m.Box({.21f, .07f, .02f}, palette::Ink).At(0, 0, .005f);
+    m.Decal(eye, Glow(palette::Cyan)).At(0, 0, .02f).Mirror();
+    m.Extrude(brow, .12f, Second).Taper(.8f, 1).At(0, .035f, -.03f);
+    m.Cone(.02f, .07f, palette::White, 4).Roll(180).At(.06f, -.2f, .26f).Mirror();
+    m.Panel({.16f, .02f}, Trim).At(0, -.055f, .3f);
 }
 
 void AddEar(ModelBuilder& m) {

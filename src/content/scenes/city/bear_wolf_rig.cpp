@@ -1,5 +1,6 @@
 // The bear wolf form: the beast on the sample character kit, with its sprint add-on's streaks and warp, a
-// two-fisted slam that smashes what stands in front of it, and a chase camera.
+// two-fisted slam that smashes what stands in front of it, and an orbit camera.
+#include "character/camera/custom_character_camera.h"
 #include "character/kit_addons/sprint_add_on.h"
 #include "combat/routing/attack_colliders.h"
 #include "content/clips/hero/bear_wolf.h"
@@ -16,7 +17,6 @@
 #include "platform/animation/bone_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/sample_character/third_person_character.h"
-#include "platform/kits/smooth_follow/smooth_follow.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/model.h"
@@ -113,13 +113,17 @@ void AddSprint(Object& rig, Object& body, ThirdPersonCharacter& beast, const Bea
     sprint.SprintSpeed = SprintSpeed;
 }
 
+// The orbit camera, on a point over the beast's shoulders, swinging behind it soon after the look pad rests.
 void AddCamera(Object& eye, Object& rig) {
-    auto& chase = eye.Add<SmoothFollow>();
-    chase.target = rig;
-    chase.distance = 6.5f;
-    chase.height = 3.2f;
-    chase.lookHeight = 2;
-    chase.rotationDamping = 2.5f;
+    auto& orbit = eye.Add<CustomCharacterCamera>();
+    orbit.Focus = rig.AddChild("LookAt").SetLocalPosition({0, 2.2f, 0});
+    orbit.Distance = 6.5f;
+    orbit.OrbitAngles = {14, 0};
+    orbit.MinVerticalAngle = -10;
+    orbit.MaxVerticalAngle = 50;
+    orbit.AlignmentDelayTime = 1.5f;
+    orbit.RotationSpeed = 120;
+    orbit.ObstructionMask = layers::CameraBlockers;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr Place SprintPlace{anchor::BottomRight, {-112, 300}, {96, 96}};
 
 BearWolfControls AddBearWolfControls(Object& parent) {
     Object& root = AddWidget(parent, "BearWolfControls").Self();
-    AddLookPad(root);
+    AddLookPad(root, {"Horizontal Camera", "Vertical Camera"});
     TouchStick& stick = AddStick(root);
     auto& touches = stick.Self().Add<CanvasGroup>();
     TouchButton& smash =

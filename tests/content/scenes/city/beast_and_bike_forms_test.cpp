@@ -32,10 +32,14 @@ protected:
         throw std::runtime_error("not in the fan");
     }
 
-    void Become(Players form) {
+    // Through the fan by its keys, once its button is back after the last change; until the fold is over.
+    bool Become(Players form) {
+        if (!WaitUntil([this] { return Touchable("Forms").has_value(); }, 6s)) return false;
         Stroke("Tab");
         Stroke(FanKeyOf(form));
-        Wait(1s);
+        const bool arrived = WaitUntil([&] { return Active() == form; }, 5s);
+        Wait(.5s);
+        return arrived;
     }
 
     // Holds the stick forward until the form has come that far, then right alone for a second.
@@ -78,10 +82,7 @@ protected:
     }
 
     void BackToTheRobot() {
-        Stroke("Tab");
-        Stroke("1");
-        Wait(.5s);
-        EXPECT_EQ(Active(), Players::Robot);
+        EXPECT_TRUE(Become(Players::Robot));
         EXPECT_TRUE(FindHeroModel()->IsActive());
     }
 
@@ -90,8 +91,7 @@ protected:
 };
 
 TEST_F(BeastAndBike, TheBearWolfRunsTurnsAndSmashesASoldier) {
-    Become(Players::BearWolf);
-    ASSERT_EQ(Active(), Players::BearWolf);
+    ASSERT_TRUE(Become(Players::BearWolf));
     TravelAndTurn(50);
     Object& beast = BackToTheStart();
     EnemyHealth& soldier = SoldierAhead(beast, 2.5f);
@@ -102,8 +102,7 @@ TEST_F(BeastAndBike, TheBearWolfRunsTurnsAndSmashesASoldier) {
 }
 
 TEST_F(BeastAndBike, TheHoverBikeRidesTurnsAndRamsASoldier) {
-    Become(Players::ScifiBike);
-    ASSERT_EQ(Active(), Players::ScifiBike);
+    ASSERT_TRUE(Become(Players::ScifiBike));
     TravelAndTurn(50);
     Object& bike = BackToTheStart(1);
     EnemyHealth& soldier = SoldierAhead(bike, 20);

@@ -22,10 +22,11 @@ const Stunt Stunts[] = {{hover_bike_clips::Wheelie, "trending_up", "Wheelie", "R
                         {hover_bike_clips::BarrelRoll, "autorenew", "Roll", "T"},
                         {hover_bike_clips::Spin, "rotate_right", "Spin", "G"}};
 
-// Stunts only play on the road: they sit with the driving controls, in a column over the fly button.
-Place StuntPlace(int index) {
-    return {anchor::BottomRight, {-100 - 12.f * index, 262 + 100.f * index}, {80, 80}};
-}
+// Stunts only play on the road: they sit with the driving controls, in an arc round the fly button where up
+// and down stand while flying, and clear of the forms button above.
+constexpr Place StuntPlaces[] = {{anchor::BottomRight, {-270, 84}, {84, 84}},
+                                 {anchor::BottomRight, {-254, 200}, {84, 84}},
+                                 {anchor::BottomRight, {-166, 292}, {84, 84}}};
 
 }  // namespace
 
@@ -53,7 +54,7 @@ HoverBikeControls AddHoverBikeControls(Object& parent) {
     for (const Stunt& stunt : Stunts) {
         stunts.push_back(AddRoundButton(driveControl, stunt.name,
                                         {stunt.icon, stunt.label, Kind::Secondary, stunt.key},
-                                        StuntPlace(index++)));
+                                        StuntPlaces[index++]));
     }
     return {.root = root,
             .stick = stick,

@@ -153,7 +153,8 @@ void AddTail(ModelBuilder& m) {
                        {-.28f, .2f, .22f, -.14f},
                        {-.46f, .16f, .18f, -.2f},
                        {-.6f, 0, 0, -.22f}};
-    m.Hull(brush, Second, 6).Band(0, Frame).Band(3, Main).At(m.Bone(bones::Tail));
+    const Vec3 root = m.Bone(bones::Tail);
+    m.Hull(brush, Second, 6).Band(0, Frame).Band(3, Main).At(root);
 }
 
 void SculptBearWolf(ModelBuilder& m) {

@@ -1,6 +1,6 @@
 // The hover bike: a sleek white hull with teal flanks and orange stripes, an intake fan under its nose and a
-// turbine and two thrusters at its tail, and swept wings that fold out to fly. About 2.7 m long, standing on
-// its belly at the origin and looking along +z. The robot rides it, seated at `HoverBikeSaddle`.
+// turbine and two thrusters at its tail, and swept wings that fold out to fly. About 2.7 m long, its hover
+// pads 0.1 m over the origin, looking along +z. The robot rides it, seated at `HoverBikeSaddle`.
 #pragma once
 
 #include "content/models/characters/robot.h"

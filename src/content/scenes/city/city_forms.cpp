@@ -12,10 +12,12 @@ const std::vector<CityForm>& CityForms() {
     using enum Players;
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+        {ScifiBike, BuildScifiBikeRig, true, "Hover bike", "two_wheeler"},
         {Lirra, BuildLirraRig, true, "Lirra", "bolt"},
         {Panther, BuildPantherRig, true, "Panther", "pets"},
         {Crocodile, BuildCrocodileRig, true, "Crocodile", "water"},
         {Snake, BuildSnakeRig, true, "Snake", "gesture"},
+        {BearWolf, BuildBearWolfRig, true, "Bear wolf", "forest"},
         {Wolf, BuildWolfRig},
     };
     return forms;

@@ -11,6 +11,9 @@ const std::vector<CityForm>& CityForms() {
     using enum Players;
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+        {Eagel, BuildEagleRig, true, "Eagle", "flight"},
+        {Dragon, BuildDragonRig, true, "Dragon", "whatshot"},
+        {Helicopter, BuildHelicopterRig},
     };
     return forms;
 }

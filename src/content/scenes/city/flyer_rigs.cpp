@@ -18,6 +18,7 @@
 #include "content/palette.h"
 #include "content/scenes/city/form_rig.h"
 #include "content/screens/play/flyer_controls.h"
+#include "core/layers.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -131,6 +132,7 @@ Object& AddCamera(const std::string& name, Object& rig, float distance, float he
     follow.distance = distance;
     follow.height = height;
     follow.lookHeight = height * .4f;
+    follow.blockers = layers::CameraBlockers;
     return eye;
 }
 

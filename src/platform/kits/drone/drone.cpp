@@ -7,6 +7,7 @@
 #include "platform/base/time.h"
 #include "platform/math/rotation.h"
 #include "platform/math/scalar.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
 
@@ -163,7 +164,11 @@ void DroneFollowCamera::OnLateUpdate() {
         Self().SetWorldPose({eye + facing * axis::Forward * .5f, facing});
         return;
     }
-    Self().SetPosition(eye - facing * axis::Forward * (distance + zoom) + axis::Up * (height - lookHeight));
+    Vec3 at = eye - facing * axis::Forward * (distance + zoom) + axis::Up * (height - lookHeight);
+    if (auto wall = Physics::SphereCast({eye, at - eye}, wallMargin, Distance(at, eye),
+                                        {.mask = blockers, .triggers = false}))
+        at = eye + Normalized(at - eye) * wall->distance;
+    Self().SetPosition(at);
     Self().LookAt(eye);
 }
 

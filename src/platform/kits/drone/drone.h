@@ -17,6 +17,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component.h"
+#include "platform/scene/layer.h"
 
 class Animator;
 class Rigidbody;
@@ -108,6 +109,9 @@ public:
     // Metres further back at full speed.
     float zoomOut = 5;
     float zoomDamping = 1.5f;
+    // What the camera may not pass through: it comes in front of a wall between it and the drone.
+    LayerMask blockers;
+    float wallMargin = .4f;
 
     Ref<Object> Controlled() const { return controlled; }
     void SetUpCamera();

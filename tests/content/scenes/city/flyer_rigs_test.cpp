@@ -10,6 +10,7 @@
 #include "content/scenes/city/city_forms.h"
 #include "platform/scene/spawn.h"
 #include "support/game_test.h"
+#include "support/sheets.h"
 #include "world/enemies/enemy_health.h"
 #include "world/enemies/flying_tank_health.h"
 #include "world/spawning/flying_enemy_spawning.h"
@@ -105,6 +106,27 @@ TEST_P(FlyerForms, ItsWeaponHurtsAFoeAhead) {
     foe.Self().SetPosition(Ahead(14));
     Hold("F", 2.5s);
     EXPECT_TRUE(foe.Dead || foe.Health < foe.maxHealth);
+}
+
+// For the eye: each in flight over the street, and firing, in the folder that LIRRA_PICTURES names.
+TEST_P(FlyerForms, DISABLED_PicturesInFlight) {
+    const std::string name = GetParam().name;
+    Stroke("Tab");
+    KeepIfAsked(game->Draw().picture, "LIRRA_PICTURES", name + "-fan");
+    Stroke("Tab");
+    Enter(GetParam());
+    KeepIfAsked(game->Draw().picture, "LIRRA_PICTURES", name + "-landed");
+    Hold("Space", 1.2s);
+    game->Key("W", true);
+    game->Key("Right", true);
+    Wait(.6s);
+    KeepIfAsked(game->Draw().picture, "LIRRA_PICTURES", name + "-flying");
+    game->Key("Right", false);
+    game->Key("F", true);
+    Wait(.7s);
+    KeepIfAsked(game->Draw().picture, "LIRRA_PICTURES", name + "-firing");
+    game->Key("F", false);
+    game->Key("W", false);
 }
 
 INSTANTIATE_TEST_SUITE_P(City, FlyerForms,

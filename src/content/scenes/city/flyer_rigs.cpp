@@ -27,6 +27,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/model.h"
 #include "platform/scene/spawn.h"
+#include "platform/sequence/camera_rig.h"
 
 namespace {
 
@@ -127,6 +128,10 @@ FlyerWeapon& AddWeapon(Object& rig, std::vector<Ref<Launcher>> launchers, const 
 
 Object& AddCamera(const std::string& name, Object& rig, float distance, float height) {
     Object& eye = AddFormCamera(name);
+    // The story's shots look through it while one of their cameras is live, as through the robot's.
+    auto& lens = eye.Add<CameraRig>();
+    lens.BlendTime = 1;
+    lens.Disable();
     auto& follow = eye.Add<DroneCamera>();
     follow.drones = {rig};
     follow.distance = distance;

@@ -9,9 +9,10 @@ namespace {
 constexpr Vec2 PadButton{84, 84};
 // The pad's centre from the bottom left corner, and from the bottom right.
 constexpr Vec2 MovePad{180, 180};
-constexpr Vec2 TurnPad{-230, 180};
+constexpr Vec2 TurnPad{-250, 170};
 constexpr float PadReach = 92;
-constexpr Place FirePlace{anchor::BottomRight, {-110, 380}, {108, 108}};
+// Under the button of the forms, where the robot's sprint is.
+constexpr Place FirePlace{anchor::BottomRight, {-104, 304}, {100, 100}};
 
 Place OnPad(Vec2 anchor, Vec2 centre, Vec2 step) { return {anchor, centre + step * PadReach, PadButton}; }
 

@@ -94,18 +94,20 @@ DroneMovement& AddDrive(Object& rig, const Flight& tuning, const char* engineSou
     drive.sideSpeed = tuning.aside;
     drive.climbSpeed = tuning.climb;
     drive.turnSpeed = tuning.turn;
-    drive.engine = rig.AddChild("Engine").Add<AudioSource>(AudioClip(engineSound));
+    drive.engine = rig.AddChild("Engine").Add<AudioSource>(AudioClip(engineSound)).LoopWhileEnabled();
     rig.Add<MobileDroneMovement>();
     return drive;
 }
 
-Animator& AddWings(Object& rig, const ModelData& model) {
+// The winged skeleton's clips, beating faster as the throttle opens: a small bird's quicker than a dragon's.
+void AddWings(Object& rig, const ModelData& model, float beat) {
     rig.Add<Model>(model);
     auto& animator = rig.Add<Animator>(controllers::Dragon());
     animator.ApplyRootMotion = false;
     animator.IgnoreUnboundEvents();
-    rig.Add<DronePropelers>();
-    return animator;
+    auto& wings = rig.Add<DronePropelers>();
+    wings.beatAtRest = beat;
+    wings.beatAtFull = beat * 1.5f;
 }
 
 Launcher& AddLauncher(Object& rig, const char* name, Vec3 at, Template shot, float perSecond,
@@ -168,8 +170,7 @@ PlayersData Record(const FormRigParts& parts, const char* name, Object& rig, Obj
 
 PlayersData BuildEagleRig(const FormRigParts& parts) {
     Object& rig = AddFormRig("Eagle");
-    Animator& wings = AddWings(rig, models::RobotEagle());
-    wings.Speed = 1.3f;
+    AddWings(rig, models::RobotEagle(), 1.4f);
     rig.Add<CapsuleCollider>(.45f, 2.4f, Vec3(0, 1.1f, 0), CapsuleCollider::Along::Z);
     rig.Add<SphereCollider>(.4f, Vec3(0, .45f, 0));
     AddDrive(rig, EagleFlight, "wings_flapping");
@@ -183,7 +184,7 @@ PlayersData BuildEagleRig(const FormRigParts& parts) {
 
 PlayersData BuildDragonRig(const FormRigParts& parts) {
     Object& rig = AddFormRig("Dragon");
-    AddWings(rig, models::HeroDragon());
+    AddWings(rig, models::HeroDragon(), 1);
     rig.Add<CapsuleCollider>(.9f, 5, Vec3(0, 1.5f, 0), CapsuleCollider::Along::Z);
     rig.Add<SphereCollider>(.7f, Vec3(0, .7f, 0));
     AddDrive(rig, DragonFlight, "dragon_wings");

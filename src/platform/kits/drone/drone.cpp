@@ -50,10 +50,6 @@ void DroneFlight::SetUpFlight() {
     if (!body) return;
     body->SetGravity(false);
     body->SetConstraints(Freeze::Rotation);
-    if (engine) {
-        engine->Loop = true;
-        engine->PlayOnEnable = true;
-    }
 }
 
 void DroneFlight::ReadVelocity() {
@@ -197,5 +193,5 @@ void DronePropellers::SpeedDifferential() {
         const float spin = Lerp(rotor.idle, rotor.full, share) * (throttle / std::max(hoverThrottle, .01f));
         rotor.part->SetLocalRotation(rotor.part->LocalRotation() * AngleAxis(spin * dt, rotor.axis));
     }
-    if (wings) wings->Speed = Lerp(1.f, beatAtFull, share);
+    if (wings) wings->Speed = Lerp(beatAtRest, beatAtFull, share);
 }

@@ -144,7 +144,8 @@ public:
         float full = 1800;
     };
     std::vector<Rotor> rotors;
-    // Wings beat at this many times the clips' pace at full throttle, and at 1 at a hover.
+    // Wings beat at these many times the clips' pace at a hover's throttle and at full.
+    float beatAtRest = 1;
     float beatAtFull = 1.6f;
     float hoverThrottle = .5f;
     float spinUp = 2;

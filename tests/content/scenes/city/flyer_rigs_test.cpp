@@ -70,6 +70,7 @@ TEST_P(FlyerForms, IsEnteredFliesABlockAndTurnsByItsOwnControls) {
     Enter(flyer);
     EXPECT_EQ(TransformationAnimationManager::Active().PlayerName, flyer.name);
     ASSERT_TRUE(Touchable("FlyerFire")) << "its own controls show";
+    EXPECT_TRUE(Rig().Get<DroneMovement>()->engine->IsPlaying()) << "its wings or rotor are heard";
     const Vec3 start = Rig().Position();
 
     Hold("Space", 2s);

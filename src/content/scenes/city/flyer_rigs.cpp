@@ -99,7 +99,8 @@ DroneMovement& AddDrive(Object& rig, const Flight& tuning, const char* engineSou
     return drive;
 }
 
-// The winged skeleton's clips, beating faster as the throttle opens: a small bird's quicker than a dragon's.
+// After the drive, which the wings' beat follows. The winged skeleton's clips, beating faster as the throttle
+// opens: a small bird's quicker than a dragon's.
 void AddWings(Object& rig, const ModelData& model, float beat) {
     rig.Add<Model>(model);
     auto& animator = rig.Add<Animator>(controllers::Dragon());
@@ -170,10 +171,10 @@ PlayersData Record(const FormRigParts& parts, const char* name, Object& rig, Obj
 
 PlayersData BuildEagleRig(const FormRigParts& parts) {
     Object& rig = AddFormRig("Eagle");
+    AddDrive(rig, EagleFlight, "wings_flapping");
     AddWings(rig, models::RobotEagle(), 1.4f);
     rig.Add<CapsuleCollider>(.45f, 2.4f, Vec3(0, 1.1f, 0), CapsuleCollider::Along::Z);
     rig.Add<SphereCollider>(.4f, Vec3(0, .45f, 0));
-    AddDrive(rig, EagleFlight, "wings_flapping");
     Launcher& beak = AddLauncher(rig, "Beak", models::EagleBeak, FeatherDart, 6, "feather_dart");
     AddWeapon(rig, {beak}, "eagle_screech");
     parts.manager.DirectionArrow = AddQuestArrow(rig, 1.6f);
@@ -184,10 +185,10 @@ PlayersData BuildEagleRig(const FormRigParts& parts) {
 
 PlayersData BuildDragonRig(const FormRigParts& parts) {
     Object& rig = AddFormRig("Dragon");
+    AddDrive(rig, DragonFlight, "dragon_wings");
     AddWings(rig, models::HeroDragon(), 1);
     rig.Add<CapsuleCollider>(.9f, 5, Vec3(0, 1.5f, 0), CapsuleCollider::Along::Z);
     rig.Add<SphereCollider>(.7f, Vec3(0, .7f, 0));
-    AddDrive(rig, DragonFlight, "dragon_wings");
     Launcher& mouth =
         AddLauncher(rig, "Mouth", models::HeroDragonMouth, DragonFireBall, 3, "fire_ball_throw");
     FlyerWeapon& breath = AddWeapon(rig, {mouth}, "dragon_roar");

@@ -18,6 +18,9 @@ constexpr float FeedOn = .5f;
 // The engine's pitch at rest and at full speed.
 constexpr float EnginePitchRest = .8f, EnginePitchFull = 1.25f;
 constexpr float EngineVolumeRest = .55f, EngineVolumeFull = 1;
+// Degrees between the heading that the flight last gave the body and the one it has, beyond which the body
+// was turned by something else.
+constexpr float TurnedElsewhere = 10;
 
 Quat Heading(float degrees) { return Euler(0, degrees, 0); }
 
@@ -47,13 +50,21 @@ void DroneFlight::SetUpFlight() {
     animator = Get<Animator>();
     currentYRotation = Self().WorldEuler().y;
     inputHeading = currentYRotation;
+    turnedTo = currentYRotation;
     if (!body) return;
     body->SetGravity(false);
     body->SetConstraints(Freeze::Rotation);
 }
 
+// A rig that was turned from outside, as when it takes over from another form where that one stood, flies on
+// from its new heading.
 void DroneFlight::ReadVelocity() {
     if (!body) return;
+    const float placed = Self().WorldEuler().y;
+    if (std::abs(DeltaAngle(placed, turnedTo)) > TurnedElsewhere) {
+        currentYRotation = placed;
+        if (!cameraRelative) inputHeading = placed;
+    }
     velocity = body->Velocity();
     local = Inverse(Heading(inputHeading)) * velocity;
 }
@@ -95,6 +106,7 @@ void DroneFlight::HoverAndRotation() {
     const float lean = tilt * std::clamp(own.z / std::max(forwardSpeed, 1.f), -1.f, 1.f);
     const float roll = -tilt * std::clamp(own.x / std::max(sideSpeed, 1.f), -1.f, 1.f) - bank * turning;
     body->MoveRotation(Heading(currentYRotation) * Euler(lean, 0, roll));
+    turnedTo = currentYRotation;
 }
 
 void DroneFlight::AnimationStep() {
@@ -177,6 +189,7 @@ void DronePropellers::SetUpPropellers() {
 }
 
 void DronePropellers::PropellerInput() {
+    if (!flight) flight = Get<DroneFlight>();
     if (!flight) return;
     const bool moving = std::abs(flight->Ahead()) + std::abs(flight->Aside()) + std::abs(flight->Turn()) > 0;
     const float lift = flight->Lift();

@@ -91,6 +91,7 @@ private:
     Vec3 velocity{0};
     Vec3 local{0};
     float inputHeading = 0;
+    float turnedTo = 0;
     float ahead = 0, aside = 0, lift = 0, turn = 0;
     float turning = 0;
 };

@@ -79,6 +79,7 @@ TEST_P(FlyerForms, IsEnteredFliesABlockAndTurnsByItsOwnControls) {
 
     game->Key("W", true);
     EXPECT_TRUE(WaitUntil([&] { return Distance(Flat(Rig().Position()), Flat(start)) > 50; }, 6s));
+    EXPECT_GT(Rig().Get<DronePropelers>()->Throttle(), .8f) << "its wings beat harder or its rotor faster";
     game->Key("W", false);
 
     const float heading = Rig().WorldEuler().y;

@@ -95,6 +95,16 @@ TEST_F(Drones, ItTurnsOnTheSpotAndLeansIntoTheWayItGoes) {
     EXPECT_NE(Angle(rotor->LocalRotation(), NoRotation), fast) << "the rotor spins";
 }
 
+// As when it takes over from another form, facing where that one faced.
+TEST_F(Drones, TurnedFromOutsideItFliesOnFromItsNewHeading) {
+    Body().SetRotation(Euler(0, 90, 0));
+    Wait(.5s);
+    EXPECT_NEAR(Body().WorldEuler().y, 90, 1);
+    Hold(DroneFlight::Forward, 1s);
+    EXPECT_GT(Body().Position().x, 4);
+    EXPECT_NEAR(Body().Position().z, 0, .5f);
+}
+
 TEST_F(Drones, ARecordedFlightLeavesTheBodyToItself) {
     flight->recordedFlight = true;
     Body().Get<Rigidbody>()->SetVelocity({0, 0, 3});

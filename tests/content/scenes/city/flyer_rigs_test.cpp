@@ -151,7 +151,11 @@ TEST_P(FlyerForms, TheFlyingSquadComesUpForTheWingedAndFallsToTheirShots) {
     FlyingTankHealth& health = *member.Get<FlyingTankHealth>();
     const int before = health.Health;
     member.SetPosition(Ahead(14) - Vec3(0, 1, 0));
-    Hold("F", 2s);
+    game->Key("F", true);
+    Wait(.8s);
+    KeepIfAsked(game->Draw().picture, "LIRRA_PICTURES", std::string(flyer.name) + "-at-the-squad");
+    Wait(1.2s);
+    game->Key("F", false);
     EXPECT_TRUE(health.IsDead || health.Health < before);
 }
 

@@ -18,6 +18,9 @@ const std::vector<CityForm>& CityForms() {
         {Crocodile, BuildCrocodileRig, true, "Crocodile", "water"},
         {Snake, BuildSnakeRig, true, "Snake", "gesture"},
         {BearWolf, BuildBearWolfRig, true, "Bear wolf", "forest"},
+        {Eagel, BuildEagleRig, true, "Eagle", "flight"},
+        {Dragon, BuildDragonRig, true, "Dragon", "whatshot"},
+        {Helicopter, BuildHelicopterRig},
         {Wolf, BuildWolfRig},
     };
     return forms;

@@ -2,6 +2,7 @@
 #include "platform/input/controls.h"
 
 #include "character/forms/transformation_animation_manager.h"
+#include "combat/robot_form/custom_robot_attacks.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/input/on_screen/touch_button.h"
 #include "platform/physics/rigidbody.h"
@@ -57,6 +58,7 @@ void GameManager::MakeRigidBodyOnOff(bool onOff) {
 
 void GameManager::EndTornado_fun() {
     if (PlayerTornado) PlayerTornado->Hide();
+    if (CustomRobotAttacks::Instance) CustomRobotAttacks::Instance->EndTornadoEffect();
 }
 
 void GameManager::DisbaleButtonsInput() { OnDisableAbility.Raise(); }

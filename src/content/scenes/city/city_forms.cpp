@@ -11,6 +11,7 @@ const std::vector<CityForm>& CityForms() {
     using enum Players;
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+        {FlyingRobot, BuildFlyingRobotRig, true, "Jet robot", "rocket_launch"},
     };
     return forms;
 }

@@ -14,6 +14,8 @@ namespace {
 constexpr float WalkPace = .3f;
 constexpr float SprintPace = 1.64f;
 constexpr float Moving = .5f;
+// The rifle fires faster than a soldier's: a shot a loop.
+constexpr float RifleRate = 2.5f;
 // The dive's pose on the add-on's "JumpDirection".
 constexpr float Diving = .93f;
 
@@ -117,7 +119,7 @@ AnimatorControllerPtr controllers::JetRobot() {
         // The rifle at the shoulder, over whatever the legs do.
         b.Layer("Rifle", {"Chest"});
         b.State("Lowered").To("Aimed").If("RifleShoot");
-        b.State("Aimed", ShootRifle()).To("Lowered").If("Idle");
+        b.State("Aimed", ShootRifle()).Speed(RifleRate).To("Lowered").If("Idle");
         return b.Build();
     }();
     return built;

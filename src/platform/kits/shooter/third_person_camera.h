@@ -16,7 +16,8 @@ public:
     Ref<Object> Target;
     // Degrees: the yaw, 0 along +z, and the pitch, positive looking down.
     float Horizontal = 0;
-    float Vertical = 12;
+    // Nearly level, so that the middle of the screen, where a gun aims, lies on what stands ahead.
+    float Vertical = 3;
     float MinVertical = -35;
     float MaxVertical = 70;
     float Distance = 9;

@@ -66,6 +66,14 @@ void AddFlank(ModelBuilder& m) {
     m.Panel({.36f, .04f}, palette::Silver).Yaw(90).At(1, .8f, .1f).Mirror();
 }
 
+// Two machine guns along the bonnet's shoulders, and a missile pod on each side of the roof.
+void AddGuns(ModelBuilder& m) {
+    m.Cylinder(.05f, .5f, Frame, 6).Pitch(90).At(models::HeroCarGun + Vec3(0, 0, -.25f)).Mirror();
+    m.Box({.14f, .1f, .3f}, Frame).Chamfer(.02f).At(models::HeroCarGun + Vec3(0, -.04f, -.5f)).Mirror();
+    m.Box({.22f, .14f, .62f}, Trim).Chamfer(.03f).At(models::HeroCarMissile + Vec3(0, 0, -.28f)).Mirror();
+    m.Disc(.05f, Frame, 6).At(models::HeroCarMissile + Vec3(0, 0, .03f)).Mirror();
+}
+
 void SculptHeroCar(ModelBuilder& m) {
     m.UseSkeleton(models::RoadCar(models::HeroCarPlan));
     m.Shadow(2.4f, 4.9f);
@@ -76,12 +84,11 @@ void SculptHeroCar(ModelBuilder& m) {
     AddNose(m);
     AddTail(m);
     AddFlank(m);
+    AddGuns(m);
     models::AddRoadWheels(m, models::HeroCarPlan.wheel, .3f, Second, Trim);
 }
 
-void SculptBeam(ModelBuilder& m, Color colour) {
-    m.Cone(.5f, 5, Glow(colour.WithAlpha(.25f)), 8).Pitch(-90).At(0, 0, 5);
-}
+void SculptBeam(ModelBuilder& m) { m.Cone(.45f, 3.5f, Glow(colors::White), 8).Pitch(-90).At(0, 0, 3.5f); }
 
 }  // namespace
 
@@ -91,4 +98,8 @@ ModelData models::HeroCar(const Livery& skin) {
     return car;
 }
 
-ModelData models::HeadlightBeam(Color colour) { return Built<SculptBeam>(colour); }
+ModelData models::HeadlightBeam(Color colour) {
+    ModelData beam = Built<SculptBeam>();
+    beam.material = MakeMaterial({.color = colour.WithAlpha(.35f), .blend = Blend::Additive, .lit = false});
+    return beam;
+}

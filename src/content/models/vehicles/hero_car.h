@@ -18,6 +18,9 @@ inline constexpr Vec3 HeroCarSize{1.96f, 1.28f, 4.46f};
 // The ends of the two exhausts, and the middle of the two headlights, on the right.
 inline constexpr Vec3 HeroCarExhaust{.36f, .42f, -2.25f};
 inline constexpr Vec3 HeroCarHeadlight{.6f, .62f, 2.16f};
+// The muzzles of the right machine gun and the right missile pod.
+inline constexpr Vec3 HeroCarGun{.68f, .86f, 1.75f};
+inline constexpr Vec3 HeroCarMissile{.52f, 1.33f, -.2f};
 
 // The mesh is shared, the material is new.
 ModelData HeroCar(const Livery& skin = liveries::HeroCar);

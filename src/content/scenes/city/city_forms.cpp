@@ -11,6 +11,9 @@ const std::vector<CityForm>& CityForms() {
     using enum Players;
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+        {Car, BuildCarRig, true, "Car", "directions_car"},
+        {PickableCar, BuildPickableCarRig},
+        {PickableCarATV, BuildPickableCarATVRig},
     };
     return forms;
 }

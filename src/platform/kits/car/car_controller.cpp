@@ -4,6 +4,7 @@
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
+#include "platform/audio/audio_source.h"
 #include "platform/base/time.h"
 #include "platform/input/controls.h"
 #include "platform/kits/car/car_pedals.h"
@@ -215,6 +216,7 @@ void CarController::OnLateUpdate() {
     if (!vehicle) return;
     ShowWheels();
     Lean();
+    Rev();
     lastSpeed = Speed();
 }
 
@@ -246,4 +248,10 @@ void CarController::Lean() {
     pitch = Lerp(pitch, Clamp(-surge / acceleration, -1, 1) * leanAngle * .6f, follow);
     roll = Lerp(roll, Clamp(turning * 2, -1, 1) * leanAngle, follow);
     leaningBody->SetLocalRotation(Euler(pitch, 0, roll));
+}
+
+void CarController::Rev() {
+    if (!engineSound) return;
+    const float pull = std::abs(throttleInput) * .15f;
+    engineSound->Pitch = Lerp(idlePitch, topPitch, SpeedShare() / std::max(boostInput, 1.f) + pull);
 }

@@ -17,6 +17,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/layer.h"
 
+class AudioSource;
 class Rigidbody;
 
 namespace car_kit {
@@ -75,6 +76,11 @@ public:
     // Seconds on its side or roof, nearly still, before it is put back on its wheels.
     float rightingDelay = 1.5f;
 
+    // Its pitch rises with the speed, and with the gas.
+    Ref<AudioSource> engineSound;
+    float idlePitch = .7f;
+    float topPitch = 1.8f;
+
     // Leaned into turns and pitched under gas and brakes, by this many degrees at most.
     Ref<Object> leaningBody;
     float leanAngle = 4;
@@ -106,6 +112,7 @@ private:
     void Build();
     void ShowWheels();
     void Lean();
+    void Rev();
 
     Ref<Rigidbody> body;
     std::unique_ptr<car_kit::Vehicle> vehicle;

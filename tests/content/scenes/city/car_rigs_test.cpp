@@ -1,0 +1,92 @@
+#include <algorithm>
+
+#include "character/forms/transformation_animation_manager.h"
+#include "content/population/foes_foot.h"
+#include "content/scenes/city/city_forms.h"
+#include "platform/kits/car/car_controller.h"
+#include "platform/math/rotation.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/scene/spawn.h"
+#include "support/fight_test.h"
+#include "support/sheets.h"
+#include "world/enemies/enemy_health.h"
+
+namespace {
+
+// The hero's car in the city, as a player comes to it: from the fan of forms, on its own keys.
+class CityCar : public FightTest {
+protected:
+    static constexpr const char* Pictures = "CAR_PICTURES";
+
+    void SetUp() override { LaunchFight(); }
+
+    // The fan's keys run along the number row in the order of its forms.
+    static KeyCode FanKey(Players form) {
+        static const char* const keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"};
+        const std::vector<FormChoice> fan = FanChoices();
+        const auto at = std::ranges::find(fan, form, &FormChoice::form) - fan.begin();
+        return keys[at];
+    }
+
+    void ChangeTo(Players form) {
+        Stroke("Tab");
+        Stroke(FanKey(form));
+        ASSERT_TRUE(WaitUntil([&] { return Switcher().CurrentAcivePlayer == form; }, 10s));
+        Wait(.5s);
+    }
+
+    static TransformationAnimationManager& Switcher() { return *TransformationAnimationManager::Instance; }
+    static const PlayersData& Record(Players form) { return Switcher().PlayerData[int(form)]; }
+    Object& Car() const { return *Record(Players::Car).PlayerModel; }
+    float Heading() const { return Car().WorldEuler().y; }
+
+    void Hold(const char* key, Duration time) {
+        game->Key(key, true);
+        Wait(time);
+        game->Key(key, false);
+    }
+};
+
+TEST_F(CityCar, EnteredFromTheFanItDrivesTurnsShootsAndGoesBackToTheRobot) {
+    ChangeTo(Players::Car);
+    const PlayersData& car = Record(Players::Car);
+    EXPECT_TRUE(car.PlayerModel->IsActive());
+    EXPECT_TRUE(car.PlayerControles->IsActive());
+    EXPECT_FALSE(robot->IsActive());
+    EXPECT_EQ(Camera::Main(), car.PlayerCamera->Get<Camera>());
+    EXPECT_EQ(car.PlayerModel->Get<CarController>()->WheelsOnGround(), 4);
+    KeepIfAsked(game->Draw().picture, Pictures, "car-entered");
+
+    const Vec3 start = Car().Position();
+    game->Key("W", true);
+    EXPECT_TRUE(WaitUntil([&] { return Distance(Car().Position(), start) > 50; }, 10s)) << "50 m on the gas";
+    KeepIfAsked(game->Draw().picture, Pictures, "car-driving");
+    const float heading = Heading();
+    Hold("D", 1.2s);
+    game->Key("W", false);
+    EXPECT_GT(DeltaAngle(heading, Heading()), 20) << "it turned right";
+    Hold("S", 4s);
+    EXPECT_LT(std::abs(Car().Get<CarController>()->Speed()), 3) << "the brake stopped it";
+
+    const Vec3 ahead = Flat(Car().Forward());
+    Object& soldier =
+        Spawn(foes::Soldier(3), Car().Position() + Normalized(ahead) * 7.f, LookRotation(-Normalized(ahead)));
+    Wait(.3s);
+    EnemyHealth& health = *soldier.Get<EnemyHealth>();
+    const auto before = health.Health;
+    game->Key("F", true);
+    Wait(.4s);
+    KeepIfAsked(game->Draw().picture, Pictures, "car-guns");
+    Wait(1.1s);
+    game->Key("F", false);
+    EXPECT_LT(health.Health, before) << "the machine guns hurt the soldier";
+
+    ChangeTo(Players::Robot);
+    EXPECT_TRUE(robot->IsActive());
+    EXPECT_FALSE(car.PlayerModel->IsActive());
+    EXPECT_FALSE(car.PlayerControles->IsActive());
+    EXPECT_EQ(Camera::Main(), Record(Players::Robot).PlayerCamera->Get<Camera>());
+}
+
+}  // namespace

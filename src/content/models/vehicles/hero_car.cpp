@@ -88,7 +88,7 @@ void SculptHeroCar(ModelBuilder& m) {
     models::AddRoadWheels(m, models::HeroCarPlan.wheel, .3f, Second, Trim);
 }
 
-void SculptBeam(ModelBuilder& m) { m.Cone(.45f, 3.5f, Glow(colors::White), 8).Pitch(-90).At(0, 0, 3.5f); }
+void SculptBeam(ModelBuilder& m) { m.Cone(.3f, 4, Glow(colors::White), 8).Pitch(-90).At(0, 0, 4); }
 
 }  // namespace
 
@@ -100,6 +100,6 @@ ModelData models::HeroCar(const Livery& skin) {
 
 ModelData models::HeadlightBeam(Color colour) {
     ModelData beam = Built<SculptBeam>();
-    beam.material = MakeMaterial({.color = colour.WithAlpha(.35f), .blend = Blend::Additive, .lit = false});
+    beam.material = MakeMaterial({.color = colour.WithAlpha(.12f), .blend = Blend::Additive, .lit = false});
     return beam;
 }

@@ -3,6 +3,7 @@
 #include "character/forms/transformation_animation_manager.h"
 #include "content/population/foes_foot.h"
 #include "content/scenes/city/city_forms.h"
+#include "platform/kits/car/car_camera.h"
 #include "platform/kits/car/car_controller.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/rigidbody.h"
@@ -68,6 +69,15 @@ TEST_F(CityCar, EnteredFromTheFanItDrivesTurnsShootsAndGoesBackToTheRobot) {
     EXPECT_GT(DeltaAngle(heading, Heading()), 20) << "it turned right";
     Hold("S", 4s);
     EXPECT_LT(std::abs(Car().Get<CarController>()->Speed()), 3) << "the brake stopped it";
+    game->Key("W", true);
+    game->Key("Left Shift", true);
+    Wait(.6s);
+    EXPECT_TRUE(Car().Get<CarController>()->IsBoosting());
+    EXPECT_GT(car.PlayerCamera->Get<CarCamera>()->distance, 6.5f) << "the camera pulls back";
+    KeepIfAsked(game->Draw().picture, Pictures, "car-boost");
+    game->Key("Left Shift", false);
+    game->Key("W", false);
+    Hold("S", 2s);
 
     const Vec3 ahead = Flat(Car().Forward());
     Object& soldier =

@@ -6,6 +6,7 @@
 #include "character/vehicles/car/car_light_dipper.h"
 #include "character/vehicles/car/car_nos_system.h"
 #include "character/vehicles/car/car_radio_script.h"
+#include "character/vehicles/car/car_ram.h"
 #include "character/vehicles/car/car_weapon_system.h"
 #include "character/vehicles/car/enable_jet_particles_if_nos_on.h"
 #include "character/vehicles/car/steer_helper_custom.h"
@@ -14,6 +15,7 @@
 #include "content/effects/energy.h"
 #include "content/effects/gunfire.h"
 #include "content/effects/impacts.h"
+#include "content/effects/rewards.h"
 #include "content/models/vehicles/atv.h"
 #include "content/models/vehicles/hero_car.h"
 #include "content/models/vehicles/pickable_car.h"
@@ -46,6 +48,8 @@ constexpr float GunRate = 9;
 constexpr float MissileRate = 1.2f;
 constexpr float GunSpread = 1.2f;
 constexpr float MissileSpeed = 55;
+// The scan that runs over the car before it takes over another: a ring round it, this long.
+constexpr float ScanSeconds = 1.2f;
 
 // What its shots strike: anything but the hero's own colliders.
 const LayerMask ShotsStrike = layers::Castable.Without(layers::Player);
@@ -131,6 +135,7 @@ CarController& AddDrive(Object& rig, const CarPlan& plan) {
     }
     car.engineSound = rig.Add<AudioSource>(AudioClip("car_engine")).LoopWhileEnabled();
     rig.Add<SteerHelperCustom>().rb = body;
+    rig.Add<CarRam>();
     return car;
 }
 
@@ -217,6 +222,9 @@ Object& AddCarForm(const FormRigParts& parts, const CarPlan& plan, Object& rig, 
     record.PlayerName = plan.name;
     record.PlayerModel = rig;
     record.PlayerControles = controls.root;
+    record.ScanObject =
+        rig.AddHiddenChild("Scan", effects::ReadyGlow(palette::Cyan)).SetLocalScale(Vec3(plan.size.z / 2.5f));
+    record.ScanTime = ScanSeconds;
     const Vec3 face{0, plan.size.y * .7f, plan.size.z / 2};
     ShareFormParts(parts, rig, face, record);
     return rig;

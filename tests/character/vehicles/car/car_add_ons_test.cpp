@@ -1,4 +1,6 @@
+#include "character/health/hitable.h"
 #include "character/vehicles/car/car_radio_script.h"
+#include "character/vehicles/car/car_ram.h"
 #include "character/vehicles/car/car_weapon_system.h"
 #include "character/vehicles/car/enable_jet_particles_if_nos_on.h"
 #include "character/vehicles/car/steer_helper_custom.h"
@@ -169,6 +171,33 @@ TEST_F(CarAddOns, ACarInTheAirKeepsItsRotationFrozenPastTheThresholdUntilItIsOve
     car.SetPosition({0, 30, 0});
     Wait(.1s);
     EXPECT_EQ(body.Constraints(), Freeze::Rotation) << "a second flight is held again";
+}
+
+class Struck : public Component, public Zorvik::IHitable {
+public:
+    void ApplyDamage(float amount, bool) override { taken += amount; }
+    float taken = 0;
+};
+
+TEST_F(CarAddOns, ACarHurtsWhatItRunsIntoOnlyAtSpeed) {
+    for (const float speed : {12.f, 3.f}) {
+        Object& car = AddObject("Car").SetPosition({0, 0, 0});
+        car.Add<Rigidbody>(1000.f).SetGravity(false).SetVelocity({0, 0, speed});
+        car.Add<BoxCollider>(Vec3(2, 1, 4));
+        const float perSpeed = car.Add<CarRam>().damagePerSpeed;
+        Object& wall = AddObject("Wall").SetPosition({0, 0, 5});
+        wall.Add<BoxCollider>(Vec3(4, 2, 1));
+        auto& struck = wall.Add<Struck>();
+        Wait(1s);
+        if (speed > 6) {
+            EXPECT_NEAR(struck.taken, speed * perSpeed, 20) << speed;
+        } else {
+            EXPECT_EQ(struck.taken, 0) << speed;
+        }
+        Destroy(car);
+        Destroy(wall);
+        Step();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/math/rotation.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/model.h"
 #include "platform/scene/spawn.h"
 #include "support/fight_test.h"
 #include "support/sheets.h"
@@ -97,6 +98,29 @@ TEST_F(CityCar, EnteredFromTheFanItDrivesTurnsShootsAndGoesBackToTheRobot) {
     EXPECT_FALSE(car.PlayerModel->IsActive());
     EXPECT_FALSE(car.PlayerControles->IsActive());
     EXPECT_EQ(Camera::Main(), Record(Players::Robot).PlayerCamera->Get<Camera>());
+}
+
+// A take-over drops the form where the parked one stood; here it takes the robot's place.
+TEST_F(CityCar, TheTakenCarAndTheQuadBikeDriveOnTheirOwnKeysAndCameras) {
+    for (const Players form : {Players::PickableCar, Players::PickableCarATV}) {
+        SCOPED_TRACE(Record(form).PlayerName);
+        Switcher().Tramsformation_fun(form);
+        Wait(1s);
+        Object& rig = *Record(form).PlayerModel;
+        EXPECT_TRUE(Record(form).PlayerControles->IsActive());
+        EXPECT_EQ(Camera::Main(), Record(form).PlayerCamera->Get<Camera>());
+        const Vec3 start = rig.Position();
+        game->Key("W", true);
+        EXPECT_TRUE(WaitUntil([&] { return Distance(rig.Position(), start) > 30; }, 10s));
+        game->Key("W", false);
+        KeepIfAsked(game->Draw().picture, Pictures, Record(form).PlayerName);
+        Hold("S", 3s);
+        Switcher().Tramsformation_fun(Players::Robot);
+        Wait(1s);
+    }
+    const Ref<Model> paint = Record(Players::PickableCar).PlayerModel->Find("Body")->Get<Model>();
+    ASSERT_TRUE(paint);
+    EXPECT_TRUE(paint->GetMaterial()->texture) << "a paint that the take-over can change";
 }
 
 }  // namespace

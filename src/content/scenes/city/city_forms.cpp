@@ -3,6 +3,7 @@
 #include "character/forms/transformation_animation_manager.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "content/scenes/city/city_scene.h"
+#include "content/scenes/city/form_transitions.h"
 #include "gameplay/hud/game_ui.h"
 #include "platform/render/camera.h"
 #include "platform/scene/spawn.h"
@@ -12,8 +13,13 @@ const std::vector<CityForm>& CityForms() {
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
         {Car, BuildCarRig, true, "Car", "directions_car"},
+        {Lirra, BuildLirraRig, true, "Lirra", "bolt"},
+        {Panther, BuildPantherRig, true, "Panther", "pets"},
+        {Crocodile, BuildCrocodileRig, true, "Crocodile", "water"},
+        {Snake, BuildSnakeRig, true, "Snake", "gesture"},
         {PickableCar, BuildPickableCarRig},
         {PickableCarATV, BuildPickableCarATVRig},
+        {Wolf, BuildWolfRig},
     };
     return forms;
 }
@@ -49,5 +55,6 @@ TransformationAnimationManager& AddForms(const FormRigParts& parts, GameUI& map,
     map.camera = robot.PlayerCamera;
     aim.currentPlayer = robot.PlayerModel;
     aim.currentPlayerCamera = robot.PlayerCamera->Get<Camera>();
+    AddFormTransitions(switcher);
     return switcher;
 }

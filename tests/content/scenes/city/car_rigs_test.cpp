@@ -102,21 +102,26 @@ TEST_F(CityCar, EnteredFromTheFanItDrivesTurnsShootsAndGoesBackToTheRobot) {
 
 // A take-over drops the form where the parked one stood; here it takes the robot's place.
 TEST_F(CityCar, TheTakenCarAndTheQuadBikeDriveOnTheirOwnKeysAndCameras) {
+    const Pose start{robot->Position(), robot->Rotation()};
     for (const Players form : {Players::PickableCar, Players::PickableCarATV}) {
         SCOPED_TRACE(Record(form).PlayerName);
+        robot->SetWorldPose(start);
+        Wait(.1s);
         Switcher().Tramsformation_fun(form);
-        Wait(1s);
+        ASSERT_TRUE(WaitUntil([&] { return Switcher().CurrentAcivePlayer == form; }, 10s));
+        Wait(.5s);
         Object& rig = *Record(form).PlayerModel;
         EXPECT_TRUE(Record(form).PlayerControles->IsActive());
         EXPECT_EQ(Camera::Main(), Record(form).PlayerCamera->Get<Camera>());
-        const Vec3 start = rig.Position();
+        const Vec3 from = rig.Position();
         game->Key("W", true);
-        EXPECT_TRUE(WaitUntil([&] { return Distance(rig.Position(), start) > 30; }, 10s));
+        EXPECT_TRUE(WaitUntil([&] { return Distance(rig.Position(), from) > 30; }, 10s));
         game->Key("W", false);
         KeepIfAsked(game->Draw().picture, Pictures, Record(form).PlayerName);
         Hold("S", 3s);
         Switcher().Tramsformation_fun(Players::Robot);
-        Wait(1s);
+        ASSERT_TRUE(WaitUntil([&] { return Switcher().CurrentAcivePlayer == Players::Robot; }, 10s));
+        Wait(.5s);
     }
     const Ref<Model> paint = Record(Players::PickableCar).PlayerModel->Find("Body")->Get<Model>();
     ASSERT_TRUE(paint);

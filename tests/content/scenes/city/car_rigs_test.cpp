@@ -33,6 +33,7 @@ protected:
 
     void ChangeTo(Players form) {
         Stroke("Tab");
+        if (form == Players::Car) KeepIfAsked(game->Draw().picture, Pictures, "car-fan");
         Stroke(FanKey(form));
         ASSERT_TRUE(WaitUntil([&] { return Switcher().CurrentAcivePlayer == form; }, 10s));
         Wait(.5s);
@@ -92,6 +93,18 @@ TEST_F(CityCar, EnteredFromTheFanItDrivesTurnsShootsAndGoesBackToTheRobot) {
     Wait(1.1s);
     game->Key("F", false);
     EXPECT_LT(health.Health, before) << "the machine guns hurt the soldier";
+    Destroy(soldier);
+
+    Object& second =
+        Spawn(foes::Soldier(4), Car().Position() + Normalized(ahead) * 9.f, LookRotation(-Normalized(ahead)));
+    Wait(.3s);
+    EnemyHealth& target = *second.Get<EnemyHealth>();
+    game->Key("R", true);
+    Wait(.3s);
+    game->Key("R", false);
+    EXPECT_TRUE(WaitUntil([&] { return target.Health < target.maxHealth || target.Dead; }, 2s))
+        << "a missile's burst hurt the soldier";
+    KeepIfAsked(game->Draw().picture, Pictures, "car-missiles");
 
     ChangeTo(Players::Robot);
     EXPECT_TRUE(robot->IsActive());

@@ -60,6 +60,11 @@ TEST_F(CityCar, EnteredFromTheFanItDrivesTurnsShootsAndGoesBackToTheRobot) {
     EXPECT_EQ(Camera::Main(), car.PlayerCamera->Get<Camera>());
     EXPECT_EQ(car.PlayerModel->Get<CarController>()->WheelsOnGround(), 4);
     KeepIfAsked(game->Draw().picture, Pictures, "car-entered");
+    // A call or a quest's dialogue holds the car where it stands, and lets it go after.
+    GameManager::Instance->MakeRigidBodyOnOff(true);
+    EXPECT_TRUE(Car().Get<Rigidbody>()->IsKinematic());
+    GameManager::Instance->EnablecarControlsrigidbody();
+    EXPECT_FALSE(Car().Get<Rigidbody>()->IsKinematic());
 
     const Vec3 start = Car().Position();
     game->Key("W", true);

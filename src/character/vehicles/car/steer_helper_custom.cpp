@@ -3,9 +3,17 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 
+namespace {
+
+// The ray starts this far above the body's origin, which may dip into the road on its springs.
+constexpr float RayLift = .5f;
+
+}  // namespace
+
 void SteerHelperCustom::OnPhysicsStep() {
     onGround = false;
-    if (Physics::Raycast({Position(), -axis::Up}, rayHeight, {.triggers = false})) {
+    if (Physics::Raycast({Position() + axis::Up * RayLift, -axis::Up}, rayHeight + RayLift,
+                         {.triggers = false})) {
         onGround = true;
         if (groundHelperHeld) {
             StopRoutine(GroundHelper);

@@ -22,6 +22,7 @@ public:
 private:
     void OnPhysicsStep() override;
     Routine CountInTheAir();
+    bool GroundBelow() const;
 
     bool groundHelperHeld = false;
 };

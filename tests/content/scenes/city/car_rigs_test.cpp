@@ -67,6 +67,7 @@ TEST_F(CityCar, EnteredFromTheFanItDrivesTurnsShootsAndGoesBackToTheRobot) {
     EXPECT_FALSE(Car().Get<Rigidbody>()->IsKinematic());
 
     const Vec3 start = Car().Position();
+    const Pose parked{start, Car().Rotation()};
     game->Key("W", true);
     EXPECT_TRUE(WaitUntil([&] { return Distance(Car().Position(), start) > 50; }, 10s)) << "50 m on the gas";
     KeepIfAsked(game->Draw().picture, Pictures, "car-driving");
@@ -74,8 +75,10 @@ TEST_F(CityCar, EnteredFromTheFanItDrivesTurnsShootsAndGoesBackToTheRobot) {
     Hold("D", 1.2s);
     game->Key("W", false);
     EXPECT_GT(DeltaAngle(heading, Heading()), 20) << "it turned right";
-    Hold("S", 4s);
-    EXPECT_LT(std::abs(Car().Get<CarController>()->Speed()), 3) << "the brake stopped it";
+    game->Key("S", true);
+    EXPECT_TRUE(WaitUntil([&] { return Car().Get<CarController>()->Speed() < 1; }, 4s))
+        << "the brake stopped it";
+    game->Key("S", false);
     game->Key("W", true);
     game->Key("Left Shift", true);
     Wait(.6s);
@@ -84,8 +87,15 @@ TEST_F(CityCar, EnteredFromTheFanItDrivesTurnsShootsAndGoesBackToTheRobot) {
     KeepIfAsked(game->Draw().picture, Pictures, "car-boost");
     game->Key("Left Shift", false);
     game->Key("W", false);
-    Hold("S", 2s);
+    game->Key("S", true);
+    EXPECT_TRUE(WaitUntil([&] { return Car().Get<CarController>()->Speed() < 1; }, 4s));
+    game->Key("S", false);
+    Wait(.5s);
 
+    // Back where it came in, with the street clear ahead, to try its guns.
+    Car().SetWorldPose(parked);
+    Car().Get<Rigidbody>()->SetVelocity({});
+    Wait(.5s);
     const Vec3 ahead = Flat(Car().Forward());
     Object& soldier =
         Spawn(foes::Soldier(3), Car().Position() + Normalized(ahead) * 7.f, LookRotation(-Normalized(ahead)));

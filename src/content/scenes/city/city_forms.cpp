@@ -13,12 +13,17 @@ const std::vector<CityForm>& CityForms() {
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
         {Car, BuildCarRig, true, "Car", "directions_car"},
+        {ScifiBike, BuildScifiBikeRig, true, "Hover bike", "two_wheeler"},
         {Lirra, BuildLirraRig, true, "Lirra", "bolt"},
         {Panther, BuildPantherRig, true, "Panther", "pets"},
         {Crocodile, BuildCrocodileRig, true, "Crocodile", "water"},
         {Snake, BuildSnakeRig, true, "Snake", "gesture"},
+        {BearWolf, BuildBearWolfRig, true, "Bear wolf", "forest"},
+        {Eagel, BuildEagleRig, true, "Eagle", "flight"},
+        {Dragon, BuildDragonRig, true, "Dragon", "whatshot"},
         {PickableCar, BuildPickableCarRig},
         {PickableCarATV, BuildPickableCarATVRig},
+        {Helicopter, BuildHelicopterRig},
         {Wolf, BuildWolfRig},
     };
     return forms;

@@ -4,6 +4,7 @@
 #include "content/population/gangs.h"
 #include "content/population/kill_effects.h"
 #include "content/population/life_zones.h"
+#include "content/population/parked_forms.h"
 #include "content/population/pedestrians.h"
 #include "content/population/stations.h"
 #include "content/population/traffic.h"
@@ -50,6 +51,7 @@ void AddPopulation(GameManager& manager) {
     PlaceStations(life.AddChild("Stations"));
     ParkCars(life.AddChild("ParkedCars"));
     AddTrafficRobot(life, manager);
+    AddParkedForms(life, manager);
     LayLifeZones(life.AddChild("LifeZones"),
                  {.cars = TrafficCars(), .people = Passersby(), .gangs = Gangs(), .density = Density()});
 }

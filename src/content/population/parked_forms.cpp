@@ -167,6 +167,19 @@ void GiveScans() {
     }
 }
 
+// The taken-over car wears the paint of the car that it was: its body's material is its own, and copies the
+// parked car's picture when taken.
+void SharePaint(GameManager& manager) {
+    TransformationAnimationManager* forms = TransformationAnimationManager::Instance.Ptr();
+    if (!forms) return;
+    const Ref<Object> rig = forms->PlayerData[static_cast<int>(Players::PickableCar)].PlayerModel;
+    const Ref<Object> body = rig ? rig->Find("Body") : nullptr;
+    const Ref<Model> model = body ? body->Get<Model>() : nullptr;
+    if (!model || !model->GetMaterial()) return;
+    model->SetMaterial(std::make_shared<Material>(*model->GetMaterial()));
+    manager.PickableCarmatis = model->GetMaterial();
+}
+
 }  // namespace
 
 void AddParkedForms(Object& parent, GameManager& manager) {
@@ -175,6 +188,7 @@ void AddParkedForms(Object& parent, GameManager& manager) {
     for (const Parked& spot : Spots()) AddParked(parked, spot, ++id, manager);
     AddPickButton(manager);
     GiveScans();
+    SharePaint(manager);
 }
 
 }  // namespace population

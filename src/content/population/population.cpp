@@ -1,5 +1,6 @@
 #include "content/population/population.h"
 
+#include "content/population/boxing_ring.h"
 #include "content/population/foes_foot.h"
 #include "content/population/gangs.h"
 #include "content/population/kill_effects.h"
@@ -52,6 +53,7 @@ void AddPopulation(GameManager& manager) {
     ParkCars(life.AddChild("ParkedCars"));
     AddTrafficRobot(life, manager);
     AddParkedForms(life, manager);
+    AddBoxingRing(life, manager);
     LayLifeZones(life.AddChild("LifeZones"),
                  {.cars = TrafficCars(), .people = Passersby(), .gangs = Gangs(), .density = Density()});
 }

@@ -156,6 +156,8 @@ void RingFightManager::PlayFightCutscene() {
     if (game) {
         game->EndTornado_fun();
         SetShown(game->MasterUserInterface, false);
+        // Pressed again in the fight, it would start the fight over.
+        SetShown(game->RingFightButton, false);
     }
     SetTriggerOn(false);
     if (PlayersData* hero = Hero()) SetShown(hero->PlayerModel, false);

@@ -102,6 +102,12 @@ TEST_F(RingFight, TheButtonIsOfferedInsideAndWithdrawnOutside) {
     EXPECT_FALSE(Shown(Manager().RingFightButton));
     EXPECT_TRUE(Shown(ring->Particle));
     EXPECT_FALSE(Manager().RingFight);
+
+    Walk(InRing);
+    Step(2);
+    ring->StartFight();
+    EXPECT_TRUE(Shown(ring->FightStartCutscene->Self()));
+    EXPECT_FALSE(Shown(Manager().RingFightButton)) << "pressed again, it would start the fight over";
 }
 
 // Walking in starts it; three blows of 40 knock out an opponent of 100; the celebration follows 5 s later and

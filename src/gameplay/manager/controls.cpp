@@ -1,6 +1,7 @@
 // The touch controls and the hero's cameras: what the manager lets go of, switches and turns.
 #include "platform/input/controls.h"
 
+#include "character/animals/bull_controller.h"
 #include "character/forms/transformation_animation_manager.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/input/on_screen/touch_button.h"
@@ -16,6 +17,14 @@ void GameManager::DisconnectStickyInput() {
 void GameManager::DisableAllAxis() {
     TouchButton::disableButtonAxis();
     Controls::ReleaseAll();
+    // The beasts on the motor keep their last input until they read the stick again.
+    if (TransformationAnimationManager::Instance) {
+        for (const PlayersData& form : TransformationAnimationManager::Instance->PlayerData) {
+            if (!form.PlayerModel) continue;
+            if (const Ref<BullController> beast = form.PlayerModel->Get<BullController>())
+                beast->ResetBullInputs();
+        }
+    }
 }
 
 void GameManager::PlayerCamera_OnOff(bool isOn) {

@@ -27,9 +27,10 @@ Posture LegAt(const Gait& gait, const Beat& beat, float time) {
 
 }  // namespace
 
-ClipPtr Stepping(const Gait& gait, const std::function<Posture(float)>& sway) {
+ClipPtr Stepping(const Gait& gait, const std::function<Posture(float)>& sway,
+                 const quadruped::Physique& physique) {
     const Clip clip = Clip::Loop(gait.seconds).Travel(axis::Forward * gait.speed * gait.seconds);
-    Choreography choreography = Perform(clip);
+    Choreography choreography = Perform(clip, physique);
     for (int index = 0; index < GaitKeys; ++index) {
         const float time = Moment(index);
         Posture posture = sway(time);

@@ -34,7 +34,8 @@ struct Gait {
 // Keys a clip at this many even moments a lap; beats and stances should fall on them.
 inline constexpr int GaitKeys = 16;
 
-// The clip, with `sway(time)` added to the legs at each key.
-ClipPtr Stepping(const Gait& gait, const std::function<Posture(float)>& sway);
+// The clip, with `sway(time)` added to the legs at each key, for a body of that physique.
+ClipPtr Stepping(const Gait& gait, const std::function<Posture(float)>& sway,
+                 const quadruped::Physique& physique = {});
 
 }  // namespace quadruped_poses

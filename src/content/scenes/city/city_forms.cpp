@@ -3,6 +3,7 @@
 #include "character/forms/transformation_animation_manager.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "content/scenes/city/city_scene.h"
+#include "content/scenes/city/form_transitions.h"
 #include "gameplay/hud/game_ui.h"
 #include "platform/render/camera.h"
 #include "platform/scene/spawn.h"
@@ -11,6 +12,11 @@ const std::vector<CityForm>& CityForms() {
     using enum Players;
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+        {Lirra, BuildLirraRig, true, "Lirra", "bolt"},
+        {Panther, BuildPantherRig, true, "Panther", "pets"},
+        {Crocodile, BuildCrocodileRig, true, "Crocodile", "water"},
+        {Snake, BuildSnakeRig, true, "Snake", "gesture"},
+        {Wolf, BuildWolfRig},
     };
     return forms;
 }
@@ -46,5 +52,6 @@ TransformationAnimationManager& AddForms(const FormRigParts& parts, GameUI& map,
     map.camera = robot.PlayerCamera;
     aim.currentPlayer = robot.PlayerModel;
     aim.currentPlayerCamera = robot.PlayerCamera->Get<Camera>();
+    AddFormTransitions(switcher);
     return switcher;
 }

@@ -1,0 +1,31 @@
+// The animator of every beast on the animal motor. "Movement" blends standing and the stride by the float
+// "Speed" (0 or 1), "RunFast" plays the faster gait until "Movement" is played again or the beast stops, the
+// leap (named by the caller: "LirraJump" or "SnakeJump") and "JumpBothLegs" play once and go back, and the
+// triggers "Action" and "Death" attack and fall.
+//
+// The clips' events, each to be bound: "RunSound_play" at the footfalls of both gaits; "ActiveFireParticle"
+// and "SmashNow" at the attack's blow, and "JumpBoolFalse" as the attack ends and as each leap lands.
+//
+//     auto& animator = rig.Add<Animator>(controllers::AnimalMotor(clips::PantherClips(), "SnakeJump"));
+//     animator.On("SmashNow").Bind(motor, &AnimBehaviour::SmashNow);
+#pragma once
+
+#include "content/clips/animals/animal_clips.h"
+#include "platform/animation/controller_builder.h"
+
+namespace controllers {
+
+inline constexpr const char* AnimalPace = "Speed";
+inline constexpr const char* LirraJump = "LirraJump";
+inline constexpr const char* SnakeJump = "SnakeJump";
+
+// The events that the motor and the smash collider hear.
+inline constexpr const char* SmashNowEvent = "SmashNow";
+inline constexpr const char* LandedEvent = "JumpBoolFalse";
+inline constexpr const char* FootfallEvent = "RunSound_play";
+inline constexpr const char* FireEvent = "ActiveFireParticle";
+
+// One controller for each set of clips and leap, built once.
+AnimatorControllerPtr AnimalMotor(const AnimalClips& clips, const char* jumpState);
+
+}  // namespace controllers

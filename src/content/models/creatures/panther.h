@@ -1,0 +1,24 @@
+// The hero's panther form: a long, low robot cat in black plates with teal seams and orange claws, its eyes
+// glowing, about two metres from nose to tail tip, on the four-legged skeleton.
+#pragma once
+
+#include "content/models/creatures/quadruped.h"
+#include "platform/render/model_data.h"
+
+namespace models {
+
+// The panther's build, which its clips and its body share.
+inline constexpr quadruped::Physique PantherBuild{.length = 1.1f,
+                                                  .hipHeight = .6f,
+                                                  .shoulderHeight = .58f,
+                                                  .hipWidth = .26f,
+                                                  .shoulderWidth = .28f,
+                                                  .neckLength = .3f,
+                                                  .tailLength = .9f};
+
+ModelData Panther();
+
+// Its face at rest, in the model's space, for the phone's cameras.
+inline constexpr Vec3 PantherFace{0, .86f, .92f};
+
+}  // namespace models

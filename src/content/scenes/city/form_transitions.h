@@ -1,0 +1,8 @@
+// How the city's forms change into each other: every form folds into the next, the robot into each form and
+// back through a fold of its own for that pair, and any other pair in two halves, the old form's folding in
+// and the new one's folding out, with the core spinning between. Called once every rig is built.
+#pragma once
+
+class TransformationAnimationManager;
+
+void AddFormTransitions(TransformationAnimationManager& switcher);

@@ -1,0 +1,99 @@
+#include "character/forms/transformation_animation_manager.h"
+#include "content/scenes/city/city_forms.h"
+#include "support/game_test.h"
+
+namespace {
+
+// The fan's keys, in the order of its buttons.
+constexpr const char* FanKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"};
+
+class FormChanges : public GameTest {
+protected:
+    FormChanges() {
+        Launch({.scene = "GamePlayMain"});
+        HoldCalls();
+    }
+
+    static TransformationAnimationManager& Switcher() { return *TransformationAnimationManager::Instance; }
+    static PlayersData& Record(Players form) { return Switcher().PlayerData[static_cast<int>(form)]; }
+
+    struct Shown {
+        int rigs = 0, cameras = 0, controls = 0;
+    };
+    static Shown Count() {
+        Shown shown;
+        std::vector<const Object*> cameras;
+        for (const PlayersData& record : Switcher().PlayerData) {
+            shown.rigs += record.PlayerModel && record.PlayerModel->IsActive();
+            shown.controls += record.PlayerControles && record.PlayerControles->IsActive();
+            if (record.PlayerCamera && record.PlayerCamera->IsActive() &&
+                std::ranges::find(cameras, record.PlayerCamera.Ptr()) == cameras.end())
+                cameras.push_back(record.PlayerCamera.Ptr());
+        }
+        shown.cameras = static_cast<int>(cameras.size());
+        return shown;
+    }
+
+    // What folds for this change: its own fold, or the two halves.
+    static bool Folding(Players from, Players to) {
+        const PlayersData &leaving = Record(from), &arriving = Record(to);
+        for (const Ref<Object>& fold :
+             {leaving.ToRobot, leaving.ToCar, leaving.ToEagle, leaving.ToHoverBike, leaving.ToMotorBike,
+              leaving.ToPanther, leaving.ToSnake, leaving.ToFlyingRobot, leaving.ToBearWolf,
+              leaving.ToScifiBike, leaving.PlayerFarwardAnimation, arriving.PlayerReverseAnimation}) {
+            if (fold && fold->IsActive()) return true;
+        }
+        return false;
+    }
+
+    // Through the fan, by its keys, as a player changes form; then until the new form can be played, checking
+    // at each frame that the hero is never two things at once.
+    void ChangeTo(Players to) {
+        const Players from = Switcher().CurrentAcivePlayer;
+        const std::vector<FormChoice> choices = FanChoices();
+        const auto place = std::ranges::find(choices, to, &FormChoice::form);
+        ASSERT_NE(place, choices.end());
+        ASSERT_TRUE(WaitUntil([this] { return Touchable("Forms").has_value(); }, 6s))
+            << "the fan's button is back after a change";
+        Stroke("Tab");
+        game->Key(FanKeys[place - choices.begin()], true);
+        game->Step();
+        game->Key(FanKeys[place - choices.begin()], false);
+        bool folded = false;
+        const bool arrived = WaitUntil(
+            [&] {
+                game->Step();
+                const Shown shown = Count();
+                folded = folded || Folding(from, to);
+                const bool done = Switcher().CurrentAcivePlayer == to && shown.rigs == 1;
+                if (!done) {
+                    EXPECT_EQ(shown.rigs, 0) << "no rig shows while the hero folds";
+                    EXPECT_EQ(shown.controls, 0);
+                }
+                EXPECT_EQ(shown.cameras, 1);
+                return done;
+            },
+            5s);
+        ASSERT_TRUE(arrived);
+        EXPECT_TRUE(folded);
+        const Shown shown = Count();
+        EXPECT_EQ(shown.controls, 1);
+        EXPECT_TRUE(Record(to).PlayerModel->IsActive());
+        EXPECT_TRUE(Record(to).PlayerCamera->IsActive());
+        EXPECT_TRUE(Record(to).PlayerControles->IsActive());
+        Wait(1.5s);
+        EXPECT_FALSE(Folding(from, to)) << "every fold has gone once the form has come";
+    }
+};
+
+TEST_F(FormChanges, EachFormOfTheFanFoldsFromTheRobotAndBackWithOneRigCameraAndControlsAtATime) {
+    ChangeTo(Players::Robot);
+    for (const FormChoice& choice : FanChoices()) {
+        if (choice.form == Players::Robot || !Record(choice.form).PlayerModel) continue;
+        SCOPED_TRACE(choice.label);
+        ChangeTo(choice.form);
+        ChangeTo(Players::Robot);
+    }
+}
+
+}  // namespace

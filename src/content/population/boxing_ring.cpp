@@ -39,8 +39,9 @@ constexpr float Half = models::RingCanvas / 2;
 constexpr Vec3 RobotSpot{0, Floor, -1.4f};
 // Straight across, so that the two meet face to face on the camera's line.
 constexpr Vec3 BoxerCorner{0, Floor, Half - .8f};
-// Off the ring's base by its steps, and clear of the lamps at the plaza's corners.
-constexpr Vec3 Outside{-3.4f, 0, -models::RingFootprint / 2 - 2};
+// On the path south of the ring, between its benches, a few steps from the ring's own.
+constexpr Vec3 Outside{-1.5f, 0, -7.4f};
+constexpr Vec3 StepsFoot{-3.4f, 0, -5.6f};
 
 constexpr float BoxerRadius = .45f, BoxerTall = 2;
 constexpr float BoxerHealth = 100;

@@ -15,6 +15,8 @@ constexpr Place RingButtonPlace{anchor::BottomRight, {-430, 232}, {104, 104}};
 
 Object& AddRingControls(Object& parent) {
     Object& root = AddWidget(parent, "RingControls").Self();
+    // The camera may be turned round the two, since from behind the robot hides much of its opponent.
+    AddLookPad(root);
     // The robot's fists swing while fire is held, and its kick goes on the super kick's press.
     AddActionButton(root, "Fire1", {"sports_mma", "Punch", Kind::Danger, "F"}, PunchPlace)
         .Self()

@@ -1,5 +1,6 @@
 // The robot's controls in the boxing ring, and the heads-up button that starts a fight there. In the ring the
-// robot only fights: a punch (F) and a kick (G), big and under the right thumb, in place of its own controls.
+// robot only fights: a punch (F) and a kick (G), big and under the right thumb, in place of its own controls,
+// with the look pad (the arrows) to turn the camera.
 //
 //     manager.PlayerRingControlls = AddRingControls(*manager.AllPlayerControls);
 //     manager.RingFightButton = AddRingButton(*manager.PlayerInterface).Self();

@@ -1,6 +1,6 @@
 #include "content/clips/animals/crocodile_clips.h"
 
-#include "content/clips/animals/motor_events.h"
+#include "content/clips/animals/footfalls.h"
 #include "content/clips/quadruped/gait.h"
 #include "content/models/creatures/crocodile.h"
 #include "content/models/kit/built_once.h"
@@ -71,7 +71,7 @@ ClipPtr DeathRoll() {
     const Posture rolled = Weight({.02f, .02f, .14f}) + Hips({.tilt = -12}) + Back({.tilt = -6}) +
                            Neck({.bend = 4}) + Head({.tilt = -10}) + Tail(4, -20) + Planted(Front, Both) +
                            Planted(Hind, Both);
-    return Perform(Clip::Once(1.2f).Raise(.42f, motor_events::Smash), Build())
+    return Perform(Clip::Once(1.2f).Raise(.42f, controllers::SmashNowEvent), Build())
         .Key(0, Resting())
         .Key(.28f, gape)
         .Key(.36f, gape + Jaw(6))
@@ -96,7 +96,7 @@ ClipPtr Leap() {
     const Clip clip =
         Clip::Once(1)
             .TravelAlong({{0, Vec3(0)}, {.22f, Vec3(0)}, {.62f, {0, 0, 1.2f}}, {1, {0, 0, 1.25f}}})
-            .Raise(.62f, motor_events::Landed);
+            .Raise(.62f, controllers::LandedEvent);
     return Perform(clip, Build())
         .Key(0, Resting())
         .Key(.2f, bunch)
@@ -114,8 +114,9 @@ ClipPtr Lunge() {
                          Leg(Front, Both, 20, 30);
     const Posture bite = Hips({.bend = 2}) + Weight({0, .04f, .4f}) + Neck({.bend = 6}) + Head({.bend = 2}) +
                          Jaw(0) + Tail(6, -16) + Paw(Front, Both, {.forward = .3f}) + Planted(Hind, Both);
-    return Perform(Clip::Once(1.2f).Raise(.5f, motor_events::Smash).Raise(.74f, motor_events::Landed),
-                   Build())
+    return Perform(
+               Clip::Once(1.2f).Raise(.5f, controllers::SmashNowEvent).Raise(.74f, controllers::LandedEvent),
+               Build())
         .Key(0, Resting())
         .Key(.3f, rise)
         .Key(.42f, rise + Jaw(8) + Hips({.bend = -4}))
@@ -128,7 +129,7 @@ ClipPtr Lunge() {
 ClipPtr Roll() {
     // Over onto its back, white belly up, legs in the air.
     // It heaves itself up to go over, or the legs underneath would sweep through the ground.
-    const Posture tip = Weight({0, .26f, 0}) + Hips({.tilt = 80}) + Neck({.tilt = 14}) + Jaw(20) +
+    const Posture tip = Weight({0, .2f, 0}) + Hips({.tilt = 80}) + Neck({.tilt = 14}) + Jaw(20) +
                         Tail(0, 20) + Leg(Front, Both, 10, 20) + Leg(Hind, Both, -10, 20);
     const Posture belly = Weight({0, -.04f, 0}) + Hips({.tilt = 168}) + Neck({.bend = -6, .tilt = 10}) +
                           Jaw(16) + Tail(-4, 8) + Leg(Front, Both, 24, 40) + Leg(Hind, Both, -20, 30);

@@ -1,6 +1,6 @@
 #include "content/clips/animals/lirra_clips.h"
 
-#include "content/clips/animals/motor_events.h"
+#include "content/clips/animals/footfalls.h"
 #include "content/clips/quadruped/gait.h"
 #include "content/models/creatures/lirra.h"
 #include "content/models/kit/built_once.h"
@@ -25,12 +25,12 @@ Posture Tucked(float up) {
 
 ClipPtr Idle() {
     // It scrapes the ground twice with its right front hoof, then snorts with a toss of its head.
-    const Posture lifted = Paw(Front, Right, {.forward = .1f, .up = .12f, .curl = 20});
-    const Posture scraped = Paw(Front, Right, {.forward = -.12f, .up = .005f, .curl = 10});
-    const Posture lean = Weight({0, -.02f, -.03f}) + Neck({.bend = 16}) + Head({.bend = 8});
+    const Posture lifted = Paw(Front, Right, {.forward = .16f, .up = .2f, .curl = 30});
+    const Posture scraped = Paw(Front, Right, {.forward = -.16f, .up = .005f, .curl = 10});
+    const Posture lean = Weight({0, -.02f, -.03f}) + Neck({.bend = 24}) + Head({.bend = 14});
     const Posture snort =
-        Weight({0, -.03f, 0}) + Neck({.bend = 24}) + Head({.bend = 14}) + Jaw(10) + Tail(-10, 15);
-    const Posture toss = Weight({0, .01f, 0}) + Neck({.bend = -6, .twist = 8}) +
+        Weight({0, -.03f, 0}) + Neck({.bend = 34}) + Head({.bend = 22}) + Jaw(16) + Tail(-10, 15);
+    const Posture toss = Weight({0, .01f, 0}) + Neck({.bend = -10, .twist = 14}) +
                          Head({.bend = -10, .tilt = 8}) + Tail(-25, -10);
     const Posture rest = Paw(Front, Right, {}) + Planted(Front, Left) + Planted(Hind, Both);
     return Perform(Clip::Loop(3), Build())
@@ -89,7 +89,7 @@ ClipPtr Butt() {
     const Posture follow = Neck({.bend = 4}) + Head({.bend = -14}) + Weight({0, 0, .2f}) + Tail(0) +
                            Paw(Front, Right, {.forward = .36f}) + Paw(Front, Left, {.forward = .3f}) +
                            Planted(Hind, Both);
-    return Perform(Clip::Once(1.3f).Raise(.5f, motor_events::Smash), Build())
+    return Perform(Clip::Once(1.3f).Raise(.5f, controllers::SmashNowEvent), Build())
         .Key(0, Standing())
         .Key(.22f, rocked)
         .Key(.4f, charging)
@@ -115,7 +115,7 @@ ClipPtr Leap() {
     const Clip clip =
         Clip::Once(1.1f)
             .TravelAlong({{0, Vec3(0)}, {.25f, Vec3(0)}, {.7f, {0, 0, 1.6f}}, {1, {0, 0, 1.7f}}})
-            .Raise(.72f, motor_events::Landed);
+            .Raise(.72f, controllers::LandedEvent);
     return Perform(clip, Build())
         .Key(0, Standing())
         .Key(.2f, crouch)
@@ -139,8 +139,9 @@ ClipPtr Stamp() {
     const Posture stamp = Weight({0, -.08f, .04f}) + Back({.bend = 6}) + Neck({.bend = 30}) +
                           Head({.bend = 18}) + Tail(20) + Planted(Hind, Both) +
                           Paw(Front, Both, {.forward = .12f});
-    return Perform(Clip::Once(1.4f).Raise(.52f, motor_events::Smash).Raise(.8f, motor_events::Landed),
-                   Build())
+    return Perform(
+               Clip::Once(1.4f).Raise(.52f, controllers::SmashNowEvent).Raise(.8f, controllers::LandedEvent),
+               Build())
         .Key(0, Standing())
         .Key(.14f, gather)
         .Key(.32f, reared)

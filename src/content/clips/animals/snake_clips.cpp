@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/clips/animals/motor_events.h"
+#include "content/clips/animals/animal_controller.h"
 #include "content/clips/kit/choreography.h"
 #include "content/models/creatures/snake.h"
 #include "content/models/kit/built_once.h"
@@ -56,7 +56,10 @@ Posture Curve(Heading heading) {
 // A wave that runs from the head to the tail: `amplitude` degrees of heading, `wavelength` metres from one
 // bend to the next on the same side, at `phase` of its lap.
 Posture Slither(float amplitude, float wavelength, float phase) {
-    return Curve([=](float z) { return amplitude * std::sin((z / wavelength + phase) * 2 * Pi); });
+    const auto heading = [=](float z) { return amplitude * std::sin((z / wavelength + phase) * 2 * Pi); };
+    // The head keeps more or less to the way it is going.
+    const float neck = heading(Middle(bones::Neck));
+    return Curve(heading) + Posture::Turn(bones::Head, {0, -.7f * neck, 0});
 }
 
 // The front reared up off the ground: the vertebrae from `from` on each bend up by a share of `degrees`,
@@ -71,13 +74,15 @@ Posture Rear(float degrees, int from = 2, float look = 0) {
            Posture::Turn(bones::Head, {degrees * .9f + look, 0, 0});
 }
 
-// The tail curled round to the right behind the body, `degrees` in all.
+// The tail curled round to the right behind the body, `degrees` in all, and the front bent back over it;
+// the body turns so that the front still faces the way the snake does.
 Posture Coil(float degrees) {
-    Posture posture;
+    constexpr float FirstBend = .08f, SecondBend = .06f;
+    Posture posture = Posture::Turn(bones::Body, {0, degrees * (FirstBend + SecondBend), 0});
     for (const char* bone : bones::Tail)
         posture = posture + Posture::Turn(bone, {0, degrees / bones::TailCount, 0});
-    return posture + Posture::Turn(bones::Fore[0], {0, -degrees * .08f, 0}) +
-           Posture::Turn(bones::Fore[1], {0, -degrees * .06f, 0});
+    return posture + Posture::Turn(bones::Fore[0], {0, -degrees * FirstBend, 0}) +
+           Posture::Turn(bones::Fore[1], {0, -degrees * SecondBend, 0});
 }
 
 Posture Hood(float spread) {
@@ -110,7 +115,7 @@ ClipPtr Wave(float seconds, float speed, float amplitude, float wavelength, floa
     constexpr int Keys = 8;
     Clip clip = Clip::Loop(seconds).Travel(axis::Forward * speed * seconds);
     // The sound at each bend's peak, one either side.
-    clip.Raise(0, motor_events::Footfall).Raise(.5f, motor_events::Footfall);
+    clip.Raise(0, controllers::FootfallEvent).Raise(.5f, controllers::FootfallEvent);
     Choreography choreography = Perform(clip);
     for (int key = 0; key < Keys; ++key) {
         const float phase = float(key) / Keys;
@@ -123,7 +128,7 @@ ClipPtr Strike() {
     // It draws back high with its hood spread and its mouth open, darts forwards low, and comes back.
     const Posture drawn = Coil(200) + Rear(110, 1, -10) + Hood(70) + Jaw(30) + Lift({0, 0, -.1f});
     const Posture strike = Coil(80) + Rear(30, 3, 10) + Hood(70) + Jaw(8) + Lift({0, 0, .5f});
-    return Perform(Clip::Once(1.2f).Raise(.46f, motor_events::Smash))
+    return Perform(Clip::Once(1.2f).Raise(.46f, controllers::SmashNowEvent))
         .Key(0, Poised())
         .Key(.3f, drawn)
         .Key(.38f, drawn + Jaw(14))
@@ -142,7 +147,7 @@ ClipPtr Spring() {
     const Clip clip =
         Clip::Once(1.1f)
             .TravelAlong({{0, Vec3(0)}, {.28f, Vec3(0)}, {.68f, {0, 0, 2.2f}}, {1, {0, 0, 2.4f}}})
-            .Raise(.7f, motor_events::Landed);
+            .Raise(.7f, controllers::LandedEvent);
     return Perform(clip)
         .Key(0, Poised())
         .Key(.25f, wound)
@@ -156,7 +161,8 @@ ClipPtr HighStrike() {
     // Up as tall as it stands, hood wide, and down on what is in front of it from above.
     const Posture towering = Coil(320) + Rear(150, 1, -20) + Hood(75) + Jaw(34) + Lift({0, .1f, -.15f});
     const Posture downward = Coil(200) + Rear(60, 2, 50) + Hood(75) + Jaw(6) + Lift({0, 0, .35f});
-    return Perform(Clip::Once(1.4f).Raise(.55f, motor_events::Smash).Raise(.8f, motor_events::Landed))
+    return Perform(
+               Clip::Once(1.4f).Raise(.55f, controllers::SmashNowEvent).Raise(.8f, controllers::LandedEvent))
         .Key(0, Poised())
         .Key(.32f, towering)
         .Key(.45f, towering + Rear(10, 3) + Jaw(10))
@@ -184,8 +190,8 @@ ClipPtr Collapse() {
 AnimalClips creatures::SnakeClips() {
     return BuiltOnce([] {
         return AnimalClips{.idle = Idle(),
-                           .move = Wave(.9f, creatures::SnakeSlitherSpeed, 28, 1.7f, 24),
-                           .runFast = Wave(.5f, creatures::SnakeRushSpeed, 16, 2.6f, 10),
+                           .move = Wave(.9f, creatures::SnakeSlitherSpeed, 40, 1.7f, 24),
+                           .runFast = Wave(.5f, creatures::SnakeRushSpeed, 24, 2.6f, 10),
                            .action = Strike(),
                            .jump = Spring(),
                            .jumpBothLegs = HighStrike(),

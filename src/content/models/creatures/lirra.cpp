@@ -67,7 +67,10 @@ void AddBody(ModelBuilder& m) {
         .Band(0, Hide);
     for (float z : {.12f, .24f, .36f})
         m.Wedge({.03f, .07f, .1f}, Stripe).Yaw(180).At(0, 1.34f - .1f * (z - .24f) * (z - .24f) * 40, z);
-    m.Cylinder(.07f, .03f, Stripe, 6).Inlay(Up, .018f, Light).Pitch(90).At(0, .84f, .66f);
+    // A shield over the breast, with the glowing core in it.
+    const Outline shield = Symmetric({{0, -.2f}, {.12f, -.12f}, {.17f, .06f}, {.1f, .16f}, {0, .18f}});
+    m.Extrude(shield, .05f, Plates).Chamfer(.012f).Pitch(-14).At(0, .84f, .63f);
+    m.Cylinder(.07f, .03f, Stripe, 6).Inlay(Up, .018f, Light).Pitch(76).At(0, .84f, .67f);
     // Vents of light along the flanks, behind the shoulders.
     m.Panel({.14f, .025f}, Light).Yaw(90).At(.252f, .9f, .12f).Row(3, {0, -.05f, 0}).Mirror();
 
@@ -88,9 +91,8 @@ void AddLeg(ModelBuilder& m, const char* upper, const char* lower, const char* f
     m.Bone(upper);
     m.Limb(top + Vec3(0, .1f, 0), knee, thigh, plate, 6).Taper(.55f, .6f).Chamfer(.02f);
     // Armour over the top of the leg, the heavier in front.
-    const Slices cap{
-        {-.2f, .05f, thigh.y * .8f}, {-.06f, .08f, thigh.y * 1.05f}, {.06f, .06f, thigh.y * .8f}};
-    m.Loft(cap, Plates, 6).Chamfer(.015f).Band(1, Stripe).At(top + Vec3(.06f, 0, 0));
+    const Slices cap{{-thigh.y * .6f, .05f, .16f, .02f}, {0, .08f, .24f, .04f}, {thigh.y * .6f, .05f, .14f}};
+    m.Hull(cap, Plates, 6).Chamfer(.02f).Band(1, Stripe).Roll(-8).At(top + Vec3(.065f, -.06f, 0));
     m.Bone(lower);
     m.Cylinder(.05f, .1f, Joints, 6).Roll(90).At(knee);
     m.Box({.05f, .07f, .03f}, Stripe).Chamfer(.01f).At(knee + Vec3(0, 0, .05f));

@@ -92,10 +92,13 @@ void AddHoodFlap(ModelBuilder& m) {
                        {.2f, -.3f}, {.08f, -.4f}, {0, -.42f}};
     const Outline eye{{.05f, -.08f}, {.12f, -.06f}, {.16f, -.13f}, {.13f, -.2f}, {.06f, -.19f}};
     const Outline pupil{{.08f, -.11f}, {.12f, -.1f}, {.13f, -.14f}, {.09f, -.15f}};
-    m.Extrude(flap, .024f, Plates).Face(Down, Belly).Pitch(90);
+    m.Extrude(flap, .024f, Plates).Pitch(90);
     m.Decal(eye, Band).Pitch(-90).At(0, .014f, 0);
     m.Decal(pupil, Belly).Pitch(-90).At(0, .016f, 0);
     m.Limb({.02f, 0, .06f}, {.22f, 0, -.18f}, {.018f, .018f}, Joints).At(0, -.012f, 0);
+    // Underneath, which faces ahead when it rears: an orange rim round the hood.
+    const Outline rim{{.16f, .0f}, {.21f, -.02f}, {.24f, -.16f}, {.2f, -.3f}, {.17f, -.27f}, {.2f, -.16f}};
+    m.Decal(rim, Band).Pitch(90).At(0, -.014f, 0);
 }
 
 void AddHood(ModelBuilder& m) {
@@ -111,7 +114,7 @@ void AddSkull(ModelBuilder& m) {
                        {.22f, .21f, .1f, .01f},
                        {length, .1f, .06f, -.01f}};
     m.Hull(skull, Plates, 6).Chamfer(.016f).Band(0, Joints).Face(Down, Belly);
-    m.Box({.04f, .034f, .05f}, Light).Chamfer(.008f).Yaw(-20).At(.1f, .045f, .14f).Mirror();
+    m.Box({.05f, .04f, .06f}, Light).Chamfer(.008f).Yaw(-30).At(.1f, .045f, .15f).Mirror();
     m.Wedge({.07f, .03f, .14f}, Band).Yaw(180).Roll(-14).At(.07f, .075f, .13f).Mirror();
     m.Box({.05f, .014f, .16f}, Belly).Chamfer(.005f).At(0, .082f, .12f);
     m.Cone(.012f, .05f, Belly, 3).Roll(180).At(.05f, -.04f, length - .05f).Mirror();

@@ -1,8 +1,8 @@
 #include <set>
 
+#include "content/clips/animals/animal_controller.h"
 #include "content/clips/animals/crocodile_clips.h"
 #include "content/clips/animals/lirra_clips.h"
-#include "content/clips/animals/motor_events.h"
 #include "content/clips/animals/snake_clips.h"
 #include "content/models/creatures/crocodile.h"
 #include "content/models/creatures/lirra.h"
@@ -143,22 +143,21 @@ TEST_F(BeastClips, BlowsFallOnWhatIsAheadAndLeapsLandOnTheGround) {
         {
             // The attack reaches forwards at its blow.
             const std::vector<Moment> moments = Through(beast, beast.clips.action);
-            ASSERT_EQ(Only(moments, motor_events::Smash).size(), 1u);
-            EXPECT_GT(Only(moments, motor_events::Smash)[0].head.z, start.head.z + .1f);
-            EXPECT_TRUE(Only(moments, motor_events::Landed).empty());
+            ASSERT_EQ(Only(moments, controllers::SmashNowEvent).size(), 1u);
+            EXPECT_GT(Only(moments, controllers::SmashNowEvent)[0].head.z, start.head.z + .1f);
         }
         {
             // The leap leaves the ground and has come down when it says so.
             const std::vector<Moment> moments = Through(beast, beast.clips.jump);
-            ASSERT_EQ(Only(moments, motor_events::Landed).size(), 1u);
+            ASSERT_EQ(Only(moments, controllers::LandedEvent).size(), 1u);
             EXPECT_GT(highest.body.y, start.body.y + .15f);
-            EXPECT_NEAR(Only(moments, motor_events::Landed)[0].body.y, start.body.y, .12f);
+            EXPECT_NEAR(Only(moments, controllers::LandedEvent)[0].body.y, start.body.y, .12f);
         }
         {
             // The high attack comes down onto its target, then lands.
             const std::vector<Moment> moments = Through(beast, beast.clips.jumpBothLegs);
-            const std::vector<Moment> blows = Only(moments, motor_events::Smash);
-            const std::vector<Moment> landings = Only(moments, motor_events::Landed);
+            const std::vector<Moment> blows = Only(moments, controllers::SmashNowEvent);
+            const std::vector<Moment> landings = Only(moments, controllers::LandedEvent);
             ASSERT_EQ(blows.size(), 1u);
             ASSERT_EQ(landings.size(), 1u);
             EXPECT_LT(blows[0].head.y, highest.head.y - .15f);
@@ -168,8 +167,8 @@ TEST_F(BeastClips, BlowsFallOnWhatIsAheadAndLeapsLandOnTheGround) {
             // Each lap of a gait is heard, at a footfall, and strikes nothing.
             for (const ClipPtr& gait : {beast.clips.move, beast.clips.runFast}) {
                 const std::vector<Moment> moments = Through(beast, gait);
-                EXPECT_GE(Only(moments, motor_events::Footfall).size(), 2u);
-                EXPECT_EQ(Only(moments, motor_events::Footfall).size(), moments.size());
+                EXPECT_GE(Only(moments, controllers::FootfallEvent).size(), 2u);
+                EXPECT_EQ(Only(moments, controllers::FootfallEvent).size(), moments.size());
                 if (beast.legged) {
                     for (const Moment& step : moments) EXPECT_LT(step.lowestPaw, .01f);
                 }

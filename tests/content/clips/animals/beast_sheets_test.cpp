@@ -63,7 +63,8 @@ TEST_F(BeastSheets, DISABLED_Portraits) {
     for (const auto& [name, model, clip, moment, size] : portraits) {
         for (const auto& [view, eye] : {std::pair("front", Vec3(1.2f, .7f, 1.3f)),
                                         {"top", Vec3(.3f, 1.6f, -.4f)},
-                                        {"side", Vec3(1.7f, .25f, .4f)}}) {
+                                        {"side", Vec3(1.7f, .25f, .4f)},
+                                        {"face", Vec3(.15f, .35f, 1.8f)}}) {
             const Vec3 centre = (model.mesh->Extent().min + model.mesh->Extent().max) / 2.f;
             Look(centre + eye * size * 1.3f, centre, 30);
             Object& actor = AddObject("Actor");

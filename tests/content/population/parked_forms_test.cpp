@@ -1,4 +1,4 @@
-// Taking over what stands in the park, in the whole game, as a player does it.
+// Taking over what stands parked, in the whole game, as a player does it.
 #include "character/forms/transformation_animation_manager.h"
 #include "content/city/city_plan.h"
 #include "content/city/districts/districts.h"
@@ -53,9 +53,15 @@ TEST_P(ParkedForms, TheRobotTakesItOverByItsButtonTravelsAsItAndGoesBackByTheFan
     EXPECT_EQ(Errors().size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(InThePark, ParkedForms,
-                         testing::Values(ParkedCase{"Wolf", Players::Wolf},
+INSTANTIATE_TEST_SUITE_P(InTheCity, ParkedForms,
+                         testing::Values(ParkedCase{"Red Car", Players::PickableCar},
+                                         ParkedCase{"Quad Bike", Players::PickableCarATV},
+                                         ParkedCase{"Wolf", Players::Wolf},
                                          ParkedCase{"Helicopter", Players::Helicopter}),
-                         [](const auto& info) { return std::string(info.param.parked); });
+                         [](const auto& info) {
+                             std::string name = info.param.parked;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/scene/find.h"
 #include "platform/scene/spawn.h"
 #include "support/fight_test.h"
 #include "support/sheets.h"
@@ -26,12 +27,15 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-enum class Entry { AtStart, Fan };
+// Where play starts, from the fan, or by walking up to it where it stands parked and taking it over.
+enum class Entry { AtStart, Fan, TakeOver };
 
 struct FormPlay {
     const char* name;
     Players form;
     Entry entry = Entry::Fan;
+    // What is taken over.
+    const char* parked = nullptr;
     // Held first, to take off.
     Seconds climb = 0s;
     // Held to travel; the turn is held with it.
@@ -77,6 +81,27 @@ const FormPlay Plays[] = {
      .turn = "Right",
      .attackHold = 2.5s,
      .soldierAhead = 14},
+    {.name = "TakenCar",
+     .form = Players::PickableCar,
+     .entry = Entry::TakeOver,
+     .parked = "Red Car",
+     .attackHold = 2s,
+     .soldierAhead = 8},
+    {.name = "QuadBike",
+     .form = Players::PickableCarATV,
+     .entry = Entry::TakeOver,
+     .parked = "Quad Bike",
+     .attackHold = 2s,
+     .soldierAhead = 12},
+    {.name = "Helicopter",
+     .form = Players::Helicopter,
+     .entry = Entry::TakeOver,
+     .parked = "Helicopter",
+     .climb = 2s,
+     .turn = "Right",
+     .attackHold = 2.5s,
+     .soldierAhead = 14},
+    {.name = "Wolf", .form = Players::Wolf, .entry = Entry::TakeOver, .parked = "Wolf", .soldierAhead = 1.5f},
 };
 
 void PrintTo(const FormPlay& play, std::ostream* out) { *out << play.name; }
@@ -111,6 +136,18 @@ protected:
         const bool arrived = WaitUntil([&] { return Switcher().CurrentAcivePlayer == form; }, 6s);
         Wait(.5s);
         return arrived;
+    }
+
+    // Beside it, within its trigger's reach, the pick button pressed; until the scan is over.
+    bool TakeOver(const char* name, Players form) {
+        const Ref<Object> parked = FindNamed("TakeOver")->Find(name);
+        if (!parked || !parked->IsActive()) return false;
+        Rig().SetPosition(parked->Position() + parked->Right() * 1.3f + Vec3(0, .2f, 0));
+        if (!WaitUntil([&] { return Touchable("PickButton").has_value(); }, 1s)) return false;
+        Tap("PickButton");
+        const bool arrived = WaitUntil([&] { return Switcher().CurrentAcivePlayer == form; }, 4s);
+        Wait(.5s);
+        return arrived && !parked->IsActive();
     }
 
     // One rig, one player camera and one set of controls are on, the form's; the view, the map and the aim
@@ -204,6 +241,10 @@ TEST_P(Forms, EachIsEnteredTravelsTurnsHurtsASoldierAndGivesTheRobotBack) {
     const FormPlay& play = GetParam();
     if (play.entry == Entry::Fan) {
         ASSERT_TRUE(Become(play.form));
+    } else if (play.entry == Entry::TakeOver) {
+        ASSERT_TRUE(TakeOver(play.parked, play.form));
+        // Out of the row of parked cars and the park's paths, onto the street where play began.
+        BackToTheStart(play);
     }
     ExpectOnlyThisForm(play.form);
     TravelAndTurn(play);

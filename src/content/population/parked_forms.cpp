@@ -6,7 +6,9 @@
 #include "content/city/districts/districts.h"
 #include "content/effects/rewards.h"
 #include "content/effects/scan_light.h"
+#include "content/models/creatures/wolf.h"
 #include "content/models/kit/model_builder.h"
+#include "content/models/vehicles/atv.h"
 #include "content/models/vehicles/car.h"
 #include "content/models/vehicles/helicopter.h"
 #include "content/screens/theme.h"
@@ -16,17 +18,6 @@
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 #include "platform/ui/button.h"
-
-#if __has_include("content/models/vehicles/atv.h")
-#include "content/models/vehicles/atv.h"
-#define HAVE_ATV_MODEL 1
-#endif
-#if __has_include("content/models/creatures/wolf.h")
-#include "content/models/creatures/wolf.h"
-#define HAVE_WOLF_MODEL 1
-#else
-#include "content/models/creatures/attack_dog.h"
-#endif
 
 namespace population {
 namespace {
@@ -87,22 +78,14 @@ struct Look {
 
 Look LookOf(const Parked& spot) {
     switch (spot.kind) {
-#ifdef HAVE_ATV_MODEL
         case Kind::Atv: return {models::Atv(), {1.4f, 1.3f, 2.2f}, "two_wheeler"};
-#else
-        case Kind::Atv: return {models::Car(spot.paint), {1.4f, 1.3f, 2.2f}, "two_wheeler"};
-#endif
         case Kind::Helicopter: return {models::Helicopter(), models::HelicopterSize, "flight"};
-#ifdef HAVE_WOLF_MODEL
         case Kind::Wolf: return {models::Wolf(), {.8f, 1.3f, 1.9f}, "pets"};
-#else
-        case Kind::Wolf: return {models::AttackDog(), {.8f, 1.3f, 1.9f}, "pets"};
-#endif
         default: return {models::Car(spot.paint), models::CarSize, "directions_car"};
     }
 }
 
-// The body stands on a child, so that a stand-in model can be scaled without scaling the trigger.
+// The body stands on a child, so that the model can be placed and scaled without moving the trigger.
 Object& AddParked(Object& parent, const Parked& spot, int id, GameManager& manager) {
     const Look look = LookOf(spot);
     Object& parked = parent.AddChild(spot.name).SetLayer(layers::Props);

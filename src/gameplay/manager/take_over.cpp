@@ -2,6 +2,7 @@
 // parked object stood, in its paint.
 #include "character/forms/pickable_car_info.h"
 #include "character/forms/transformation_animation_manager.h"
+#include "combat/aim/aim_lock_controller.h"
 #include "core/helpers/object_list.h"
 #include "frontend/adverts/ad_manager.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
@@ -146,6 +147,10 @@ void GameManager::RobotScan_fun() {
                                      into.PlayerModel);
         MapUI->ShowMiniMapUI();
     }
+    // Otherwise the aim assist goes on aiming through the robot's hidden camera, and the vehicle's guns,
+    // which turn onto its lock, with it.
+    forms->AssignDataOnStar(form);
+    if (AimLockController::instance) AimLockController::instance->ChangePlayerStats();
     DisconnectStickyInput();
     SetShown(into.Transformation_btn, true);
     CallTimerStop = false;

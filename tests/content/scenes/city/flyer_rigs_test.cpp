@@ -1,6 +1,6 @@
-// The flying forms in the real city, played by keys: each is entered, flies a block and turns by its own
-// controls, and its weapon hurts a foe; the eagle and the dragon bring up the flying squad and shoot it
-// down.
+// The flying forms in the real city, played by keys: each is entered, climbs, flies a block with its wings
+// or rotor heard and beating harder, and turns both ways; the eagle and the dragon bring up the flying squad
+// and shoot it down. What every form does is in the forms' test.
 #include <algorithm>
 #include <cmath>
 
@@ -95,16 +95,6 @@ TEST_P(FlyerForms, IsEnteredFliesABlockAndTurnsByItsOwnControls) {
     Stroke("Tab");
     Stroke("1");
     EXPECT_TRUE(WaitUntil([] { return Switcher().CurrentAcivePlayer == Players::Robot; }, 5s));
-}
-
-TEST_P(FlyerForms, ItsWeaponHurtsAFoeAhead) {
-    Enter(GetParam());
-    Object& soldier = Spawn(foes::Soldier(7), Ahead(14), NoRotation);
-    Wait(.3s);
-    EnemyHealth& foe = *soldier.Get<EnemyHealth>();
-    foe.Self().SetPosition(Ahead(14));
-    Hold("F", 2.5s);
-    EXPECT_TRUE(foe.Dead || foe.Health < foe.maxHealth);
 }
 
 // For the eye: each in flight over the street, and firing, in the folder that LIRRA_PICTURES names.

@@ -113,7 +113,7 @@ ClipPtr Leap() {
     const Posture land = Weight({0, -.12f, 0}) + Back({.bend = 6}) + Neck({.bend = 18}) + Tail(5) +
                          Paw(Front, Both, {.forward = .18f}) + Paw(Hind, Both, {.forward = .05f});
     const Clip clip =
-        Clip::Once(1.1f)
+        Clip::Once(1.35f)
             .TravelAlong({{0, Vec3(0)}, {.25f, Vec3(0)}, {.7f, {0, 0, 1.6f}}, {1, {0, 0, 1.7f}}})
             .Raise(.72f, controllers::LandedEvent);
     return Perform(clip, Build())
@@ -181,6 +181,10 @@ AnimalClips creatures::LirraClips() {
                            .action = Butt(),
                            .jump = Leap(),
                            .jumpBothLegs = Stamp(),
-                           .death = Fall()};
+                           .death = Fall(),
+                           .movePace = creatures::LirraTrotSpeed,
+                           .runFastPace = creatures::LirraGallopSpeed,
+                           .leapHeight = .55f,
+                           .leapPushAt = .25f};
     });
 }

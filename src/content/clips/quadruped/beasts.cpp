@@ -196,9 +196,13 @@ AnimalClips creatures::PantherClips() {
                            .move = Bounding(b, .42f, PantherPace, .24f, .16f),
                            .runFast = Bounding(b, .36f, 2 * PantherPace, .18f, .22f),
                            .action = PantherPounce(),
-                           .jump = Leap(b, .9f, 1.1f),
+                           .jump = Leap(b, .5f, 1.4f),
                            .jumpBothLegs = RearingLeap(b, .7f, 1.2f),
-                           .death = Fall(b)};
+                           .death = Fall(b),
+                           .movePace = PantherPace,
+                           .runFastPace = 2 * PantherPace,
+                           .leapHeight = .7f,
+                           .leapPushAt = .28f};
     });
 }
 
@@ -209,8 +213,12 @@ AnimalClips creatures::WolfClips() {
                            .move = Bounding(b, .46f, WolfPace, .3f, .14f),
                            .runFast = Bounding(b, .38f, 2 * WolfPace, .2f, .2f),
                            .action = WolfSlam(),
-                           .jump = Leap(b, .8f, 1.1f),
+                           .jump = Leap(b, .45f, 1.4f),
                            .jumpBothLegs = RearingLeap(b, .8f, 1.2f),
-                           .death = Fall(b)};
+                           .death = Fall(b),
+                           .movePace = WolfPace,
+                           .runFastPace = 2 * WolfPace,
+                           .leapHeight = .65f,
+                           .leapPushAt = .28f};
     });
 }

@@ -44,8 +44,9 @@ struct Beast {
     Vec3 strike;
     float reach;
     int damage;
-    // The chase camera's distance behind and height above.
-    float distance, height;
+    // The chase camera's distance behind and height above, and how high above the feet it looks: a low
+    // beast is seen from higher up, so that its back and tail show their length.
+    float distance, height, lookHeight;
     // What the attack's button says.
     const char* blow;
     AudioClip jumpSound, fireSound;
@@ -116,7 +117,7 @@ Object& AddCamera(const Beast& beast, Object& rig) {
     chase.target = rig;
     chase.distance = beast.distance;
     chase.height = beast.height;
-    chase.lookHeight = beast.height * .45f;
+    chase.lookHeight = beast.lookHeight;
     chase.rotationDamping = 4;
     return eye;
 }
@@ -162,8 +163,9 @@ PlayersData BuildLirraRig(const FormRigParts& parts) {
                               .strike = {0, .8f, 1},
                               .reach = 1.1f,
                               .damage = 300,
-                              .distance = 5.5f,
-                              .height = 2.4f,
+                              .distance = 4.5f,
+                              .height = 2.2f,
+                              .lookHeight = .9f,
                               .blow = "Horns",
                               .jumpSound = "beast_pounce",
                               .fireSound = "beast_fire_roar",
@@ -182,8 +184,9 @@ PlayersData BuildPantherRig(const FormRigParts& parts) {
                               .strike = {0, .7f, 1.2f},
                               .reach = 1.2f,
                               .damage = 350,
-                              .distance = 5.5f,
-                              .height = 2.2f,
+                              .distance = 4.5f,
+                              .height = 2,
+                              .lookHeight = .7f,
                               .blow = "Pounce",
                               .jumpSound = "beast_pounce",
                               .fireSound = "beast_growl",
@@ -202,8 +205,9 @@ PlayersData BuildCrocodileRig(const FormRigParts& parts) {
                               .strike = {0, .4f, 1.4f},
                               .reach = 1.2f,
                               .damage = 400,
-                              .distance = 6,
-                              .height = 2.4f,
+                              .distance = 4.2f,
+                              .height = 2.6f,
+                              .lookHeight = .6f,
                               .blow = "Bite",
                               .jumpSound = "beast_hiss",
                               .fireSound = "beast_fire_roar",
@@ -222,8 +226,9 @@ PlayersData BuildSnakeRig(const FormRigParts& parts) {
                               .strike = {0, .6f, 1.3f},
                               .reach = 1.1f,
                               .damage = 300,
-                              .distance = 5.5f,
+                              .distance = 4.2f,
                               .height = 2.2f,
+                              .lookHeight = .4f,
                               .blow = "Strike",
                               .jumpSound = "beast_hiss",
                               .fireSound = "beast_fire_roar",
@@ -242,8 +247,9 @@ PlayersData BuildWolfRig(const FormRigParts& parts) {
                               .strike = {0, .6f, 1.2f},
                               .reach = 1.3f,
                               .damage = 400,
-                              .distance = 6,
+                              .distance = 4.4f,
                               .height = 2.6f,
+                              .lookHeight = .9f,
                               .blow = "Slam",
                               .jumpSound = "beast_pounce",
                               .fireSound = "beast_growl",

@@ -3,6 +3,7 @@
 #include "character/forms/transformation_animation_manager.h"
 #include "content/population/foes_placement.h"
 #include "content/scenes/city/city_forms.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/spawn.h"
 #include "support/game_test.h"
 #include "world/enemies/enemy_health.h"
@@ -15,7 +16,7 @@ struct BeastCase {
 };
 
 // Each beast in the real city: entered as a player enters it, run 50 m and turned by its own stick, and
-// struck at a foe by its own attack button.
+// leapt, and struck at a foe by its own attack button.
 class CityBeasts : public GameTest, public testing::WithParamInterface<BeastCase> {
 protected:
     void SetUp() override {
@@ -62,6 +63,18 @@ TEST_P(CityBeasts, EntersRunsTurnsStrikesAndGoesBack) {
     const float turned = std::abs(std::remainder(Beast().WorldEuler().y - heading, 360.f));
     EXPECT_GT(turned, 45);
     Wait(1s);
+
+    // A leap carries the body off the ground, not only its legs: it springs up fast enough to clear a kerb
+    // or a bench.
+    const Ref<Rigidbody> body = Beast().Get<Rigidbody>();
+    float rising = 0;
+    Stroke("Space");
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Step();
+        rising = std::max(rising, body->Velocity().y);
+    }
+    EXPECT_GT(rising, 2.4f);
+    Wait(2s);
 
     Object& placed = AddObject("Enemies");
     population::PlaceFoes(placed);

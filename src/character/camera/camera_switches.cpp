@@ -1,5 +1,6 @@
 #include "character/camera/camera_switches.h"
 
+#include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/kits/smooth_follow/smooth_follow.h"
 #include "platform/scene/object.h"
@@ -17,4 +18,8 @@ void SetCameraLength::OnEnable() {
     if (!anim) return;
     anim->SetFloat("Speed", speed);
     anim->Play("transform");
+}
+
+void TPCValues_H_V::OnEnable() {
+    if (GameManager::Instance) GameManager::Instance->RotateTowardEnemies(Self());
 }

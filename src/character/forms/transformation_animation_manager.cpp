@@ -170,10 +170,14 @@ void TransformationAnimationManager::Animated(Players cur, Players to) {
     StartRoutine(EndSequence(cur, to, transition, from.*dedicated->wait));
 }
 
+// A change that another began during has been overtaken: it ends its own effect and leaves the rigs, the
+// display and the call timer to the later change, which would otherwise find the overtaken form's rig shown
+// beside its own.
 Routine TransformationAnimationManager::EndSequence(Players cur, Players to, Ref<Object> transition,
                                                     float wait) {
     co_await Seconds(wait);
     SetShown(transition, false);
+    if (to != temp) co_return;  // overtaken
     Arrive(cur, to);
     Transformation_fun_Manager();
     if (const Ref<GameManager> game = GameManager::Instance) game->SHowTrafic();
@@ -189,6 +193,10 @@ Routine TransformationAnimationManager::GenericSequence(Players cur, Players to)
     co_await Seconds(ToEndEffect);
     SetShown(End_VFX, true);
     co_await Seconds(from.AnimationReverseTime);
+    if (to != temp) {
+        SetShown(Record(to).PlayerReverseAnimation, false);
+        co_return;
+    }
     Arrive(cur, to);
 }
 
@@ -205,7 +213,6 @@ void TransformationAnimationManager::Arrive(Players cur, Players to) {
         SetShown(game->UserInterface, true);
         SetShown(game->MapCanvas, true);
     }
-    // A second change that began meanwhile has the last word.
     CurrentAcivePlayer = temp;
     if (game) {
         game->CallTimerStop = false;

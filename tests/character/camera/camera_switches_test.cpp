@@ -1,3 +1,5 @@
+#include "character/camera/camera_switches.h"
+
 #include "character/camera/camera_blend_watch.h"
 #include "character/camera/camera_culling.h"
 #include "character/camera/map_pinch_zoom.h"
@@ -5,6 +7,7 @@
 #include "core/layers.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/input/input.h"
+#include "platform/kits/smooth_follow/smooth_follow.h"
 #include "platform/render/camera.h"
 #include "platform/sequence/camera_rig.h"
 #include "support/platform_test.h"
@@ -137,6 +140,29 @@ TEST_F(CameraSwitches, ThePlayerCamerasReachIsGivenToTheCameraOnceAsItStarts) {
     Step();
     EXPECT_EQ(culling.cullingDist, camLayringSystem::FullReach);
     EXPECT_EQ(camera.CullDistance(scenery), 50);
+}
+
+// The switches that act as their camera comes on, each time it does.
+TEST_F(CameraSwitches, AFocalPointShowsWithItsCameraAndAChaseCameraTakesItsLength) {
+    Object& point = AddHiddenObject("FocalPoint");
+    Object& eye = AddHiddenObject("FormCamera");
+    eye.Add<EnableFocusCamera>().CameraFocalPoint = point;
+    auto& chase = eye.Add<SmoothFollow>();
+    chase.target = point;
+    auto& length = eye.Add<SetCameraLength>();
+    length.smCamera = chase;
+    length.CameraLength = 7;
+    Step();
+    EXPECT_FALSE(point.IsActive());
+    eye.Show();
+    Step();
+    EXPECT_TRUE(point.IsActive());
+    EXPECT_EQ(chase.distance, 7);
+    chase.distance = 12;  // a boost pulled it back
+    eye.Hide();
+    EXPECT_FALSE(point.IsActive());
+    eye.Show();
+    EXPECT_EQ(chase.distance, 7);
 }
 
 TEST_F(CameraSwitches, TwoFingersZoomTheMapAndNeverTurnItOver) {

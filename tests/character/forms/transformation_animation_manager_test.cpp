@@ -211,6 +211,24 @@ TEST_F(FormSwitch, FollowersAreToldOnceTheNewFormIsTheActiveOne) {
     EXPECT_THAT(boss.heard, ElementsAre(Heard{Players::Car, true}, Heard{Players::Robot, true}));
 }
 
+// The play manager may change form again while a change is playing (a quest that starts): the later change
+// has the last word, and the earlier one, finishing first, must not bring its own rig out beside it.
+TEST_F(FormSwitch, AChangeBegunDuringAnotherLeavesOnlyTheLaterForm) {
+    switcher->Tramsformation_fun(Players::Car);
+    Wait(0.5s);
+    switcher->Tramsformation_fun(Players::Eagel);
+    Wait(std::chrono::duration<double>(ToCarSeconds));
+    ExpectBetweenForms("as the first change ends");
+    EXPECT_FALSE(car.camera->IsActive());
+    Wait(3s);
+    ExpectArrived(Players::Eagel, eagle);
+    for (const Rig& rig : {robot, car}) {
+        EXPECT_FALSE(rig.model->IsActive());
+        EXPECT_FALSE(rig.camera->IsActive());
+        EXPECT_FALSE(rig.controls->IsActive());
+    }
+}
+
 TEST_F(FormSwitch, AFormButtonChangesIntoItsForm) {
     Object& button = AddObject("CarButton", [](Object& built) {
         built.Add<Button>();

@@ -2,16 +2,17 @@
 
 #include <cmath>
 
+#include "character/camera/camera_blend_watch.h"
+#include "character/camera/shot_camera.h"
 #include "character/forms/transformation_animation_manager.h"
 #include "content/effects/kit/effect.h"
 #include "content/models/kit/model_builder.h"
+#include "gameplay/manager/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/scalar.h"
 #include "platform/render/model.h"
 #include "platform/scene/object.h"
-
-// A recipe reads best in three parts: when and where, motion, and change over life.
-// clang-format off
+#include "platform/sequence/camera_rig.h"
 
 namespace {
 
@@ -53,21 +54,21 @@ float Ease(float share) { return SmoothStep(Clamp01(share)); }
 
 Vec3 Middle(const std::vector<effects::FoldPiece>& pieces) {
     Bounds all;
-    for (const effects::FoldPiece& piece : pieces)
-        all.Include(Bounds::Around(piece.rest, Vec3(piece.reach)));
+    for (const effects::FoldPiece& piece : pieces) all.Include(Bounds::Around(piece.rest, Vec3(piece.reach)));
     return all.IsEmpty() ? Vec3(0) : all.Center();
 }
 
 float Reach(const std::vector<effects::FoldPiece>& pieces, Vec3 core) {
     float reach = 0;
-    for (const effects::FoldPiece& piece : pieces) reach = std::max(reach, Distance(piece.rest, core) + piece.reach);
+    for (const effects::FoldPiece& piece : pieces)
+        reach = std::max(reach, Distance(piece.rest, core) + piece.reach);
     return reach;
 }
 
 // Far pieces of the old form go first and near ones of the new form come out first, so that limbs tuck in
 // before the body closes, and the body opens before the limbs reach out.
-void AddPieces(Object& root, const char* name, const std::vector<effects::FoldPiece>& cut, Vec3 core, Vec3 lift,
-               bool farFirst, std::vector<FoldingPieces::Piece>& into) {
+void AddPieces(Object& root, const char* name, const std::vector<effects::FoldPiece>& cut, Vec3 core,
+               Vec3 lift, bool farFirst, std::vector<FoldingPieces::Piece>& into) {
     Object& group = root.AddChild(name);
     const float reach = std::max(Reach(cut, core), .01f);
     for (const effects::FoldPiece& piece : cut) {
@@ -80,6 +81,9 @@ void AddPieces(Object& root, const char* name, const std::vector<effects::FoldPi
         into.push_back({object, model, rest, hinge, MostWait * (farFirst ? 1 - near : near)});
     }
 }
+
+// A recipe reads best in three parts: when and where, motion, and change over life.
+// clang-format off
 
 ParticleRecipe Sparks(int count, float speed, Color tint) {
     return {
@@ -118,6 +122,8 @@ ParticleRecipe FloorRing(float size, Color tint) {
         .color = tint, .opacity = effects::curves::Fade};
 }
 
+// clang-format on
+
 }  // namespace
 
 float FoldingPieces::Window::Progress(float share) const {
@@ -152,9 +158,9 @@ void FoldingPieces::Pose(float share) {
         const Quat swing = AngleAxis(Swing * eased, Up);
         piece.object->SetActive(eased < 1);
         const float spread = (1 - eased * eased) * (1 + Scatter * std::sin(Pi * eased));
-        piece.object->SetLocalPose({leavingCore + swing * offset * spread +
-                                        Up * (.2f * Length(offset) * std::sin(Pi * eased)),
-                                    swing * AngleAxis(FoldTurn * eased, piece.hinge)});
+        piece.object->SetLocalPose(
+            {leavingCore + swing * offset * spread + Up * (.2f * Length(offset) * std::sin(Pi * eased)),
+             swing * AngleAxis(FoldTurn * eased, piece.hinge)});
         piece.object->SetLocalScale(Vec3(Lerp(1, Tucked, eased * eased * eased)));
         if (eased > 0 && !piece.flashed) piece.model->Flash(Cyan, .3f), piece.flashed = true;
     }
@@ -165,9 +171,9 @@ void FoldingPieces::Pose(float share) {
         const Quat swing = AngleAxis(-Swing * left, Up);
         piece.object->SetActive(eased > 0);
         const float spread = (1 - left * left) * (1 + Scatter * std::sin(Pi * eased));
-        piece.object->SetLocalPose({arrivingCore + swing * offset * spread +
-                                        Up * (.2f * Length(offset) * std::sin(Pi * eased)),
-                                    swing * AngleAxis(-FoldTurn * left, piece.hinge)});
+        piece.object->SetLocalPose(
+            {arrivingCore + swing * offset * spread + Up * (.2f * Length(offset) * std::sin(Pi * eased)),
+             swing * AngleAxis(-FoldTurn * left, piece.hinge)});
         piece.object->SetLocalScale(Vec3(Lerp(Tucked, 1, 1 - left * left * left)));
         if (eased >= 1 && !piece.flashed) piece.model->Flash(colors::White, .25f), piece.flashed = true;
     }
@@ -216,7 +222,8 @@ void AddCore(Object& root, FoldingPieces& fold, float reach) {
 
 Object& AddSparks(Object& root, const char* name, float reach) {
     Object& sparks = root.AddHiddenChild(name);
-    AddEffect(sparks, {Burst(reach * 1.6f, Cyan), Sparks(36, 7 * std::sqrt(reach), Teal), Glints(10, reach * .6f)});
+    AddEffect(sparks,
+              {Burst(reach * 1.6f, Cyan), Sparks(36, 7 * std::sqrt(reach), Teal), Glints(10, reach * .6f)});
     return sparks;
 }
 
@@ -287,6 +294,33 @@ void ChangeArrival(Object& object) {
 
 }  // namespace effects
 
+// The shot swings from the player's view round the fold, a little higher and further out. The rig's blend
+// runs straight from one view to the other, so the swing is kept small enough that it passes well clear of
+// the fold.
+void FoldStarter::Film(const Object& eye, Players to, float seconds) {
+    if (!shot || !vantage) return;
+    constexpr float ShotSwing = 70;
+    const Vec3 centre = Self().Position() + Up * 1.2f;
+    const Vec3 away = AngleAxis(ShotSwing, Up) * Flat(eye.Position() - centre) * 1.2f + Up * 1.8f;
+    // The view is the shot's child: the shot moves first.
+    shot->SetPosition(eye.Position()).SetRotation(eye.Rotation());
+    vantage->Self().SetPosition(centre + away);
+    vantage->LookAt = Self();
+    vantage->LookOffset = Up * 1.2f;
+    vantage->Self().Hide();
+    if (const Ref<DeactiveCameraMainCM> life = shot->Get<DeactiveCameraMainCM>()) life->LifeTime = seconds;
+    if (const Ref<CameraRig> rig = shot->Get<CameraRig>()) rig->BlendTime = seconds * .8f;
+    if (const Ref<cinemachineCheckState> watch = shot->Get<cinemachineCheckState>()) {
+        using enum Players;
+        watch->isRobot = to == Robot;
+        watch->isCar = to == Car || to == PickableCar || to == PickableCarATV;
+        watch->isFlying = to == Eagel || to == Dragon || to == Helicopter || to == FlyingRobot;
+        watch->isAnimal = !watch->isRobot && !watch->isCar && !watch->isFlying;
+    }
+    shot->Restart();
+    filming = true;
+}
+
 void FoldStarter::OnEnable() {
     pending = true;
     CancelCall(&FoldStarter::Done);
@@ -295,18 +329,31 @@ void FoldStarter::OnEnable() {
 
 void FoldStarter::Done() { Self().Hide(); }
 
-// The core between the halves sits where the old form's folded in, and moves to where the new one's comes out.
+// The core between the halves sits where the old form's folded in, and moves to where the new one's comes
+// out.
 void FoldStarter::OnLateUpdate() {
+    if (filming) {
+        // A rig that has just come on cuts to its view; from the next frame it blends.
+        filming = false;
+        if (vantage) vantage->Self().Show();
+    }
     if (!pending) return;
     pending = false;
     const TransformationAnimationManager* switcher = TransformationAnimationManager::Instance.Ptr();
     if (!switcher) return;
-    const PlayersData& leaving = switcher->PlayerData[static_cast<int>(switcher->CurrentAcivePlayer)];
+    const Players from = switcher->CurrentAcivePlayer, to = switcher->temp;
+    const PlayersData& leaving = switcher->PlayerData[static_cast<int>(from)];
+    bool ownFold = false;
     for (const Ref<Object>& own : {leaving.ToRobot, leaving.ToCar, leaving.ToEagle, leaving.ToHoverBike,
-                                   leaving.ToMotorBike, leaving.ToPanther, leaving.ToSnake, leaving.ToFlyingRobot,
-                                   leaving.ToBearWolf, leaving.ToScifiBike}) {
-        if (own && own->IsActive()) return;  // the pair has a fold of its own
+                                   leaving.ToMotorBike, leaving.ToPanther, leaving.ToSnake,
+                                   leaving.ToFlyingRobot, leaving.ToBearWolf, leaving.ToScifiBike}) {
+        ownFold = ownFold || (own && own->IsActive());
     }
+    // Not over a cut scene, nor for the robot made whole again as a quest begins.
+    const bool cutScene = GameManager::Instance && GameManager::Instance->isCutScenePlaying;
+    if (from != to && !cutScene && leaving.PlayerCamera && leaving.PlayerCamera->IsActive())
+        Film(*leaving.PlayerCamera, to, ownFold ? ownFoldSeconds : halvesSeconds);
+    if (ownFold) return;
     const PlayersData& arriving = switcher->PlayerData[static_cast<int>(switcher->temp)];
     if (!core) return;
     if (leaving.PlayerFarwardAnimation) {

@@ -16,6 +16,8 @@
 
 class AudioSource;
 class Model;
+class VirtualCamera;
+enum class Players;
 
 namespace effects {
 
@@ -93,15 +95,25 @@ private:
 // On the change's start effect: a change that has no fold of its own for its pair of forms folds in two
 // halves, the old form's and the new one's, with the core spinning between them. This shows the old form's
 // half, and the core, as such a change begins.
+//
+// It also films a change from one form into another: a camera that starts where the player's stood and
+// swings round the fold to look at it from the other side, and goes as the new form comes.
 class FoldStarter : public Component {
 public:
     Ref<FoldingPieces> core;
     // Seconds, after which it hides itself for the next change.
     float lasts = 2;
+    // The filming camera, with its rig, its lifetime and its blend watch, and the view that it swings to.
+    Ref<Object> shot;
+    Ref<VirtualCamera> vantage;
+    // How long each kind of change takes, for the shot.
+    float ownFoldSeconds = 1.25f, halvesSeconds = 3;
 
 private:
     void OnEnable() override;
     void OnLateUpdate() override;
     void Done();
+    void Film(const Object& eye, Players to, float seconds);
     bool pending = false;
+    bool filming = false;
 };

@@ -12,10 +12,15 @@ const std::vector<CityForm>& CityForms() {
     using enum Players;
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+        {ScifiBike, BuildScifiBikeRig, true, "Hover bike", "two_wheeler"},
         {Lirra, BuildLirraRig, true, "Lirra", "bolt"},
         {Panther, BuildPantherRig, true, "Panther", "pets"},
         {Crocodile, BuildCrocodileRig, true, "Crocodile", "water"},
         {Snake, BuildSnakeRig, true, "Snake", "gesture"},
+        {BearWolf, BuildBearWolfRig, true, "Bear wolf", "forest"},
+        {Eagel, BuildEagleRig, true, "Eagle", "flight"},
+        {Dragon, BuildDragonRig, true, "Dragon", "whatshot"},
+        {Helicopter, BuildHelicopterRig},
         {Wolf, BuildWolfRig},
     };
     return forms;

@@ -2,8 +2,10 @@
 
 #include "character/forms/transformation_animation_manager.h"
 #include "content/effects/folding/folding.h"
+#include "content/scenes/city/form_cameras.h"
 #include "platform/render/model.h"
 #include "platform/scene/spawn.h"
+#include "platform/sequence/virtual_camera.h"
 
 namespace {
 
@@ -94,6 +96,12 @@ void AddFormTransitions(TransformationAnimationManager& switcher) {
     }
 
     switcher.Start_VFX = AddHiddenObject("ChangeStart", effects::ChangeStart(HalfIn, HalfIn + BetweenHalves));
+    auto& starter = *switcher.Start_VFX->Get<FoldStarter>();
+    starter.shot = AddChangeShot();
+    starter.vantage = starter.shot->Find("ShotVantage")->Get<VirtualCamera>();
+    starter.ownFoldSeconds = OwnFoldWait;
+    starter.halvesSeconds = HalfIn + BetweenHalves + 1 + LastWait;
+    AddFormCameras(switcher);
     switcher.Mid_VFX = AddHiddenObject("ChangeMiddle", effects::ChangeMiddle);
     switcher.End_VFX = AddHiddenObject("ChangeEnd", effects::ChangeEnd);
     switcher.TransformationParticles = AddHiddenObject("ChangeArrival", effects::ChangeArrival);

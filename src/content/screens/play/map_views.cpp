@@ -1,5 +1,6 @@
 #include "content/screens/play/map_views.h"
 
+#include "character/camera/map_pinch_zoom.h"
 #include "content/screens/theme.h"
 #include "content/screens/theme/clicking.h"
 #include "core/layers.h"
@@ -129,6 +130,8 @@ Object& AddMiniMap(Object& mapCanvas, Camera& view, GameUI& map) {
 Object& AddBigMap(Object& screens, Camera& view, GameUI& map) {
     Object& root = AddWidget(screens, "BigMap").Self();
     root.Hide();
+    // Only while the map shows, or the thumbs on the stick and the look pad would zoom it.
+    root.Add<CameraZoomPinch>().mapCamera = view;
     AddBackdrop(root, "Backdrop");
     Object& panel = AddPanel(root, "Panel");
     Widget::Of(panel).Stretch({Inset, Inset, CountdownRoom, Inset});

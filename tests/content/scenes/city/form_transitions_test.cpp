@@ -1,4 +1,5 @@
 #include "character/forms/transformation_animation_manager.h"
+#include "content/effects/folding/folding.h"
 #include "content/scenes/city/city_forms.h"
 #include "support/game_test.h"
 
@@ -59,12 +60,14 @@ protected:
         game->Key(FanKeys[place - choices.begin()], true);
         game->Step();
         game->Key(FanKeys[place - choices.begin()], false);
-        bool folded = false;
+        bool folded = false, filmed = false;
+        const Ref<Object> shot = Switcher().Start_VFX->Get<FoldStarter>()->shot;
         const bool arrived = WaitUntil(
             [&] {
                 game->Step();
                 const Shown shown = Count();
                 folded = folded || Folding(from, to);
+                filmed = filmed || (shot && shot->IsActive());
                 const bool done = Switcher().CurrentAcivePlayer == to && shown.rigs == 1;
                 if (!done) {
                     EXPECT_EQ(shown.rigs, 0) << "no rig shows while the hero folds";
@@ -76,6 +79,8 @@ protected:
             5s);
         ASSERT_TRUE(arrived);
         EXPECT_TRUE(folded);
+        // A change into another form is filmed from round about; the robot made whole again is not.
+        EXPECT_EQ(filmed, from != to);
         const Shown shown = Count();
         EXPECT_EQ(shown.controls, 1);
         EXPECT_TRUE(Record(to).PlayerModel->IsActive());
@@ -83,6 +88,7 @@ protected:
         EXPECT_TRUE(Record(to).PlayerControles->IsActive());
         Wait(1.5s);
         EXPECT_FALSE(Folding(from, to)) << "every fold has gone once the form has come";
+        EXPECT_FALSE(shot->IsActive());
     }
 };
 
@@ -94,6 +100,17 @@ TEST_F(FormChanges, EachFormOfTheFanFoldsFromTheRobotAndBackWithOneRigCameraAndC
         ChangeTo(choice.form);
         ChangeTo(Players::Robot);
     }
+}
+
+// Two forms that are not the robot fold in two halves, the old one's in and the new one's out.
+TEST_F(FormChanges, OneFormFoldsIntoAnotherInTwoHalves) {
+    std::vector<Players> others;
+    for (const FormChoice& choice : FanChoices())
+        if (choice.form != Players::Robot && Record(choice.form).PlayerModel) others.push_back(choice.form);
+    if (others.size() < 2) GTEST_SKIP() << "the city has fewer than two forms besides the robot";
+    ChangeTo(others[0]);
+    ChangeTo(others[1]);
+    ChangeTo(others[0]);
 }
 
 }  // namespace

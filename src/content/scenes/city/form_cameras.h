@@ -1,0 +1,11 @@
+// What the city's form cameras carry beyond their follow: the scenery's reach on every player camera, and the
+// camera that films a change of form.
+#pragma once
+
+class Object;
+class TransformationAnimationManager;
+
+// Every form's player camera draws the scenery only as far as the phone can afford.
+void AddFormCameras(TransformationAnimationManager& switcher);
+// Hidden; a change shows it, and it hides itself when the change is over. Its child is the view it swings to.
+Object& AddChangeShot();

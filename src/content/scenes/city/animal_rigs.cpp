@@ -198,7 +198,7 @@ PlayersData BuildCrocodileRig(const FormRigParts& parts) {
                               .model = models::Crocodile(),
                               .clips = creatures::CrocodileClips(),
                               .jumpState = controllers::LirraJump,
-                              .speed = 6,
+                              .speed = 5,
                               .turnSpeed = 1,
                               .girth = .35f,
                               .length = 2.4f,

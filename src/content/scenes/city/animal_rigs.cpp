@@ -126,6 +126,9 @@ Object& AddControls(const FormRigParts& parts, const Beast& beast, BullControlle
     const AnimalControls controls =
         AddAnimalControls(*parts.screens.playerControls, std::string(beast.name) + "Controls", beast.blow);
     controls.attack->OnPress.Bind(motor, &AnimBehaviour::AttackBullBtn);
+    // The motor shows the smash collider as the attack begins; it meets nothing until the blow reaches out,
+    // when the clip's event switches it on.
+    controls.attack->OnPress.Bind(*motor.Smashollider->Get<Zorvik::Hitbox>(), &Zorvik::Hitbox::DisableHitbox);
     controls.jump->OnPress.Bind(motor, &AnimBehaviour::Jump);
     controls.jumpBothLegs->OnPress.Bind(motor, &AnimBehaviour::JumpBothLegs);
     controls.runFast->OnPress.Bind(motor, &AnimBehaviour::RunFast);

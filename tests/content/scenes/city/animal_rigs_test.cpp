@@ -84,6 +84,7 @@ TEST_P(CityBeasts, EntersRunsTurnsStrikesAndGoesBack) {
     EnemyHealth& foe = *foes.front();
     foe.Self().SetPosition(Beast().Position() + Beast().Forward() * 1.5f);
     Stroke("F");
+    EXPECT_EQ(foe.Health, foe.maxHealth) << "hurt as the attack winds up, before its blow";
     Wait(1.5s);
     EXPECT_TRUE(foe.Dead || foe.Health < foe.maxHealth);
     Wait(1s);

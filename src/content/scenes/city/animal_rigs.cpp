@@ -47,8 +47,8 @@ struct Beast {
     // The chase camera's distance behind and height above, and how high above the feet it looks: a low
     // beast is seen from higher up, so that its back and tail show their length.
     float distance, height, lookHeight;
-    // What the attack's button says.
-    const char* blow;
+    // What the attack's button and the one for its move on both hind legs show.
+    AnimalButtonFaces buttons;
     AudioClip jumpSound, fireSound;
     // The phone's cameras look at this, in the rig's space.
     Vec3 face;
@@ -124,7 +124,7 @@ Object& AddCamera(const Beast& beast, Object& rig) {
 
 Object& AddControls(const FormRigParts& parts, const Beast& beast, BullController& motor) {
     const AnimalControls controls =
-        AddAnimalControls(*parts.screens.playerControls, std::string(beast.name) + "Controls", beast.blow);
+        AddAnimalControls(*parts.screens.playerControls, std::string(beast.name) + "Controls", beast.buttons);
     controls.attack->OnPress.Bind(motor, &AnimBehaviour::AttackBullBtn);
     // The motor shows the smash collider as the attack begins; it meets nothing until the blow reaches out,
     // when the clip's event switches it on.
@@ -169,7 +169,7 @@ PlayersData BuildLirraRig(const FormRigParts& parts) {
                               .distance = 4.5f,
                               .height = 2.2f,
                               .lookHeight = .9f,
-                              .blow = "Horns",
+                              .buttons = {.attack = "Horns", .attackIcon = "bolt", .rear = "Stamp"},
                               .jumpSound = "beast_pounce",
                               .fireSound = "beast_fire_roar",
                               .face = {0, .95f, .9f}});
@@ -190,7 +190,7 @@ PlayersData BuildPantherRig(const FormRigParts& parts) {
                               .distance = 4.5f,
                               .height = 2,
                               .lookHeight = .7f,
-                              .blow = "Pounce",
+                              .buttons = {.attack = "Pounce"},
                               .jumpSound = "beast_pounce",
                               .fireSound = "beast_growl",
                               .face = models::PantherFace});
@@ -211,7 +211,7 @@ PlayersData BuildCrocodileRig(const FormRigParts& parts) {
                               .distance = 4.2f,
                               .height = 2.6f,
                               .lookHeight = .6f,
-                              .blow = "Bite",
+                              .buttons = {.attack = "Bite", .rear = "Lunge"},
                               .jumpSound = "beast_hiss",
                               .fireSound = "beast_fire_roar",
                               .face = {0, .5f, 1.2f}});
@@ -232,7 +232,7 @@ PlayersData BuildSnakeRig(const FormRigParts& parts) {
                               .distance = 4.2f,
                               .height = 2.2f,
                               .lookHeight = .4f,
-                              .blow = "Strike",
+                              .buttons = {.attack = "Strike", .attackIcon = "whatshot", .rear = "Rise"},
                               .jumpSound = "beast_hiss",
                               .fireSound = "beast_fire_roar",
                               .face = {0, .6f, 1.1f}});
@@ -253,7 +253,7 @@ PlayersData BuildWolfRig(const FormRigParts& parts) {
                               .distance = 4.4f,
                               .height = 2.6f,
                               .lookHeight = .9f,
-                              .blow = "Slam",
+                              .buttons = {.attack = "Slam"},
                               .jumpSound = "beast_pounce",
                               .fireSound = "beast_growl",
                               .face = models::WolfFace});

@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "character/animals/leap_holds_input.h"
+#include "character/animals/moter_behaviour.h"
+#include "content/clips/animals/leap_course.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -80,13 +82,19 @@ private:
     float slow, fast;
 };
 
-// On the leap forward: as the hind legs push, the body leaves the ground fast enough to rise `height`, and
-// the motor carries it on as it falls.
+// On the leap forward, after the input is held: it keeps the course the beast ran on at the press (see
+// `LeapCourse`); as the hind legs push, the body leaves the ground fast enough to rise `height`, and the
+// motor carries it on as it falls.
 class LeapLift : public StateCallBack {
 public:
     LeapLift(float height, float pushAt) : height(height), pushAt(pushAt) {}
 
-    void OnStateEnter(Animator&, const StateInfo&) override { pushed = false; }
+    void OnStateEnter(Animator& animator, const StateInfo&) override {
+        pushed = false;
+        const Ref<LeapCourse> course = animator.Self().Get<LeapCourse>();
+        const Ref<MoterBehaviour> motor = animator.Self().Get<MoterBehaviour>();
+        if (course && motor) motor->input = Vec2(0, course->ahead);
+    }
     void OnStateUpdate(Animator& animator, const StateInfo& state) override {
         if (pushed || height <= 0 || state.normalizedTime < pushAt) return;
         pushed = true;

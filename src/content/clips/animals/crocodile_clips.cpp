@@ -154,7 +154,7 @@ AnimalClips creatures::CrocodileClips() {
                            .death = Roll(),
                            .movePace = creatures::CrocodileWalkSpeed,
                            .runFastPace = creatures::CrocodileHighWalkSpeed,
-                           .leapHeight = .35f,
+                           .leapHeight = .6f,
                            .leapPushAt = .22f};
     });
 }

@@ -198,7 +198,7 @@ AnimalClips creatures::SnakeClips() {
                            .death = Collapse(),
                            .movePace = creatures::SnakeSlitherSpeed,
                            .runFastPace = creatures::SnakeRushSpeed,
-                           .leapHeight = .45f,
+                           .leapHeight = .8f,
                            .leapPushAt = .3f};
     });
 }

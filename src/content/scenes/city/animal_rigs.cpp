@@ -7,6 +7,7 @@
 #include "combat/routing/attack_colliders.h"
 #include "content/clips/animals/animal_controller.h"
 #include "content/clips/animals/crocodile_clips.h"
+#include "content/clips/animals/leap_course.h"
 #include "content/clips/animals/lirra_clips.h"
 #include "content/clips/animals/snake_clips.h"
 #include "content/clips/quadruped/beasts.h"
@@ -129,6 +130,7 @@ Object& AddControls(const FormRigParts& parts, const Beast& beast, BullControlle
     // The motor shows the smash collider as the attack begins; it meets nothing until the blow reaches out,
     // when the clip's event switches it on.
     controls.attack->OnPress.Bind(*motor.Smashollider->Get<Zorvik::Hitbox>(), &Zorvik::Hitbox::DisableHitbox);
+    controls.jump->OnPress.Bind(motor.Self().Add<LeapCourse>(), &LeapCourse::Remember);
     controls.jump->OnPress.Bind(motor, &AnimBehaviour::Jump);
     controls.jumpBothLegs->OnPress.Bind(motor, &AnimBehaviour::JumpBothLegs);
     controls.runFast->OnPress.Bind(motor, &AnimBehaviour::RunFast);

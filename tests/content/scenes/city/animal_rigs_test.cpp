@@ -3,6 +3,7 @@
 #include "character/forms/transformation_animation_manager.h"
 #include "content/population/foes_placement.h"
 #include "content/scenes/city/city_forms.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/spawn.h"
 #include "support/game_test.h"
@@ -92,11 +93,38 @@ TEST_P(CityBeasts, EntersRunsTurnsStrikesAndGoesBack) {
     Enter(Players::Robot);
 }
 
+// A bench's height across its way, where a leap from a run is at its height: the quick beasts clear it and
+// come down beyond. The crocodile and the snake keep low.
+class CityLeapers : public CityBeasts {};
+
+TEST_P(CityLeapers, LeapABenchAtARun) {
+    Enter(GetParam().form);
+    game->Key("W", true);
+    Wait(1s);
+    const Vec3 start = Beast().Position();
+    const Vec3 velocity = Beast().Get<Rigidbody>()->Velocity();
+    const float onwards = .85f * Length(Vec3(velocity.x, 0, velocity.z));
+    Object& bench = AddObject("Bench");
+    bench.SetPosition(start + Beast().Forward() * onwards + Vec3(0, .5f, 0)).SetRotation(Beast().Rotation());
+    bench.Add<BoxCollider>(Vec3(3, 1, .6f));
+    Stroke("Space");
+    Wait(1.5s);
+    game->Key("W", false);
+    const float ahead = Dot(Beast().Position() - start, bench.Forward());
+    EXPECT_GT(ahead, onwards + 1) << "at a bench " << onwards << " m on";
+}
+
 INSTANTIATE_TEST_SUITE_P(, CityBeasts,
                          testing::Values(BeastCase{Players::Lirra, "Lirra"},
                                          BeastCase{Players::Panther, "Panther"},
                                          BeastCase{Players::Crocodile, "Crocodile"},
                                          BeastCase{Players::Snake, "Snake"},
+                                         BeastCase{Players::Wolf, "Wolf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(, CityLeapers,
+                         testing::Values(BeastCase{Players::Lirra, "Lirra"},
+                                         BeastCase{Players::Panther, "Panther"},
                                          BeastCase{Players::Wolf, "Wolf"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

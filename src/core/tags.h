@@ -30,5 +30,7 @@ inline constexpr const char* Bullet = "Bullet";
 inline constexpr const char* KickCollider = "KickCollider";
 inline constexpr const char* SmashCollider = "SmashCollider";
 inline constexpr const char* EnergyCollider = "EnergyCollider";
+// The jet robot's kick button shows only while its reach carries this.
+inline constexpr const char* KickDetector = "KickDetector";
 
 }  // namespace tags

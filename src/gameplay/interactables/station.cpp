@@ -1,5 +1,6 @@
 #include "gameplay/interactables/station.h"
 
+#include "combat/robot_form/ammo_counter.h"
 #include "core/analytics/fb_analytics.h"
 #include "core/audio/sound_manager.h"
 #include "core/settings/keys.h"
@@ -64,6 +65,7 @@ void FoodStallTrigger::OnFirstUse() { FbAnalytics::Instance().LogEvent("FoodStal
 // The guns' refill comes with the guns.
 void EnergyChargerTrigger::Serve() {
     if (GameManager::Instance) GameManager::Instance->AddEnergy(Energy);
+    if (AmmoCounter::Instance) AmmoCounter::Instance->RechargeAmmo();
     if (SoundManager* sounds = Sounds()) sounds->PlayEnergyChargerSound();
 }
 

@@ -3,6 +3,7 @@
 
 #include "character/animals/bull_controller.h"
 #include "character/forms/transformation_animation_manager.h"
+#include "combat/robot_form/custom_robot_attacks.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/input/on_screen/touch_button.h"
 #include "platform/physics/rigidbody.h"
@@ -66,6 +67,7 @@ void GameManager::MakeRigidBodyOnOff(bool onOff) {
 
 void GameManager::EndTornado_fun() {
     if (PlayerTornado) PlayerTornado->Hide();
+    if (CustomRobotAttacks::Instance) CustomRobotAttacks::Instance->EndTornadoEffect();
 }
 
 void GameManager::DisbaleButtonsInput() { OnDisableAbility.Raise(); }

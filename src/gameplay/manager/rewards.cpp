@@ -2,6 +2,7 @@
 // the hints.
 #include <array>
 
+#include "combat/robot_form/ammo_counter.h"
 #include "core/settings/keys.h"
 #include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/manager/game_manager.h"
@@ -88,5 +89,12 @@ void GameManager::EnableParticlesOnKillingTrafficCars(Object& pos) {
     ++currentkillingEffect;
 }
 
-// 0 is bare fists.
-void GameManager::ActivateGun(int a) { CurrentGun = a; }
+// 0 is bare fists. The jet robot's ammunition window follows the gun.
+void GameManager::ActivateGun(int a) {
+    CurrentGun = a;
+    if (!AmmoCounter::Instance) return;
+    AmmoCounter& window = *AmmoCounter::Instance;
+    window.GunEquipped = a > 0;
+    window.Self().SetActive(a > 0);
+    if (a > 0) window.SelectedWeapon = a - 1;
+}

@@ -35,6 +35,7 @@ TEST_F(ModelCatalogue, EachKeepsToItsBudgetAndStandsOnItsOrigin) {
         float reach = .9f;
     } all[] = {
         {"robot", models::Robot(), 2100},
+        {"jet robot", models::JetRobot(), 2300, 0, 1.2f},
         {"enemy robot", models::EnemyRobot(), 900},
         {"car", models::Car(palette::Blue), 420, 0, 2.5f},
         {"police car", models::PoliceCar(), 420, 0, 2.5f},

@@ -61,9 +61,11 @@ Template MissileRain(float damage) {
         strikes.dies = true;
         strikes.reports = true;
         strikes.mask = layers::Castable.Without(layers::Player);
-        const Emitter salvo = Emitter::Cone(16, 1.2f).Along(Heading);
+        // Tight enough, and thick enough, that the enemy faced is hit by several: a wider, thinner salvo
+        // left a lone soldier standing about one time in two.
+        const Emitter salvo = Emitter::Cone(10, 1.2f).Along(Heading);
         const ParticleRecipe missiles{
-            .look = looks::Streak(.09f), .duration = RainSeconds, .rate = 34, .emitter = salvo,
+            .look = looks::Streak(.09f), .duration = RainSeconds, .rate = 50, .emitter = salvo,
             .life = 2.5f, .speed = {22, 30}, .size = {.35f, .45f}, .gravity = 1.6f,
             .collisions = strikes,
             .color = {{0, colors::White}, {.1f, Gold}, {1, Orange}}};

@@ -157,6 +157,72 @@ void SculptRobot(ModelBuilder& m) {
     m.Group(AddBoot).Mirror();
 }
 
+// The jet trooper's pack: a broad frame across the back with two big thrusters, and from it the wings.
+void AddBigJet(ModelBuilder& m) {
+    const Outline tank{{.1f, .04f}, {.115f, .12f}, {.11f, .36f}, {.05f, .46f}};
+    m.Lathe(tank, Second).Band(0, Trim).Band(2, Main).Ends(Main);
+    m.Cylinder(.1f, .09f, Frame).Taper(.7f).On(0, -.02f, 0);
+    m.Cone(.075f, .1f, Light, 6).Roll(180).At(0, -.06f, 0);
+}
+
+// The right wing, about its root on the pack: swept out and up, with an orange edge and a light at its tip.
+void AddWing(ModelBuilder& m) {
+    const Outline wing{{0, -.06f},  {.48f, .02f}, {.86f, .2f}, {.9f, .3f},
+                       {.78f, .3f}, {.36f, .18f}, {0, .12f}};
+    const Outline edge{{.36f, .18f}, {.78f, .3f}, {.9f, .3f}, {.84f, .36f},
+                       {.42f, .26f}, {0, .2f},    {0, .12f}};
+    m.Extrude(wing, .05f, Main).Taper(.6f, 1);
+    m.Extrude(edge, .04f, Trim).At(0, 0, -.005f);
+    m.Extrude({{.12f, -.02f}, {.5f, .05f}, {.5f, .09f}, {.12f, .06f}}, .056f, Second);
+    m.Cylinder(.03f, .09f, Light, 6).Pitch(90).At(.88f, .31f, 0);
+}
+
+void AddWingPack(ModelBuilder& m) {
+    const Slices pack{{1.16f, .16f, .1f, -.16f},
+                      {1.28f, .34f, .2f, -.22f},
+                      {1.52f, .36f, .2f, -.22f},
+                      {1.6f, .2f, .12f, -.19f}};
+    m.Bone(bones::Chest);
+    m.Loft(pack, Frame).Band(1, Second).Chamfer(.03f);
+    m.Cylinder(.06f, .05f, Trim, 6).Inlay(Up, .016f, Light).Yaw(30).Pitch(-90).At(0, 1.44f, -.34f);
+    m.Group(AddBigJet).At(.2f, 1.2f, -.31f).Mirror();
+    m.Group(AddWing).Roll(14).Yaw(-22).At(.16f, 1.42f, -.34f).Mirror();
+}
+
+// A visor that closes over the eyes, and a fin on the crest, for the trooper's helmet.
+void AddHelmet(ModelBuilder& m) {
+    const Vec3 face = m.Bone(bones::Head) + models::RobotFace;
+    const Outline visor = Symmetric({{0, -.07f}, {.2f, -.05f}, {.22f, .02f}, {.2f, .08f}, {0, .07f}});
+    m.Extrude(visor, .05f, Trim).Taper(.9f, 1).At(face).At(0, .02f, .02f);
+    m.Decal(Symmetric({{0, -.02f}, {.17f, -.015f}, {.17f, .03f}, {0, .025f}}), Light)
+        .At(face)
+        .At(0, .03f, .047f);
+    m.Profile({{.12f, 1.9f}, {-.05f, 2.02f}, {-.24f, 1.98f}, {-.1f, 1.9f}}, .035f, Second);
+}
+
+// Small thrusters on the backs of the calves, which steer the leaps.
+void AddCalfJet(ModelBuilder& m) {
+    const Vec3 knee = m.Bone(bones::RightLowerLeg);
+    m.Cylinder(.05f, .16f, Second, 6).Band(0, Trim).At(knee).At(.02f, -.2f, -.14f);
+    m.Cone(.04f, .05f, Light, 6).Roll(180).At(knee).At(.02f, -.3f, -.14f);
+}
+
+void SculptJetRobot(ModelBuilder& m) {
+    m.UseSkeleton(humanoid::Bones(Heroic));
+    m.Shadow(1.8f, 1);
+    AddHead(m);
+    AddHelmet(m);
+    AddTorso(m);
+    AddWingPack(m);
+    AddTail(m);
+    m.Group(AddArm).Mirror();
+    m.Group(AddLeg).Mirror();
+    m.Group(AddCalfJet).Mirror();
+    m.Group(AddBoot).Mirror();
+}
+
 }  // namespace
 
 ModelData models::Robot(const Livery& skin) { return Liveried<SculptRobot>(skin); }
+
+ModelData models::JetRobot(const Livery& skin) { return Liveried<SculptJetRobot>(skin); }

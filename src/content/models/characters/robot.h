@@ -1,4 +1,5 @@
-// The hero: a fox of a robot with a jet pack, 1.9 m tall to the top of its head, on the humanoid skeleton.
+// The hero: a fox of a robot with a jet pack, 1.9 m tall to the top of its head, on the humanoid skeleton,
+// and its jet trooper.
 #pragma once
 
 #include "content/models/kit/paint.h"
@@ -13,6 +14,8 @@ namespace models {
 
 // The mesh is shared, the material is new: see `Livery` for changing skin.
 ModelData Robot(const Livery& skin = liveries::Hero);
+// The same robot as a jet trooper: swept wings and two big thrusters on its back, a closed visor, calf jets.
+ModelData JetRobot(const Livery& skin = liveries::Hero);
 
 // Where things attach. From the head's joint: between the eyes, for masks and the laser.
 inline constexpr Vec3 RobotFace{0, .19f, .18f};

@@ -12,6 +12,7 @@ const std::vector<CityForm>& CityForms() {
     using enum Players;
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
+        {FlyingRobot, BuildFlyingRobotRig, true, "Jet robot", "rocket_launch"},
         {ScifiBike, BuildScifiBikeRig, true, "Hover bike", "two_wheeler"},
         {Lirra, BuildLirraRig, true, "Lirra", "bolt"},
         {Panther, BuildPantherRig, true, "Panther", "pets"},

@@ -1,0 +1,213 @@
+// Every form of the hero in the city, as a player reaches and plays it: entered from the fan of forms or
+// taken over where it stands, driven 50 m and turned by its own controls, its attack tried on a soldier, and
+// left for the robot again. At each change there is one rig, one player camera and one set of controls, and
+// the view, the map, the aim and the enemies are on the new form.
+//
+// FORMS_PICTURES names a folder for a picture of each form in motion.
+#include <algorithm>
+#include <cmath>
+
+#include "character/forms/transformation_animation_manager.h"
+#include "combat/aim/aim_lock_controller.h"
+#include "content/population/foes_foot.h"
+#include "content/scenes/city/city_forms.h"
+#include "core/layers.h"
+#include "gameplay/hud/game_ui.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/scene/spawn.h"
+#include "support/fight_test.h"
+#include "support/sheets.h"
+#include "world/enemies/enemy_health.h"
+#include "world/enemies/enemy_range_ai.h"
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+enum class Entry { AtStart, Fan };
+
+struct FormPlay {
+    const char* name;
+    Players form;
+    Entry entry = Entry::Fan;
+    // Held first, to take off.
+    Seconds climb = 0s;
+    // Held to travel; the turn is held with it.
+    const char* travel = "W";
+    const char* turn = "D";
+    Seconds turnHold = 1s;
+    float leastTurn = 25;
+    // Held to attack a soldier this far ahead; a ram attacks by travelling on.
+    const char* attack = "F";
+    Seconds attackHold = .2s;
+    float soldierAhead = 2.5f;
+    bool ram = false;
+};
+
+const FormPlay Plays[] = {
+    {.name = "Robot",
+     .form = Players::Robot,
+     .entry = Entry::AtStart,
+     .attackHold = 1.5s,
+     .soldierAhead = 1.3f},
+    {.name = "HoverBike", .form = Players::ScifiBike, .turnHold = 2s, .soldierAhead = 20, .ram = true},
+    {.name = "Lirra", .form = Players::Lirra, .soldierAhead = 1.5f},
+    {.name = "Panther", .form = Players::Panther, .soldierAhead = 1.5f},
+    {.name = "Crocodile", .form = Players::Crocodile, .soldierAhead = 1.5f},
+    {.name = "Snake", .form = Players::Snake, .soldierAhead = 1.5f},
+    {.name = "BearWolf", .form = Players::BearWolf},
+    {.name = "Eagle",
+     .form = Players::Eagel,
+     .climb = 2s,
+     .turn = "Right",
+     .attackHold = 2.5s,
+     .soldierAhead = 14},
+    {.name = "Dragon",
+     .form = Players::Dragon,
+     .climb = 2s,
+     .turn = "Right",
+     .attackHold = 2.5s,
+     .soldierAhead = 14},
+};
+
+void PrintTo(const FormPlay& play, std::ostream* out) { *out << play.name; }
+
+class Forms : public FightTest, public testing::WithParamInterface<FormPlay> {
+protected:
+    static constexpr const char* Pictures = "FORMS_PICTURES";
+
+    void SetUp() override {
+        LaunchFight();
+        start = robot->Position();
+        startRotation = robot->Rotation();
+    }
+
+    static TransformationAnimationManager& Switcher() { return *TransformationAnimationManager::Instance; }
+    static Object& Rig() { return *TransformationAnimationManager::Active().PlayerModel; }
+
+    // The fan's keys run along the number row in the fan's order.
+    static const char* FanKey(Players form) {
+        static constexpr const char* Keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="};
+        const std::vector<FormChoice> fan = FanChoices();
+        const auto at = std::ranges::find(fan, form, &FormChoice::form);
+        if (at == fan.end()) throw std::runtime_error("not in the fan");
+        return Keys[at - fan.begin()];
+    }
+
+    // By the fan's keys, once its button is back after the last change; until the fold is over.
+    bool Become(Players form) {
+        if (!WaitUntil([this] { return Touchable("Forms").has_value(); }, 6s)) return false;
+        Stroke("Tab");
+        Stroke(FanKey(form));
+        const bool arrived = WaitUntil([&] { return Switcher().CurrentAcivePlayer == form; }, 6s);
+        Wait(.5s);
+        return arrived;
+    }
+
+    // One rig, one player camera and one set of controls are on, the form's; the view, the map and the aim
+    // follow it.
+    void ExpectOnlyThisForm(Players form) {
+        const FormRecords& records = Switcher().PlayerData;
+        const auto shown = [&](Ref<Object> PlayersData::*part) {
+            return std::ranges::count_if(records, [&](const PlayersData& record) {
+                return record.*part && (record.*part)->IsActive();
+            });
+        };
+        EXPECT_EQ(shown(&PlayersData::PlayerModel), 1) << "rigs";
+        EXPECT_EQ(shown(&PlayersData::PlayerCamera), 1) << "player cameras";
+        EXPECT_EQ(shown(&PlayersData::PlayerControles), 1) << "sets of controls";
+        const PlayersData& active = records[int(form)];
+        ASSERT_TRUE(active.PlayerModel && active.PlayerCamera && active.PlayerControles);
+        EXPECT_TRUE(active.PlayerModel->IsActive() && active.PlayerCamera->IsActive() &&
+                    active.PlayerControles->IsActive());
+        EXPECT_EQ(Camera::Main(), active.PlayerCamera->Get<Camera>()) << "the view";
+        EXPECT_EQ(GameManager::Instance->MapUI->player, active.PlayerModel) << "the map";
+        EXPECT_EQ(AimLockController::instance->currentPlayer, active.PlayerModel) << "the aim";
+    }
+
+    void Hold(const char* key, Seconds time) {
+        game->Key(key, true);
+        Wait(time);
+        game->Key(key, false);
+    }
+
+    // Takes off, travels 50 m, and turns with the travel key still held. Answers the turn in degrees.
+    void TravelAndTurn(const FormPlay& play) {
+        if (play.climb > 0s) Hold("Space", play.climb);
+        const Vec3 from = Rig().Position();
+        game->Key(play.travel, true);
+        Wait(1s);
+        KeepIfAsked(game->Draw().picture, Pictures, play.name);
+        EXPECT_TRUE(WaitUntil([&] { return Distance(Flat(Rig().Position()), Flat(from)) > 50; }, 15s))
+            << "it came only " << Distance(Flat(Rig().Position()), Flat(from)) << " m";
+        const float heading = Rig().WorldEuler().y;
+        Hold(play.turn, play.turnHold);
+        game->Key(play.travel, false);
+        EXPECT_GT(std::abs(DeltaAngle(heading, Rig().WorldEuler().y)), play.leastTurn) << "it did not turn";
+        Wait(1s);
+    }
+
+    // Back where play began, facing down the street, at rest; a flyer in the air over the road, where its
+    // wings clear the buildings.
+    void BackToTheStart(const FormPlay& play) {
+        const bool flying = play.climb > 0s;
+        Rig().SetPosition(start +
+                          (flying ? Vec3(0, 2, 0) + startRotation * axis::Right * 5.f : Vec3(0, .5f, 0)));
+        Rig().SetRotation(startRotation);
+        if (const Ref<Rigidbody> body = Rig().Get<Rigidbody>()) body->SetVelocity(Vec3(0));
+        Wait(1s);
+    }
+
+    // That far ahead of the form, facing it: on the ground, or for a flyer level with it, to fall.
+    EnemyHealth& SoldierAhead(float metres, bool flying) {
+        const Vec3 ahead = Normalized(Flat(Rig().Forward()));
+        Vec3 place = Rig().Position() + ahead * metres;
+        const auto ground = Physics::Raycast({place + Vec3(0, 30, 0), -axis::Up}, 60,
+                                             {.mask = LayerMask{layers::Ground}, .triggers = false});
+        if (ground && !flying) place = ground->point;
+        Object& soldier = Spawn(foes::Soldier(++soldiers), place, LookRotation(-ahead));
+        game->Step();
+        return *soldier.Get<EnemyHealth>();
+    }
+
+    // A soldier near the form notices it, and the form's attack hurts him.
+    void Attack(const FormPlay& play) {
+        BackToTheStart(play);
+        EnemyHealth& soldier = SoldierAhead(play.soldierAhead, play.climb > 0s);
+        const float full = soldier.maxHealth;
+        if (play.ram) {
+            game->Key(play.travel, true);
+        } else {
+            Hold(play.attack, play.attackHold);
+        }
+        EXPECT_TRUE(WaitUntil([&] { return soldier.Health < full || soldier.Dead; }, 5s))
+            << "the soldier was not hurt";
+        if (play.ram) game->Key(play.travel, false);
+        EXPECT_TRUE(soldier.Self().GetInTree<EnemyRangeAI>()->Once || soldier.Dead) << "he saw no player";
+    }
+
+    Vec3 start;
+    Quat startRotation;
+    uint32_t soldiers = 0;
+};
+
+TEST_P(Forms, EachIsEnteredTravelsTurnsHurtsASoldierAndGivesTheRobotBack) {
+    const FormPlay& play = GetParam();
+    if (play.entry == Entry::Fan) {
+        ASSERT_TRUE(Become(play.form));
+    }
+    ExpectOnlyThisForm(play.form);
+    TravelAndTurn(play);
+    Attack(play);
+    if (play.form != Players::Robot) {
+        ASSERT_TRUE(Become(Players::Robot));
+    }
+    ExpectOnlyThisForm(Players::Robot);
+}
+
+INSTANTIATE_TEST_SUITE_P(City, Forms, testing::ValuesIn(Plays),
+                         [](const testing::TestParamInfo<FormPlay>& info) { return info.param.name; });
+
+}  // namespace

@@ -7,9 +7,11 @@
 #include "character/forms/transformation_animation_manager.h"
 #include "content/effects/kit/effect.h"
 #include "content/models/kit/model_builder.h"
+#include "core/layers.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/scalar.h"
+#include "platform/physics/physics.h"
 #include "platform/render/model.h"
 #include "platform/scene/object.h"
 #include "platform/sequence/camera_rig.h"
@@ -300,11 +302,23 @@ void ChangeArrival(Object& object) {
 void FoldStarter::Film(const Object& eye, Players to, float seconds) {
     if (!shot || !vantage) return;
     constexpr float ShotSwing = 70;
+    constexpr float ShotWallMargin = .5f;
     const Vec3 centre = Self().Position() + Up * 1.2f;
-    const Vec3 away = AngleAxis(ShotSwing, Up) * Flat(eye.Position() - centre) * 1.2f + Up * 1.8f;
+    // To whichever side is clearer, and in front of any wall there.
+    const Vec3 behind = Flat(eye.Position() - centre) * 1.2f + Up * 1.8f;
+    Vec3 best = centre;
+    float bestRoom = -1;
+    for (const float side : {ShotSwing, -ShotSwing}) {
+        const Vec3 wanted = centre + AngleAxis(side, Up) * behind;
+        const auto wall =
+            Physics::Linecast(centre, wanted, {.mask = layers::CameraBlockers, .triggers = false});
+        const float room = wall ? wall->distance - ShotWallMargin : Distance(centre, wanted);
+        if (room > bestRoom)
+            bestRoom = room, best = centre + Normalized(wanted - centre) * std::max(room, 1.f);
+    }
     // The view is the shot's child: the shot moves first.
     shot->SetPosition(eye.Position()).SetRotation(eye.Rotation());
-    vantage->Self().SetPosition(centre + away);
+    vantage->Self().SetPosition(best);
     vantage->LookAt = Self();
     vantage->LookOffset = Up * 1.2f;
     vantage->Self().Hide();

@@ -13,6 +13,7 @@ const std::vector<CityForm>& CityForms() {
     static const std::vector<CityForm> forms = {
         {Robot, BuildRobotRig, true, "Robot", "smart_toy"},
         {FlyingRobot, BuildFlyingRobotRig, true, "Jet robot", "rocket_launch"},
+        {Car, BuildCarRig, true, "Car", "directions_car"},
         {ScifiBike, BuildScifiBikeRig, true, "Hover bike", "two_wheeler"},
         {Lirra, BuildLirraRig, true, "Lirra", "bolt"},
         {Panther, BuildPantherRig, true, "Panther", "pets"},
@@ -21,6 +22,8 @@ const std::vector<CityForm>& CityForms() {
         {BearWolf, BuildBearWolfRig, true, "Bear wolf", "forest"},
         {Eagel, BuildEagleRig, true, "Eagle", "flight"},
         {Dragon, BuildDragonRig, true, "Dragon", "whatshot"},
+        {PickableCar, BuildPickableCarRig},
+        {PickableCarATV, BuildPickableCarATVRig},
         {Helicopter, BuildHelicopterRig},
         {Wolf, BuildWolfRig},
     };

@@ -9,16 +9,17 @@ namespace {
 
 constexpr Place SwitcherPlace{anchor::BottomRight, {-112, 430}, {80, 80}};
 constexpr float FanButtonSize = 76;
-// The fan opens to the left of the switcher, in rows that keep clear of the crosshair above the thumb's
-// other buttons, and of the reward flashes over it.
-constexpr int ButtonsPerRow = 4;
-constexpr float FirstStep = 100;
-constexpr float Spacing = 94;
+// The fan opens to the left of the switcher, in two long rows from its height upward: below it the thumb's
+// other buttons stand, and labels as long as "Hover bike" need the width.
+constexpr int ButtonsPerRow = 6;
+constexpr float FirstStep = 104;
+constexpr float ColumnSpacing = 112;
+constexpr float RowSpacing = 108;
 
 Vec2 FanOffset(int index) {
     const int row = index / ButtonsPerRow;
     const int column = index % ButtonsPerRow;
-    return {-FirstStep - column * Spacing, -row * Spacing};
+    return {-FirstStep - column * ColumnSpacing, row * RowSpacing};
 }
 
 // The digits in the keyboard's order, then the key beside them.

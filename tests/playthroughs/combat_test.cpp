@@ -39,7 +39,7 @@ const Attack Attacks[] = {
     {.name = "attraction", .button = "AttractionAttackInput", .ahead = 3},
     {.name = "run smash", .button = "RunAttack", .ahead = 5},
     {.name = "weather", .button = "WeatherEffectInput", .ahead = 7, .toHurt = 5s},
-    {.name = "missile run", .button = "RunMizzileAttackInput", .ahead = 15, .toHurt = 5s},
+    {.name = "missile run", .button = "RunMizzileAttackInput", .ahead = 12, .toHurt = 5s},
     {.name = "tornado attack", .button = "TornadoAttack", .ahead = 3},
     {.name = "fire torch", .button = "FireTorch", .hold = 1s, .ahead = 2.5f},
     {.name = "cloth change", .button = "ChangeCloth", .ahead = 5},

@@ -58,6 +58,7 @@ const FormPlay Plays[] = {
      .attack = "G",
      .attackHold = 1.5s,
      .soldierAhead = 1.3f},
+    {.name = "Car", .form = Players::Car, .attackHold = 2s, .soldierAhead = 12},
     {.name = "HoverBike", .form = Players::ScifiBike, .turnHold = 2s, .soldierAhead = 20, .ram = true},
     {.name = "Lirra", .form = Players::Lirra, .soldierAhead = 1.5f},
     {.name = "Panther", .form = Players::Panther, .soldierAhead = 1.5f},

@@ -1,9 +1,11 @@
 #include "content/population/population.h"
 
+#include "content/population/boxing_ring.h"
 #include "content/population/foes_foot.h"
 #include "content/population/gangs.h"
 #include "content/population/kill_effects.h"
 #include "content/population/life_zones.h"
+#include "content/population/parked_forms.h"
 #include "content/population/pedestrians.h"
 #include "content/population/stations.h"
 #include "content/population/traffic.h"
@@ -50,6 +52,8 @@ void AddPopulation(GameManager& manager) {
     PlaceStations(life.AddChild("Stations"));
     ParkCars(life.AddChild("ParkedCars"));
     AddTrafficRobot(life, manager);
+    AddParkedForms(life, manager);
+    AddBoxingRing(life, manager);
     LayLifeZones(life.AddChild("LifeZones"),
                  {.cars = TrafficCars(), .people = Passersby(), .gangs = Gangs(), .density = Density()});
 }

@@ -16,6 +16,7 @@
 
 #include "frontend/adverts/completion.h"
 #include "platform/base/event.h"
+#include "platform/render/material.h"
 #include "platform/render/sky.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
@@ -28,11 +29,13 @@ class MapPathCreator;
 class QuestContainer;
 class QuestData;
 class QuestUpManager;
+class RingFightManager;
 class HudPanelHandler;
 class Image;
 class Model;
 class Text;
 class TouchButton;
+class pickableCarinfo;
 
 class GameManager : public Component {
 public:
@@ -436,6 +439,33 @@ public:
     void ToggleGunInventoryButtonSprites(int /*Index*/) {}
     void GiantRobot() {}
     void UnlockFlyingCarCamera() {}
+
+    // Taking over what stands parked, and the boxing ring (take_over.cpp; the ring's own rules are its
+    // manager's). `current_triggerCar_Id` names the parked object that the hero is at.
+    static constexpr int NoTriggerCar = 10000;
+    std::vector<Ref<pickableCarinfo>> allEnvPickable_Cars;
+    int current_triggerCar_Id = NoTriggerCar;
+    Ref<Object> pickCar_button;
+    // The taken-over car's paint, and the last paint copied into it.
+    MaterialPtr PickableCarmatis;
+    TexturePtr tex;
+    std::vector<Ref<Object>> StandCarArrows;
+    Ref<RingFightManager> RingFight;
+    Ref<Object> RingFightButton, PlayerRingControlls;
+    // Offers the take-over, or takes over at once; bound to the pick button.
+    void Pick_PickableEnv_Car_fun_Transformation();
+    // The scan; `RobotScan_fun` follows it after the form's scan time and puts the hero in the new rig.
+    void PickableCar_fun();
+    void RobotScan_fun();
+    // The parked object that the hero is at, if any; copies a car's paint into the taken-over car's.
+    Ref<pickableCarinfo> CurrentTriggerCar();
+    void StandCarArrows_fun(bool on);
+    // Every parked object but the one that the hero is at.
+    void Activate_all_Env_pickableCar();
+    // The offer through a rewarded interstitial instead.
+    void ShowRewarded_ad();
+    // A take-over that cannot finish gives the hero back the form that it left, with its controls.
+    void AbandonTakeOver();
 
 private:
     void OnCreate() override;

@@ -29,6 +29,7 @@
 #include "content/clips/hero/robot_controller.h"
 #include "content/effects/energy.h"
 #include "content/effects/impacts.h"
+#include "content/effects/scan_light.h"
 #include "content/models/characters/robot.h"
 #include "content/palette.h"
 #include "content/scenes/city/city_scene.h"
@@ -268,5 +269,7 @@ PlayersData BuildRobotRig(const FormRigParts& parts) {
     // At the chest rather than the face, as the robot's visor is high on its head.
     ShareFormParts(parts, rig, face - Vec3(0, .25f, 0), record);
     record.PlayerControles = parts.screens.robot.root;
+    record.ScanObject = rig.AddHiddenChild("Scan", effects::ScanLight(1.9f));
+    record.ScanTime = effects::ScanSeconds;
     return record;
 }

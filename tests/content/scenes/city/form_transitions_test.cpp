@@ -11,8 +11,11 @@ constexpr const char* FanKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", 
 class FormChanges : public GameTest {
 protected:
     FormChanges() {
-        Launch({.scene = "GamePlayMain"});
+        // Two minutes of changes would otherwise meet the timed advert break.
+        Launch({.adverts = AdvertProvider::None, .scene = "GamePlayMain"});
         HoldCalls();
+        // The street's enemies shoot at whatever form stands there, long enough to kill it.
+        GameManager::Instance->PlayerInvincible = true;
     }
 
     static TransformationAnimationManager& Switcher() { return *TransformationAnimationManager::Instance; }

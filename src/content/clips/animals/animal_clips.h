@@ -17,4 +17,11 @@ struct AnimalClips {
     // A leap forward and a leap on both hind legs; each raises "JumpBoolFalse" as it lands.
     ClipPtr jump, jumpBothLegs;
     ClipPtr death;
+    // Metres a second that the stride and the faster gait cover. Moving, the animator goes over from the one
+    // to the other as the body's speed rises between them, and plays each at the body's own speed over its
+    // pace, so that the paws keep to the ground. Nought plays it as it is.
+    float movePace = 0, runFastPace = 0;
+    // How high the leap forward carries the body, and when it leaves the ground (a share of the clip); the
+    // clip's own rise is what the legs do on top of that.
+    float leapHeight = 0, leapPushAt = .25f;
 };

@@ -1,12 +1,19 @@
 #include "content/clips/animals/animal_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include "character/animals/leap_holds_input.h"
+#include "character/animals/moter_behaviour.h"
+#include "content/clips/animals/leap_course.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/object.h"
 
 namespace controllers {
 
@@ -42,19 +49,88 @@ ClipPtr Attack(const ClipPtr& clip) {
 
 ClipPtr Landing(const ClipPtr& clip) { return Raising(clip, LandedEvent, {.9f}); }
 
+// A stride played faster than this is a blur of legs: past it the paws may slip a little.
+constexpr float FastestStride = 4;
+constexpr float SlowestStride = .5f;
+
+// Between the stride (0) and the faster gait (1), as "Movement" blends them.
+constexpr const char* StrideShare = "Stride";
+
+// On a gait's state: from the body's speed, how far it has gone over to the faster gait, and a playback at
+// that speed over the blended pace; its own rate again once the state is left or the beast stands. With
+// `slow` and `fast` the same, the one gait plays.
+class StrideToBody : public StateCallBack {
+public:
+    StrideToBody(float slow, float fast) : slow(slow), fast(fast) {}
+
+    void OnStateUpdate(Animator& animator, const StateInfo&) override {
+        const Ref<Rigidbody> body = animator.Self().Get<Rigidbody>();
+        if (!body || slow <= 0 || animator.GetFloat(AnimalPace) < .5f) {
+            animator.Speed = 1;
+            return;
+        }
+        const Vec3 velocity = body->Velocity();
+        const float speed = Length(Vec3(velocity.x, 0, velocity.z));
+        const float share = fast > slow ? std::clamp((speed - slow) / (fast - slow), 0.f, 1.f) : 0;
+        animator.SetFloat(StrideShare, share);
+        const float pace = slow + (std::max(fast, slow) - slow) * share;
+        animator.Speed = std::clamp(speed / pace, SlowestStride, FastestStride);
+    }
+    void OnStateExit(Animator& animator, const StateInfo&) override { animator.Speed = 1; }
+
+private:
+    float slow, fast;
+};
+
+// On the leap forward, after the input is held: it keeps the course the beast ran on at the press (see
+// `LeapCourse`); as the hind legs push, the body leaves the ground fast enough to rise `height`, and the
+// motor carries it on as it falls.
+class LeapLift : public StateCallBack {
+public:
+    LeapLift(float height, float pushAt) : height(height), pushAt(pushAt) {}
+
+    void OnStateEnter(Animator& animator, const StateInfo&) override {
+        pushed = false;
+        const Ref<LeapCourse> course = animator.Self().Get<LeapCourse>();
+        const Ref<MoterBehaviour> motor = animator.Self().Get<MoterBehaviour>();
+        if (course && motor) motor->input = Vec2(0, course->ahead);
+    }
+    void OnStateUpdate(Animator& animator, const StateInfo& state) override {
+        if (pushed || height <= 0 || state.normalizedTime < pushAt) return;
+        pushed = true;
+        const Ref<Rigidbody> body = animator.Self().Get<Rigidbody>();
+        if (!body) return;
+        Vec3 velocity = body->Velocity();
+        velocity.y = std::sqrt(2 * -Physics::Gravity.y * height);
+        body->SetVelocity(velocity);
+    }
+
+private:
+    float height, pushAt;
+    bool pushed = false;
+};
+
 AnimatorControllerPtr Build(const AnimalClips& clips, const char* jumpState) {
     const auto hold = [] { return std::make_unique<LeapHoldsInput>(); };
     return ControllerBuilder()
         .Float(AnimalPace)
+        .Float(StrideShare)
         .Trigger("Action")
         .Trigger("Death")
-        .State("Movement", Blend1D(AnimalPace, {{0, clips.idle}, {1, Footfalls(clips.move)}}))
+        .State("Movement", Blend2D(AnimalPace, StrideShare,
+                                   {{{0, 0}, clips.idle},
+                                    {{0, 1}, clips.idle},
+                                    {{1, 0}, Footfalls(clips.move)},
+                                    {{1, 1}, Footfalls(clips.runFast)}}))
+        .Attach<StrideToBody>(clips.movePace, clips.runFastPace)
         .State("RunFast", Footfalls(clips.runFast))
+        .Attach<StrideToBody>(clips.runFastPace, clips.runFastPace)
         .To("Movement")
         .IfBelow(AnimalPace, .5f)
         .Over(.25f)
         .State(jumpState, Landing(clips.jump))
         .Attach(hold)
+        .Attach<LeapLift>(clips.leapHeight, clips.leapPushAt)
         .To("Movement")
         .Over(.2f)
         .State("JumpBothLegs", Landing(clips.jumpBothLegs))

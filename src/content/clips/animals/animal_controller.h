@@ -1,7 +1,10 @@
 // The animator of every beast on the animal motor. "Movement" blends standing and the stride by the float
-// "Speed" (0 or 1), "RunFast" plays the faster gait until "Movement" is played again or the beast stops, the
+// "Speed" (0 or 1), and the stride and the faster gait by the body's own speed between their paces; each gait
+// plays at the body's speed over its pace, so that the paws keep to the ground at any speed the beast is
+// given. "RunFast" plays the faster gait until "Movement" is played again or the beast stops; the
 // leap (named by the caller: "LirraJump" or "SnakeJump") and "JumpBothLegs" play once and go back, and the
-// triggers "Action" and "Death" attack and fall.
+// triggers "Action" and "Death" attack and fall. The leap forward lifts the body off the ground as the clips
+// say (`AnimalClips::leapHeight`), and the motor carries it on.
 //
 // The clips' events, each to be bound: "RunSound_play" at the footfalls of both gaits; "ActiveFireParticle"
 // and "SmashNow" at the attack's blow, and "JumpBoolFalse" as the attack ends and as each leap lands.

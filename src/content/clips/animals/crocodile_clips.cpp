@@ -94,7 +94,7 @@ ClipPtr Leap() {
     const Posture flop = Weight({0, -.06f, 0}) + Neck({.bend = 6}) + Tail(2, -12) +
                          Paw(Front, Both, {.forward = .1f}) + Paw(Hind, Both, {.forward = -.05f});
     const Clip clip =
-        Clip::Once(1)
+        Clip::Once(1.3f)
             .TravelAlong({{0, Vec3(0)}, {.22f, Vec3(0)}, {.62f, {0, 0, 1.2f}}, {1, {0, 0, 1.25f}}})
             .Raise(.62f, controllers::LandedEvent);
     return Perform(clip, Build())
@@ -151,6 +151,10 @@ AnimalClips creatures::CrocodileClips() {
                            .action = DeathRoll(),
                            .jump = Leap(),
                            .jumpBothLegs = Lunge(),
-                           .death = Roll()};
+                           .death = Roll(),
+                           .movePace = creatures::CrocodileWalkSpeed,
+                           .runFastPace = creatures::CrocodileHighWalkSpeed,
+                           .leapHeight = .6f,
+                           .leapPushAt = .22f};
     });
 }

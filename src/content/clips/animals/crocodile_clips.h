@@ -8,7 +8,7 @@ namespace creatures {
 
 // Metres a second of its two gaits, for matching the stride to the speed that moves it.
 inline constexpr float CrocodileWalkSpeed = .8f;
-inline constexpr float CrocodileHighWalkSpeed = 1.6f;
+inline constexpr float CrocodileHighWalkSpeed = 2.4f;
 
 AnimalClips CrocodileClips();
 

@@ -105,24 +105,25 @@ ClipPtr Leap() {
     const Posture push = Weight({0, .12f, .05f}) + Hips({.bend = -12}) + Neck({.bend = -4}) + Tail(20) +
                          Paw(Hind, Both, {.forward = -.22f, .curl = 40}) +
                          Paw(Front, Both, {.forward = .1f, .up = .3f, .curl = 60});
+    // The body itself rises in the leap; these lift the legs about it.
     const Posture flight =
-        Weight({0, .5f, 0}) + Hips({.bend = 2}) + Neck({.bend = 4}) + Tail(30) + Tucked(.5f);
-    const Posture reach = Weight({0, .2f, 0}) + Hips({.bend = 10}) + Neck({.bend = -6}) + Tail(25) +
+        Weight({0, .25f, 0}) + Hips({.bend = 2}) + Neck({.bend = 4}) + Tail(30) + Tucked(.5f);
+    const Posture reach = Weight({0, .1f, 0}) + Hips({.bend = 10}) + Neck({.bend = -6}) + Tail(25) +
                           Paw(Front, Both, {.forward = .18f, .up = .06f}) +
                           Paw(Hind, Both, {.forward = -.1f, .up = .2f, .curl = 40});
     const Posture land = Weight({0, -.12f, 0}) + Back({.bend = 6}) + Neck({.bend = 18}) + Tail(5) +
                          Paw(Front, Both, {.forward = .18f}) + Paw(Hind, Both, {.forward = .05f});
     const Clip clip =
-        Clip::Once(1.1f)
-            .TravelAlong({{0, Vec3(0)}, {.25f, Vec3(0)}, {.7f, {0, 0, 1.6f}}, {1, {0, 0, 1.7f}}})
-            .Raise(.72f, controllers::LandedEvent);
+        Clip::Once(1.35f)
+            .TravelAlong({{0, Vec3(0)}, {.25f, Vec3(0)}, {.9f, {0, 0, 1.6f}}, {1, {0, 0, 1.7f}}})
+            .Raise(.94f, controllers::LandedEvent);
     return Perform(clip, Build())
         .Key(0, Standing())
         .Key(.2f, crouch)
-        .Key(.3f, push)
-        .Key(.48f, flight)
-        .Key(.64f, reach)
-        .Key(.72f, land)
+        .Key(.28f, push)
+        .Key(.52f, flight)
+        .Key(.8f, reach)
+        .Key(.93f, land)
         .Key(1, Standing())
         .Finish();
 }
@@ -181,6 +182,10 @@ AnimalClips creatures::LirraClips() {
                            .action = Butt(),
                            .jump = Leap(),
                            .jumpBothLegs = Stamp(),
-                           .death = Fall()};
+                           .death = Fall(),
+                           .movePace = creatures::LirraTrotSpeed,
+                           .runFastPace = creatures::LirraGallopSpeed,
+                           .leapHeight = 1.1f,
+                           .leapPushAt = .28f};
     });
 }

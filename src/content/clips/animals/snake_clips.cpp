@@ -145,7 +145,7 @@ ClipPtr Spring() {
     const Posture flying = Slither(8, 3, .25f) + Rear(10, 4) + Lift({0, .55f, 0}) + Jaw(12) + Hood(30);
     const Posture landing = Slither(30, 2, .5f) + Rear(20, 4) + Lift({0, .05f, 0});
     const Clip clip =
-        Clip::Once(1.1f)
+        Clip::Once(1.4f)
             .TravelAlong({{0, Vec3(0)}, {.28f, Vec3(0)}, {.68f, {0, 0, 2.2f}}, {1, {0, 0, 2.4f}}})
             .Raise(.7f, controllers::LandedEvent);
     return Perform(clip)
@@ -195,6 +195,10 @@ AnimalClips creatures::SnakeClips() {
                            .action = Strike(),
                            .jump = Spring(),
                            .jumpBothLegs = HighStrike(),
-                           .death = Collapse()};
+                           .death = Collapse(),
+                           .movePace = creatures::SnakeSlitherSpeed,
+                           .runFastPace = creatures::SnakeRushSpeed,
+                           .leapHeight = .8f,
+                           .leapPushAt = .3f};
     });
 }

@@ -93,13 +93,13 @@ ClipPtr Leap(const Bearing& b, float height, float seconds) {
     const Posture reach = Weight({0, height * .5f, .1f}) + Hips({.bend = 10}) + Carriage(b) +
                           Leg(Front, Both, 35, 5) + Leg(Hind, Both, -45, 30);
     const Posture land = Weight({0, -.12f, 0}) + Back({.bend = 8}) + Carriage(b) + Square();
-    return Perform(Clip::Once(seconds).Raise(.9f, controllers::LandedEvent), b.build)
+    return Perform(Clip::Once(seconds).Raise(.95f, controllers::LandedEvent), b.build)
         .Key(0, Carriage(b) + Square())
         .Key(.15f, crouch)
         .Key(.28f, push)
-        .Key(.5f, tuck)
-        .Key(.7f, reach)
-        .Key(.82f, land)
+        .Key(.55f, tuck)
+        .Key(.8f, reach)
+        .Key(.93f, land)
         .Key(1, Carriage(b) + Square())
         .Finish();
 }
@@ -196,9 +196,13 @@ AnimalClips creatures::PantherClips() {
                            .move = Bounding(b, .42f, PantherPace, .24f, .16f),
                            .runFast = Bounding(b, .36f, 2 * PantherPace, .18f, .22f),
                            .action = PantherPounce(),
-                           .jump = Leap(b, .9f, 1.1f),
+                           .jump = Leap(b, .3f, 1.4f),
                            .jumpBothLegs = RearingLeap(b, .7f, 1.2f),
-                           .death = Fall(b)};
+                           .death = Fall(b),
+                           .movePace = PantherPace,
+                           .runFastPace = 2 * PantherPace,
+                           .leapHeight = 1.15f,
+                           .leapPushAt = .28f};
     });
 }
 
@@ -209,8 +213,12 @@ AnimalClips creatures::WolfClips() {
                            .move = Bounding(b, .46f, WolfPace, .3f, .14f),
                            .runFast = Bounding(b, .38f, 2 * WolfPace, .2f, .2f),
                            .action = WolfSlam(),
-                           .jump = Leap(b, .8f, 1.1f),
+                           .jump = Leap(b, .3f, 1.4f),
                            .jumpBothLegs = RearingLeap(b, .8f, 1.2f),
-                           .death = Fall(b)};
+                           .death = Fall(b),
+                           .movePace = WolfPace,
+                           .runFastPace = 2 * WolfPace,
+                           .leapHeight = 1.1f,
+                           .leapPushAt = .28f};
     });
 }

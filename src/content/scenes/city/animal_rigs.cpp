@@ -7,6 +7,7 @@
 #include "combat/routing/attack_colliders.h"
 #include "content/clips/animals/animal_controller.h"
 #include "content/clips/animals/crocodile_clips.h"
+#include "content/clips/animals/leap_course.h"
 #include "content/clips/animals/lirra_clips.h"
 #include "content/clips/animals/snake_clips.h"
 #include "content/clips/quadruped/beasts.h"
@@ -44,10 +45,11 @@ struct Beast {
     Vec3 strike;
     float reach;
     int damage;
-    // The chase camera's distance behind and height above.
-    float distance, height;
-    // What the attack's button says.
-    const char* blow;
+    // The chase camera's distance behind and height above, and how high above the feet it looks: a low
+    // beast is seen from higher up, so that its back and tail show their length.
+    float distance, height, lookHeight;
+    // What the attack's button and the one for its move on both hind legs show.
+    AnimalButtonFaces buttons;
     AudioClip jumpSound, fireSound;
     // The phone's cameras look at this, in the rig's space.
     Vec3 face;
@@ -116,15 +118,19 @@ Object& AddCamera(const Beast& beast, Object& rig) {
     chase.target = rig;
     chase.distance = beast.distance;
     chase.height = beast.height;
-    chase.lookHeight = beast.height * .45f;
+    chase.lookHeight = beast.lookHeight;
     chase.rotationDamping = 4;
     return eye;
 }
 
 Object& AddControls(const FormRigParts& parts, const Beast& beast, BullController& motor) {
     const AnimalControls controls =
-        AddAnimalControls(*parts.screens.playerControls, std::string(beast.name) + "Controls", beast.blow);
+        AddAnimalControls(*parts.screens.playerControls, std::string(beast.name) + "Controls", beast.buttons);
     controls.attack->OnPress.Bind(motor, &AnimBehaviour::AttackBullBtn);
+    // The motor shows the smash collider as the attack begins; it meets nothing until the blow reaches out,
+    // when the clip's event switches it on.
+    controls.attack->OnPress.Bind(*motor.Smashollider->Get<Zorvik::Hitbox>(), &Zorvik::Hitbox::DisableHitbox);
+    controls.jump->OnPress.Bind(motor.Self().Add<LeapCourse>(), &LeapCourse::Remember);
     controls.jump->OnPress.Bind(motor, &AnimBehaviour::Jump);
     controls.jumpBothLegs->OnPress.Bind(motor, &AnimBehaviour::JumpBothLegs);
     controls.runFast->OnPress.Bind(motor, &AnimBehaviour::RunFast);
@@ -162,9 +168,10 @@ PlayersData BuildLirraRig(const FormRigParts& parts) {
                               .strike = {0, .8f, 1},
                               .reach = 1.1f,
                               .damage = 300,
-                              .distance = 5.5f,
-                              .height = 2.4f,
-                              .blow = "Horns",
+                              .distance = 4.5f,
+                              .height = 2.2f,
+                              .lookHeight = .9f,
+                              .buttons = {.attack = "Horns", .attackIcon = "bolt", .rear = "Stamp"},
                               .jumpSound = "beast_pounce",
                               .fireSound = "beast_fire_roar",
                               .face = {0, .95f, .9f}});
@@ -182,9 +189,10 @@ PlayersData BuildPantherRig(const FormRigParts& parts) {
                               .strike = {0, .7f, 1.2f},
                               .reach = 1.2f,
                               .damage = 350,
-                              .distance = 5.5f,
-                              .height = 2.2f,
-                              .blow = "Pounce",
+                              .distance = 4.5f,
+                              .height = 2,
+                              .lookHeight = .7f,
+                              .buttons = {.attack = "Pounce"},
                               .jumpSound = "beast_pounce",
                               .fireSound = "beast_growl",
                               .face = models::PantherFace});
@@ -195,16 +203,17 @@ PlayersData BuildCrocodileRig(const FormRigParts& parts) {
                               .model = models::Crocodile(),
                               .clips = creatures::CrocodileClips(),
                               .jumpState = controllers::LirraJump,
-                              .speed = 6,
+                              .speed = 5,
                               .turnSpeed = 1,
                               .girth = .35f,
                               .length = 2.4f,
                               .strike = {0, .4f, 1.4f},
                               .reach = 1.2f,
                               .damage = 400,
-                              .distance = 6,
-                              .height = 2.4f,
-                              .blow = "Bite",
+                              .distance = 4.2f,
+                              .height = 2.6f,
+                              .lookHeight = .6f,
+                              .buttons = {.attack = "Bite", .rear = "Lunge"},
                               .jumpSound = "beast_hiss",
                               .fireSound = "beast_fire_roar",
                               .face = {0, .5f, 1.2f}});
@@ -222,9 +231,10 @@ PlayersData BuildSnakeRig(const FormRigParts& parts) {
                               .strike = {0, .6f, 1.3f},
                               .reach = 1.1f,
                               .damage = 300,
-                              .distance = 5.5f,
+                              .distance = 4.2f,
                               .height = 2.2f,
-                              .blow = "Strike",
+                              .lookHeight = .4f,
+                              .buttons = {.attack = "Strike", .attackIcon = "whatshot", .rear = "Rise"},
                               .jumpSound = "beast_hiss",
                               .fireSound = "beast_fire_roar",
                               .face = {0, .6f, 1.1f}});
@@ -242,9 +252,10 @@ PlayersData BuildWolfRig(const FormRigParts& parts) {
                               .strike = {0, .6f, 1.2f},
                               .reach = 1.3f,
                               .damage = 400,
-                              .distance = 6,
+                              .distance = 4.4f,
                               .height = 2.6f,
-                              .blow = "Slam",
+                              .lookHeight = .9f,
+                              .buttons = {.attack = "Slam"},
                               .jumpSound = "beast_pounce",
                               .fireSound = "beast_growl",
                               .face = models::WolfFace});

@@ -14,15 +14,15 @@ constexpr Place RunFastPlace{anchor::BottomRight, {-112, 300}, {88, 88}};
 
 }  // namespace
 
-AnimalControls AddAnimalControls(Object& parent, const std::string& name, const std::string& attack) {
+AnimalControls AddAnimalControls(Object& parent, const std::string& name, const AnimalButtonFaces& faces) {
     Object& root = AddWidget(parent, name).Self();
     TouchStick& stick = AddStick(root);
-    TouchButton& strike =
-        AddActionButton(root, "Attack", {"sports_mma", attack, Kind::Danger, "F"}, AttackPlace);
+    TouchButton& strike = AddActionButton(
+        root, "Attack", {faces.attackIcon.c_str(), faces.attack, Kind::Danger, "F"}, AttackPlace);
     TouchButton& jump = AddActionButton(
         root, "Jump", {"keyboard_double_arrow_up", "Leap", Kind::Primary, "Space"}, JumpPlace);
     TouchButton& rear =
-        AddActionButton(root, "JumpBothLegs", {"upgrade", "Rear up", Kind::Secondary, "R"}, BothLegsPlace);
+        AddActionButton(root, "JumpBothLegs", {"upgrade", faces.rear, Kind::Secondary, "R"}, BothLegsPlace);
     TouchButton& run = AddActionButton(
         root, "RunFast", {"directions_run", "Run", Kind::Secondary, "Left Shift"}, RunFastPlace);
     return {

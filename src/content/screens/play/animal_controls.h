@@ -17,5 +17,12 @@ struct AnimalControls {
     Ref<TouchButton> attack, jump, jumpBothLegs, runFast;
 };
 
-// `name` names the object, as "PantherControls"; `attack` is what the beast's blow is called on its button.
-AnimalControls AddAnimalControls(Object& parent, const std::string& name, const std::string& attack);
+// What a beast's buttons show: its blow's name and icon, and the name of its move on both hind legs.
+struct AnimalButtonFaces {
+    std::string attack;
+    std::string attackIcon = "pets";
+    std::string rear = "Rear up";
+};
+
+// `name` names the object, as "PantherControls".
+AnimalControls AddAnimalControls(Object& parent, const std::string& name, const AnimalButtonFaces& faces);

@@ -182,12 +182,15 @@ protected:
         if (play.climb > 0s) Hold("Space", play.climb);
         const Vec3 from = Rig().Position();
         game->Key(play.travel, true);
-        Wait(1s);
-        KeepIfAsked(game->Draw().picture, Pictures, play.name);
         EXPECT_TRUE(WaitUntil([&] { return Distance(Flat(Rig().Position()), Flat(from)) > 50; }, 15s))
             << "it came only " << Distance(Flat(Rig().Position()), Flat(from)) << " m";
         const float heading = Rig().WorldEuler().y;
-        Hold(play.turn, play.turnHold);
+        // Half way round the turn, with the camera swinging after it, the form shows its side.
+        game->Key(play.turn, true);
+        Wait(play.turnHold / 2);
+        KeepIfAsked(game->Draw().picture, Pictures, play.name);
+        Wait(play.turnHold / 2);
+        game->Key(play.turn, false);
         game->Key(play.travel, false);
         EXPECT_GT(std::abs(DeltaAngle(heading, Rig().WorldEuler().y)), play.leastTurn) << "it did not turn";
         Wait(1s);

@@ -45,12 +45,6 @@ protected:
     static Players Form() { return TransformationAnimationManager::Instance->CurrentAcivePlayer; }
     static Object& Car() { return *TransformationAnimationManager::Active().PlayerModel; }
 
-    static const char* FanKey(Players form) {
-        static constexpr const char* Keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"};
-        const std::vector<FormChoice> choices = FanChoices();
-        return Keys[std::ranges::find(choices, form, &FormChoice::form) - choices.begin()];
-    }
-
     void Hold(const char* key, bool down) {
         if (down == held.contains(key)) return;
         game->Key(key, down);
@@ -169,7 +163,7 @@ TEST_F(CarQuest, TheCarDrivesToTheFirstQuestWinsItsFightAndEndsItAtTheWheel) {
     ASSERT_TRUE(Manager().OnQuest);
     ASSERT_TRUE(WaitUntil([this] { return Touchable("Horizontal").has_value(); }, 30s)) << "no play";
     Stroke("Tab");
-    Stroke(FanKey(Players::Car));
+    Stroke(FanKeyOf(Players::Car));
     ASSERT_TRUE(WaitUntil([] { return Form() == Players::Car; }, 6s));
 
     ASSERT_TRUE(PlayUntil([this] { return Heard("Quest1GangsterLoaction"); }, 150s))

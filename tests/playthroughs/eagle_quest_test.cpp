@@ -32,12 +32,6 @@ protected:
     static GameManager& Manager() { return *GameManager::Instance; }
     static Object& Eagle() { return *TransformationAnimationManager::Active().PlayerModel; }
 
-    static const char* FanKey(Players form) {
-        static constexpr const char* Keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"};
-        const std::vector<FormChoice> choices = FanChoices();
-        return Keys[std::ranges::find(choices, form, &FormChoice::form) - choices.begin()];
-    }
-
     // One frame of flight as a player would fly it: up out of the street, round to the arrow, on over the
     // roofs, and down once the marker is below.
     void FlyAFrame() {
@@ -62,7 +56,7 @@ TEST_F(EagleQuest, TheEagleFollowsItsArrowToTheQuestAndItsFightBegins) {
     ASSERT_TRUE(WaitUntil([this] { return Touchable("Horizontal").has_value(); }, 30s)) << "no play";
 
     Stroke("Tab");
-    Stroke(FanKey(Players::Eagel));
+    Stroke(FanKeyOf(Players::Eagel));
     ASSERT_TRUE(WaitUntil(
         [] { return TransformationAnimationManager::Instance->CurrentAcivePlayer == Players::Eagel; }, 5s));
     game->TakeEvents();

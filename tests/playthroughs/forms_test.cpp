@@ -119,20 +119,11 @@ protected:
     static TransformationAnimationManager& Switcher() { return *TransformationAnimationManager::Instance; }
     static Object& Rig() { return *TransformationAnimationManager::Active().PlayerModel; }
 
-    // The fan's keys run along the number row in the fan's order.
-    static const char* FanKey(Players form) {
-        static constexpr const char* Keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="};
-        const std::vector<FormChoice> fan = FanChoices();
-        const auto at = std::ranges::find(fan, form, &FormChoice::form);
-        if (at == fan.end()) throw std::runtime_error("not in the fan");
-        return Keys[at - fan.begin()];
-    }
-
     // By the fan's keys, once its button is back after the last change; until the fold is over.
     bool Become(Players form) {
         if (!WaitUntil([this] { return Touchable("Forms").has_value(); }, 6s)) return false;
         Stroke("Tab");
-        Stroke(FanKey(form));
+        Stroke(FanKeyOf(form));
         const bool arrived = WaitUntil([&] { return Switcher().CurrentAcivePlayer == form; }, 6s);
         Wait(.5s);
         return arrived;

@@ -1,9 +1,12 @@
 #include "content/scenes/city/city_forms.h"
 
+#include <algorithm>
+
 #include "character/forms/transformation_animation_manager.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "content/scenes/city/city_scene.h"
 #include "content/scenes/city/form_transitions.h"
+#include "content/screens/play/form_fan.h"
 #include "gameplay/hud/game_ui.h"
 #include "platform/render/camera.h"
 #include "platform/scene/spawn.h"
@@ -36,6 +39,12 @@ std::vector<FormChoice> FanChoices() {
         if (entry.inFan) choices.push_back({entry.form, entry.label, entry.icon});
     }
     return choices;
+}
+
+KeyCode FanKeyOf(Players form) {
+    const std::vector<FormChoice> fan = FanChoices();
+    const auto at = std::ranges::find(fan, form, &FormChoice::form);
+    return at == fan.end() ? KeyCode() : FanKey(int(at - fan.begin()));
 }
 
 namespace {

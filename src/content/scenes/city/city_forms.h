@@ -5,6 +5,7 @@
 
 #include "content/scenes/city/form_rig.h"
 #include "content/screens/play/play_screens.h"
+#include "platform/input/key_code.h"
 
 class AimLockController;
 class TransformationAnimationManager;
@@ -20,6 +21,8 @@ struct CityForm {
 
 const std::vector<CityForm>& CityForms();
 std::vector<FormChoice> FanChoices();
+// The key that picks `form` while the fan is open; none for a form that is only taken over.
+KeyCode FanKeyOf(Players form);
 
 // Every form's rig, the robot's shown and the others hidden, in the switcher; the map and the aim assist
 // start on the robot.

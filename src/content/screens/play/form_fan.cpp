@@ -22,15 +22,14 @@ Vec2 FanOffset(int index) {
     return {-FirstStep - column * ColumnSpacing, row * RowSpacing};
 }
 
-// The digits in the keyboard's order, then the key beside them.
-KeyCode FanKey(int index) {
-    static constexpr const char* Keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="};
-    return index < int(std::size(Keys)) ? KeyCode(Keys[index]) : KeyCode();
-}
-
 void OpenOrClose(const Ref<Object>& fan) { fan->SetActive(!fan->IsShown()); }
 
 }  // namespace
+
+KeyCode FanKey(int index) {
+    static constexpr const char* Keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "="};
+    return index >= 0 && index < int(std::size(Keys)) ? KeyCode(Keys[index]) : KeyCode();
+}
 
 void AddFormFan(Object& parent, const std::vector<FormChoice>& forms, PlayScreens& result) {
     Object& switcher = AddPlaced(parent, "Transformation_btn", SwitcherPlace);

@@ -3,5 +3,9 @@
 #pragma once
 
 #include "content/screens/play/play_screens.h"
+#include "platform/input/key_code.h"
 
 void AddFormFan(Object& parent, const std::vector<FormChoice>& forms, PlayScreens& result);
+
+// The key of the fan's button at `index`: along the number row, then the keys beside it; none past them.
+KeyCode FanKey(int index);

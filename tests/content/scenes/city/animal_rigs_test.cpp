@@ -35,8 +35,7 @@ protected:
             TransformationAnimationManager::Instance->Tramsformation_fun(form);
         } else {
             Stroke("Tab");
-            const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"};
-            Stroke(keys[choice - fan.begin()]);
+            Stroke(FanKeyOf(form));
         }
         // The fold of a change plays before the new form takes over.
         EXPECT_TRUE(WaitUntil([&] { return Form() == form; }, 6s));

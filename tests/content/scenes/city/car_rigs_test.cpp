@@ -23,18 +23,10 @@ protected:
 
     void SetUp() override { LaunchFight(); }
 
-    // The fan's keys run along the number row in the order of its forms.
-    static KeyCode FanKey(Players form) {
-        static const char* const keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"};
-        const std::vector<FormChoice> fan = FanChoices();
-        const auto at = std::ranges::find(fan, form, &FormChoice::form) - fan.begin();
-        return keys[at];
-    }
-
     void ChangeTo(Players form) {
         Stroke("Tab");
         if (form == Players::Car) KeepIfAsked(game->Draw().picture, Pictures, "car-fan");
-        Stroke(FanKey(form));
+        Stroke(FanKeyOf(form));
         ASSERT_TRUE(WaitUntil([&] { return Switcher().CurrentAcivePlayer == form; }, 10s));
         Wait(.5s);
     }

@@ -35,18 +35,10 @@ protected:
         Wait(1s);
     }
 
-    // The fan's key for the form: the digits in order, then the key beside them.
-    static const char* FanKey(Players form) {
-        static constexpr const char* Keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"};
-        const std::vector<FormChoice> choices = FanChoices();
-        const auto at = std::ranges::find(choices, form, &FormChoice::form) - choices.begin();
-        return Keys[at];
-    }
-
     void Enter(const Flyer& flyer) {
         if (flyer.fromFan) {
             Stroke("Tab");
-            Stroke(FanKey(flyer.form));
+            Stroke(FanKeyOf(flyer.form));
         } else {
             TransformationAnimationManager::Instance->Tramsformation_fun(flyer.form);
         }

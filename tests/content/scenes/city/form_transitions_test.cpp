@@ -5,9 +5,6 @@
 
 namespace {
 
-// The fan's keys, in the order of its buttons.
-constexpr const char* FanKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"};
-
 class FormChanges : public GameTest {
 protected:
     FormChanges() {
@@ -60,9 +57,9 @@ protected:
         ASSERT_TRUE(WaitUntil([this] { return Touchable("Forms").has_value(); }, 6s))
             << "the fan's button is back after a change";
         Stroke("Tab");
-        game->Key(FanKeys[place - choices.begin()], true);
+        game->Key(FanKeyOf(to), true);
         game->Step();
-        game->Key(FanKeys[place - choices.begin()], false);
+        game->Key(FanKeyOf(to), false);
         bool folded = false, filmed = false;
         const Ref<Object> shot = Switcher().Start_VFX->Get<FoldStarter>()->shot;
         const bool arrived = WaitUntil(

@@ -163,10 +163,11 @@ void AddFlashes(Object& hud, GameManager& manager) {
     manager.HealthUpTextFlash = health;
     manager.EnergyUpTextFlash = energy;
 
-    // Under the coins, each on its own line, since a kill can bring all three at once.
+    // Under the coins and beside the secret mode's badge, which stands under the pause button, each on its
+    // own line, since a kill can bring all three at once.
     const auto reward = [&](std::string name, const Symbol& symbol, std::string_view words, float line) {
         return Ref<Object>(AddToast(hud, std::move(name), symbol, words, FlashSeconds,
-                                    {anchor::TopRight, {-24, -88 - line * 54}, {230, 48}}));
+                                    {anchor::TopRight, {-212, -96 - line * 54}, {230, 48}}));
     };
     manager.CoinsFlashText = reward("CoinsFlashText", skins::Coin(), "Cash earned", 0);
     manager.XPFlashText = reward("XPFlashText", "star", "XP earned", 1);

@@ -14,7 +14,6 @@ using quadruped::Physique;
 namespace {
 
 float Wave(float time, float laps, float phase = 0) { return std::sin((time * laps + phase) * 2 * Pi); }
-float Wrapped(float share) { return share - std::floor(share); }
 
 // How a beast carries itself, which every clip of it shares.
 struct Bearing {
@@ -31,43 +30,21 @@ const Bearing Wolf{models::WolfBuild, 7, 18, -14, -5};
 
 Posture Carriage(const Bearing& b) { return Neck({.bend = b.neck}) + Head({.bend = b.head}) + Tail(b.tail); }
 
-// A paw `reach` ahead of its rest spot lands; the body carries it back to `reach` behind, and it swings.
-Posture LegAt(const Gait& gait, const Beat& beat, float time) {
-    const float reach = gait.speed * gait.seconds * gait.stance / 2;
-    const float since = Wrapped(time - beat.landing + 1e-4f) - 1e-4f;
-    if (since < 1e-3f) return Paw(beat.pair, beat.side, {.forward = reach});
-    if (since < gait.stance) {
-        const float passed = since / gait.stance;
-        return Planted(beat.pair, beat.side) +
-               Leg(beat.pair, beat.side, SwingPerMetre * reach * (1 - 2 * passed));
-    }
-    const float swung = (since - gait.stance) / (1 - gait.stance);
-    return Paw(beat.pair, beat.side,
-               {.forward = reach * (2 * swung - 1),
-                .up = gait.lift * std::sin(swung * Pi),
-                .curl = 160 * (1 - swung) * swung});
-}
-
-// The same as the shared gait writer, but solved on this beast's own legs.
+// A bound, on this beast's own legs: the back bunches as the hind legs reach under it and stretches as the
+// front ones do, and the body rises in the flight between.
 ClipPtr Bounding(const Bearing& b, float seconds, float speed, float stance, float lift) {
     const Gait gait{.seconds = seconds,
                     .speed = speed,
                     .stance = stance,
                     .beats = {{Hind, Right, 0}, {Hind, Left, .1f}, {Front, Right, .45f}, {Front, Left, .55f}},
                     .lift = lift};
-    Choreography choreography = Perform(Clip::Loop(seconds), b.build);
-    for (int index = 0; index < GaitKeys; ++index) {
-        const float time = static_cast<float>(index) / GaitKeys;
-        // The back bunches as the hind legs reach under it and stretches as the front ones do, and the body
-        // rises in the flight between.
+    const auto sway = [&b](float time) {
         const float flex = Wave(time, 1, .1f);
-        Posture posture = Weight({0, -.03f + .05f * Wave(time, 1, .45f), 0}) + Back({.bend = b.flex * flex}) +
-                          Hips({.bend = -.4f * b.flex * flex}) + Neck({.bend = b.neck + 10 - 6 * flex}) +
-                          Head({.bend = b.head - 10 + 5 * flex}) + Tail(b.tail + 8 * flex, 6 * Wave(time, 1));
-        for (const Beat& beat : gait.beats) posture = posture + LegAt(gait, beat, time);
-        choreography.Key(time, posture);
-    }
-    return choreography.Finish();
+        return Weight({0, -.03f + .05f * Wave(time, 1, .45f), 0}) + Back({.bend = b.flex * flex}) +
+               Hips({.bend = -.4f * b.flex * flex}) + Neck({.bend = b.neck + 10 - 6 * flex}) +
+               Head({.bend = b.head - 10 + 5 * flex}) + Tail(b.tail + 8 * flex, 6 * Wave(time, 1));
+    };
+    return Stepping(gait, sway, b.build);
 }
 
 ClipPtr Idle(const Bearing& b) {

@@ -20,6 +20,8 @@ inline constexpr Layer Characters{FirstGameIndex + 4};
 inline constexpr Layer Edge{FirstGameIndex + 5};
 // The map's picture and icons: only the map cameras draw it.
 inline constexpr Layer Map{FirstGameIndex + 6};
+// The shop's and the menu's showrooms: only their own cameras draw them, wherever the scene's is looking.
+inline constexpr Layer Showroom{FirstGameIndex + 7};
 
 // What the hero stands on.
 inline constexpr LayerMask Walkable = LayerMask{Ground, Buildings, Props};

@@ -227,7 +227,6 @@ protected:
             Arm();
             return;
         }
-        Hold("X", false);
         // What hovers above is fought from farther off, where the camera need not look steeply up at it.
         const float reach = enemy.y > Hero().position.y + CloseRange ? FlyerRange : FightRange;
         const float range = std::max(CloseRange, reach - targetFrames / float(Driver::FramesPerSecond) / 2);
@@ -261,11 +260,11 @@ protected:
         Hold(key, open && now && Touchable(button) && !held.contains(key));
     }
 
-    // X opens the weapon screen, where the rifle's slot puts it in hand and closes the screen.
+    // X opens the weapon screen, where the rifle's slot puts it in hand and closes the screen. Both in one
+    // go: while the screen is open the stick cannot be reached, and a frame that finds no stick only waits.
     void Arm() {
-        if (TapAnyOf({GunSlot})) return;
-        Hold("X", !held.contains("X"));
-        game->Step();
+        Stroke("X");
+        if (WaitUntil([&] { return Touchable(GunSlot).has_value(); }, 1s)) Tap(GunSlot);
     }
 
     // The assault rifle: quick enough to drop a soldier before his friends have worn the hero down.

@@ -32,8 +32,9 @@ std::optional<int> PlaceInId(const std::string& id) {
 
 }  // namespace
 
-// The slots and toggles call in by their places, so a slot moved in the row still equips its own category.
 void InGameInventory::OnCreate() { Init_Inventory(); }
+
+// Each toggle calls in with its place in the screen's lists; a slot with the category it holds.
 
 void InGameInventory::Init_Inventory() {
     if (!m_Shop) m_Shop = Get<KavrinShop>();

@@ -250,6 +250,8 @@ PlayersData BuildRobotRig(const FormRigParts& parts) {
     const PlayScreens& screens = parts.screens;
     Object& rig = AddFormRig("Robot");
     wardrobe::AddSkinnedRobot(rig);
+    // What the player wears, from the shop; it follows the shop while it is open.
+    wardrobe::AddFaceProps(*rig.Find(bones::Head), rig.Add<MaskAndSkinUpdater>());
     rig.Add<CapsuleCollider>(.4f, 1.9f, Vec3(0, .95f, 0)).SetFriction(0);
     Object& eye = AddFormCamera("RobotCamera");
     RobotController& hub = AddHub(rig, eye);
@@ -261,8 +263,6 @@ PlayersData BuildRobotRig(const FormRigParts& parts) {
     AddCamera(eye, rig, hub);
     AddHeadsUpButtons(rig, screens);
     HandFightingControls(rig, hub, screens);
-    // What the player wears, from the shop; it follows the shop while it is open.
-    wardrobe::AddFaceProps(*rig.Find(bones::Head), rig.Add<MaskAndSkinUpdater>());
 
     auto& input = rig.Add<CharacterInput>();
     input.playerController = hub;

@@ -4,9 +4,12 @@
 #include "content/wardrobe/wardrobe.h"
 #include "frontend/wardrobe/face_prop_object.h"
 #include "frontend/wardrobe/mask_and_skin_updater.h"
+#include "frontend/wardrobe/material_setting.h"
 #include "platform/animation/bone_names.h"
 #include "platform/render/model.h"
+#include "platform/scene/spawn.h"
 #include "support/game_test.h"
+#include "support/sheets.h"
 
 namespace {
 
@@ -45,6 +48,14 @@ TEST_F(HeroWardrobe, EachSkinnedFormWearsTheSharedMaterialsAndTheRobotCarriesIts
     game->Step();
     EXPECT_TRUE(hero->faceProps[2]->Self().IsActive());
     EXPECT_EQ(hero->previousEnabledProp, hero->faceProps[2]) << "the hero heard its mask go on";
+
+    // In the lava skin, as a player who bought it would see the robot in the street.
+    Object& shop = AddObject("Shop");
+    wardrobe::AddMaterialSetting(shop);
+    shop.Get<MaterialSetting>()->UpdateMaterialByIndex(2, true);
+    EXPECT_EQ(shared.robotBody->texture, shop.Get<MaterialSetting>()->RobotSkin[2].bodyTexture2);
+    Wait(.5s);
+    KeepIfAsked(game->Draw().picture, "LIRRA_PICTURES", "hero-lava-samurai");
 }
 
 }  // namespace

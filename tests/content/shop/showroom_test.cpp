@@ -1,6 +1,8 @@
 #include "content/shop/showroom.h"
 
+#include "character/buttons/change_ik_based_on_equipped_weapon.h"
 #include "combat/weapons/character_inventory.h"
+#include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon.h"
 #include "content/clips/shop/shop_poses.h"
 #include "content/shop/showroom_stage.h"
@@ -184,6 +186,28 @@ TEST_F(ShowroomTest, ThePreviewHoldsEveryShopWeaponWithoutOwningIt) {
     }
 }
 
+TEST_F(ShowroomTest, TheLeftHandTakesTheGripOfAGunAndLetsGoOfABlade) {
+    Time::SetScale(0);
+    Zorvik::CharacterInventory& inventory = *ui().inventory;
+    auto& hands = *ui().player->Get<Zorvik::ChangeIKBasedOnEquippedWeapon>();
+    Object& leftHand = *ui().player->Find(bones::LeftHand);
+    ui().robotAnimator->SetBool(controllers::ShopRifleEquipped, true);
+    ui().robotAnimator->SetTrigger(controllers::ShopRifle);
+    inventory.EquipWeaponByID("R0");
+    hands.SetCanUseIKS(true);
+    Wait(.5s);
+    const auto& rifle = dynamic_cast<const Zorvik::RangedWeapon&>(*inventory.currentWeapon);
+    ASSERT_TRUE(rifle.leftHandIK);
+    EXPECT_LT(Distance(leftHand.Position(), rifle.leftHandIK->Position()), .05f);
+
+    inventory.EquipWeaponByID("ML0");
+    ui().robotAnimator->SetBool(controllers::ShopRifleEquipped, false);
+    ui().robotAnimator->SetTrigger(controllers::ShopMelee);
+    Wait(.5s);
+    EXPECT_FALSE(hands.useIkOnIdle);
+    EXPECT_GT(Distance(leftHand.Position(), rifle.leftHandIK->Position()), .1f);
+}
+
 TEST_F(ShowroomTest, TheStageMoodsFollowTheTriggers) {
     Time::SetScale(0);
     for (int mood = 6; mood >= 1; --mood) {
@@ -210,10 +234,13 @@ TEST_F(ShowroomTest, DISABLED_ContactSheet) {
     const std::pair<const char*, const char*> weapons[] = {
         {"melee", "ML1"}, {"pistol", "P0"}, {"rifle", "R0"}};
     for (const auto& [name, trigger] : poses) {
-        for (const Ref<Zorvik::Weapon>& each : ui().inventory->weapons)
-            if (each) each->Self().Hide();
+        // As the shop shows them: the weapon of the pose, the left hand on a gun's grip, nothing for the
+        // rest.
+        ui().inventory->EquipWeaponByID("none");
         for (const auto& [pose, id] : weapons)
-            if (std::string(pose) == name) ui().inventory->GetWeaponByID(id)->Self().Show();
+            if (std::string(pose) == name) ui().inventory->EquipWeaponByID(id);
+        ui().player->Get<Zorvik::ChangeIKBasedOnEquippedWeapon>()->SetCanUseIKS(
+            std::string(name) == "rifle" || std::string(name) == "pistol");
         robot.SetBool(controllers::ShopRifleEquipped, std::string(name) == "rifle");
         if (trigger) robot.SetTrigger(trigger);
         Wait(std::string(name) == "skin" ? 1.9s : std::string(name) == "face-props" ? .7s : 1s);

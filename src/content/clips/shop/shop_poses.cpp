@@ -42,8 +42,8 @@ Posture PistolAim() {
 
 Posture RifleHold() {
     return Standing() + Hips({.twist = -15}) + Torso({.twist = -10}) + Head({.twist = 18}) +
-           Arm(Right, {.forward = 22, .out = 18, .elbow = 70}) +
-           Arm(Left, {.forward = 48, .across = 38, .elbow = 80});
+           Arm(Right, {.forward = 15, .out = 8, .across = 35, .elbow = 95, .palmDown = 30}) +
+           Arm(Left, {.forward = 55, .across = 45, .elbow = 60});
 }
 
 // The back of the right hand against the mask's cheek.

@@ -15,6 +15,7 @@
 #include "platform/input/input.h"
 #include "platform/input/on_screen/touch_pad.h"
 #include "platform/render/camera.h"
+#include "platform/render/effects/particle_system.h"
 #include "platform/render/framing.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets.h"
@@ -206,6 +207,28 @@ TEST_F(ShowroomTest, TheLeftHandTakesTheGripOfAGunAndLetsGoOfABlade) {
     Wait(.5s);
     EXPECT_FALSE(hands.useIkOnIdle);
     EXPECT_GT(Distance(leftHand.Position(), rifle.leftHandIK->Position()), .1f);
+}
+
+TEST_F(ShowroomTest, ItsEffectsPlayOnTheStageWhileTheGameIsStopped) {
+    Time::SetScale(0);
+    Object& burst = Spawn(ui().purchasedParticles, ui().particlesInstantiatePoint->Position());
+    EXPECT_EQ(burst.GetLayer(), layers::Showroom) << "its camera draws it";
+    const Ref<Object> spawned = burst;
+    Step(3);
+    EXPECT_GT(spawned->Get<ParticleSystem>()->ParticleCount(), 0);
+    Wait(3s);
+    EXPECT_FALSE(spawned) << "it is gone once it is over";
+
+    Object& sparkle = *room.selectEffect;
+    sparkle.Hide();
+    sparkle.Show();
+    Step(3);
+    EXPECT_GT(sparkle.Get<ParticleSystem>()->ParticleCount(), 0);
+    Wait(3s);
+    EXPECT_FALSE(sparkle.IsShown()) << "it waits, hidden, to be shown again";
+    sparkle.Show();
+    Step(3);
+    EXPECT_GT(sparkle.Get<ParticleSystem>()->ParticleCount(), 0) << "and plays again";
 }
 
 TEST_F(ShowroomTest, TheStageMoodsFollowTheTriggers) {

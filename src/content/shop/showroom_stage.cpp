@@ -104,8 +104,10 @@ Ref<Animator> AddMoods(Object& stage) {
     const AnimatorControllerPtr controller = BuiltOnce([] {
         ControllerBuilder b;
         for (int mood = 0; mood < int(Moods.size()); ++mood) {
+            // A cut, since a backdrop cannot be half shown.
             b.State(MoodName(mood), std::make_shared<const Clip>(MoodClip(mood)))
-                .EnteredBy("T" + std::to_string(mood + 1));
+                .EnteredBy("T" + std::to_string(mood + 1))
+                .Over(0);
         }
         return b.Build();
     });

@@ -20,8 +20,8 @@ inline constexpr float FieldOfView = 28;
 inline constexpr Vec3 BodyEye{0, 1.35f, 6.4f};
 inline constexpr Vec3 BodyLook{0, .98f, 0};
 // The face pose looks at the face from a little above it, far enough back for the head and shoulders.
-inline constexpr float FaceLookAbove = .06f;
-inline constexpr Vec3 FaceEyeOffset{0, .1f, 2.6f};
+inline constexpr float FaceLookAbove = .14f;
+inline constexpr Vec3 FaceEyeOffset{0, .08f, 2.7f};
 
 // The turntable under the robot.
 inline constexpr float TurntableRadius = .85f;

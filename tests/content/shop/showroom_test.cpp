@@ -235,7 +235,7 @@ TEST_F(ShowroomTest, TheStageMoodsFollowTheTriggers) {
     Time::SetScale(0);
     for (int mood = 6; mood >= 1; --mood) {
         room.stageAnimator->SetTrigger("T" + std::to_string(mood));
-        Wait(.3s);
+        Step(2);
         for (int other = 1; other <= 6; ++other)
             EXPECT_EQ(room.stage->Find("Mood" + std::to_string(other))->IsShown(), other == mood) << mood;
     }
@@ -268,6 +268,11 @@ TEST_F(ShowroomTest, DISABLED_ContactSheet) {
         if (trigger) robot.SetTrigger(trigger);
         Wait(std::string(name) == "skin" ? 1.9s : std::string(name) == "face-props" ? .7s : 1s);
         Save(std::string("robot-") + name);
+    }
+    for (int mood = 2; mood <= 6; ++mood) {
+        room.stageAnimator->SetTrigger("T" + std::to_string(mood));
+        Step(2);
+        Save("mood-" + std::to_string(mood));
     }
     ui().cameraTransform->SetWorldPose(ui().camFacePosition->WorldPose());
     Save("robot-face");

@@ -44,8 +44,19 @@ protected:
     Camera& camera() { return *ui().cameraTransform->Get<Camera>(); }
     Vec2 OnScreen(Vec3 point) { return Vec2(camera().WorldToScreen(point)); }
 
-    // How far the robot's bone has come from where it stood.
     Vec3 Bone(const char* name) { return ui().player->Find(name)->Position(); }
+
+    // Whether anything in the model moves within a second.
+    bool Stirs(Object& model) {
+        std::vector<Vec3> before;
+        model.ForEachInTree(Search::All, [&](Object& part) { before.push_back(part.Position()); });
+        Wait(1s);
+        size_t i = 0;
+        bool moved = false;
+        model.ForEachInTree(Search::All,
+                            [&](Object& part) { moved |= Distance(part.Position(), before[i++]) > .002f; });
+        return moved;
+    }
 
     Ref<KavrinShop> shop;
     Showroom room;
@@ -82,13 +93,15 @@ TEST_F(ShowroomTest, AFormIsShownAloneOnItsPadInTheFacePose) {
     const struct {
         ShopItemMainCategory category;
         Ref<Object> ShopUI::*model;
+        bool idles;
     } forms[] = {
-        {ShopItemMainCategory::VEHICLES, &ShopUI::Lirra},
-        {ShopItemMainCategory::VEHICLES2, &ShopUI::Car},
-        {ShopItemMainCategory::PANTHER, &ShopUI::Panther},
-        {ShopItemMainCategory::CROCODILE, &ShopUI::Crocodile},
-        {ShopItemMainCategory::EAGLE, &ShopUI::Eagle},
+        {ShopItemMainCategory::VEHICLES, &ShopUI::Lirra, true},
+        {ShopItemMainCategory::VEHICLES2, &ShopUI::Car, false},
+        {ShopItemMainCategory::PANTHER, &ShopUI::Panther, true},
+        {ShopItemMainCategory::CROCODILE, &ShopUI::Crocodile, true},
+        {ShopItemMainCategory::EAGLE, &ShopUI::Eagle, true},
     };
+    Time::SetScale(0);
     ui().cameraTransform->SetWorldPose(ui().camFacePosition->WorldPose());
     for (const auto& form : forms) (ui().*form.model)->Hide();
     ui().player->Hide();
@@ -119,6 +132,7 @@ TEST_F(ShowroomTest, AFormIsShownAloneOnItsPadInTheFacePose) {
             }
         }
         EXPECT_GT(changed, Grid * Grid / 5) << model.Name() << " shows where it stands";
+        EXPECT_EQ(Stirs(model), form.idles) << model.Name() << " idles while the game is stopped";
     }
 }
 

@@ -34,8 +34,9 @@ namespace {
 // How the models stand to the camera: turned a little to their right, so that both the face and the side
 // read.
 constexpr float ModelYaw = -25;
-// A swipe across the whole screen turns the model about a half turn.
-constexpr float SwipeDegrees = 220;
+// An unhurried swipe across half the screen turns the model about half round; a flick, which the rotator
+// reads at no more than its full speed, a sixth.
+constexpr float SwipeDegrees = 50;
 constexpr float SwipeEaseSeconds = .6f;
 
 // Plays `clip` on the spot, in real time, for a model that is only on show.
@@ -80,12 +81,23 @@ float FaceHeight(const Object& stage, const Object& robot) {
     return robot.Find(bones::Head)->Position().y - stage.Position().y + FaceLookAbove;
 }
 
+// A form on show: its model, how it is turned to the camera, what it plays while it waits, and where the
+// shop finds it.
+struct FormOnShow {
+    const char* name;
+    void (*dress)(Object&);
+    float yaw;
+    ClipPtr idle;  // none for one that stands still
+    float pace;
+    Ref<Object> ShopUI::*slot;
+};
+
 // A form stands small on a floating pad, its middle at the height of the robot's face, where the camera's
 // face pose frames it: the forms are shown only with their skins, and the skins only in that pose.
-Object& AddForm(Object& turntable, const char* name, void (*dress)(Object&), float yaw, float faceHeight) {
-    Object& form = turntable.AddHiddenChild(name);
-    Object& figure = form.AddChild("Figure").SetLocalEuler({0, yaw, 0});
-    dress(figure);
+Object& AddForm(Object& turntable, const FormOnShow& show, float faceHeight) {
+    Object& form = turntable.AddHiddenChild(show.name);
+    Object& figure = form.AddChild("Figure").SetLocalEuler({0, show.yaw, 0});
+    show.dress(figure);
     const Bounds box = BoundsOfTree(figure);
     const Vec3 size = box.Size();
     const float scale = FormSpan / std::max({size.x, size.y, size.z, .01f});
@@ -94,31 +106,26 @@ Object& AddForm(Object& turntable, const char* name, void (*dress)(Object&), flo
     const float padHeight = faceHeight - FormPadBelowFace - size.y * scale / 2;
     figure.SetLocalScale(Vec3(scale));
     figure.SetLocalPosition({-centre.x * scale, padHeight - bottom * scale, -centre.z * scale});
+    if (show.idle) ShowOff(figure, show.idle, show.pace);
 
     Object& pad = form.AddChild("Pad").SetLocalPosition({0, padHeight, 0});
     pad.Add<Model>(FormPad());
     pad.Add<BoxCollider>(Vec3(FormPadRadius * 2, .04f, FormPadRadius * 2), Vec3(0, -.02f, 0));
-    return figure;
+    return form;
 }
 
 void AddForms(Object& turntable, ShopUI& ui, float faceHeight) {
-    Object& lirra = AddForm(turntable, "Lirra", wardrobe::AddSkinnedLirra, -60, faceHeight);
-    ShowOff(lirra, creatures::LirraClips().idle);
-    // Wheels still: the car only stands and shines.
-    AddForm(turntable, "Car", wardrobe::AddSkinnedCar, -40, faceHeight);
-    Object& panther = AddForm(turntable, "Panther", wardrobe::AddSkinnedPanther, -60, faceHeight);
-    ShowOff(panther, creatures::PantherClips().idle);
-    Object& crocodile = AddForm(turntable, "Crocodile", wardrobe::AddSkinnedCrocodile, -55, faceHeight);
-    ShowOff(crocodile, creatures::CrocodileClips().idle);
-    // A slow beat of the wings, as if it had just come down.
-    Object& eagle = AddForm(turntable, "Eagle", wardrobe::AddSkinnedEagle, -35, faceHeight);
-    ShowOff(eagle, clips::DragonHover(), .45f);
-
-    ui.Lirra = turntable.Find("Lirra");
-    ui.Car = turntable.Find("Car");
-    ui.Panther = turntable.Find("Panther");
-    ui.Crocodile = turntable.Find("Crocodile");
-    ui.Eagle = turntable.Find("Eagle");
+    const FormOnShow forms[] = {
+        {"Lirra", wardrobe::AddSkinnedLirra, -60, creatures::LirraClips().idle, 1, &ShopUI::Lirra},
+        // Wheels still: the car only stands and shines.
+        {"Car", wardrobe::AddSkinnedCar, -40, nullptr, 1, &ShopUI::Car},
+        {"Panther", wardrobe::AddSkinnedPanther, -60, creatures::PantherClips().idle, 1, &ShopUI::Panther},
+        {"Crocodile", wardrobe::AddSkinnedCrocodile, -55, creatures::CrocodileClips().idle, 1,
+         &ShopUI::Crocodile},
+        // A slow beat of the wings, as if it had just come down.
+        {"Eagle", wardrobe::AddSkinnedEagle, -35, clips::DragonHover(), .45f, &ShopUI::Eagle},
+    };
+    for (const FormOnShow& show : forms) ui.*show.slot = AddForm(turntable, show, faceHeight);
 }
 
 // The body pose frames the robot from its feet up, the face pose its head and mask, a little from above.

@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/render/framing.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets.h"
 #include "support/sheets.h"
@@ -136,23 +137,47 @@ TEST_F(ShowroomTest, AFormIsShownAloneOnItsPadInTheFacePose) {
     }
 }
 
-TEST_F(ShowroomTest, ASwipeTurnsTheRobotWhileTheGameIsStopped) {
+TEST_F(ShowroomTest, ASwipeTurnsTheRobotByAFairAmountWhileTheGameIsStopped) {
     Object& canvas = AddObject("Hud");
     canvas.Add<Canvas>();
-    AddWidget(canvas, "Look").Add<TouchPad>().Keys = {"Up", "Left", "Down", "Right"};
+    AddWidget(canvas, "Look").Add<TouchPad>();
     Time::SetScale(0);
     Object& turntable = room.rotator->Self();
     const float before = turntable.LocalEuler().y;
+    // Adds up the turn frame by frame, across the wrap at half a turn.
+    float turned = 0;
+    const auto follow = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const float was = turntable.LocalEuler().y;
+            Step();
+            turned += std::remainder(turntable.LocalEuler().y - was, 360.f);
+        }
+    };
 
-    input_queue::AddKey("Right", true);
-    Wait(.5s);
-    input_queue::AddKey("Right", false);
-    Wait(1.5s);
-    const float turned = turntable.LocalEuler().y - before;
-    EXPECT_GT(std::abs(turned), 30) << "it turned at time scale 0";
-    const float settled = turntable.LocalEuler().y;
-    Wait(1s);
-    EXPECT_NEAR(turntable.LocalEuler().y, settled, .5f) << "and came to rest";
+    // Swipes of half the screen's width, one quick and one slow, each way.
+    const struct {
+        float seconds;
+        float sign;
+    } swipes[] = {{.3f, 1}, {1.5f, -1}};
+    for (const auto& swipe : swipes) {
+        turned = 0;
+        const Vec2 start = Vec2(Screen::Size()) * Vec2(.5f - swipe.sign * .25f, .5f);
+        const int frames = int(swipe.seconds * FramesPerSecond);
+        input_queue::AddTouch(0, TouchPhase::Down, start);
+        Step();
+        for (int frame = 1; frame <= frames; ++frame) {
+            const Vec2 at = start + Vec2(swipe.sign * Screen::Size().x * .5f * frame / frames, 0);
+            input_queue::AddTouch(0, TouchPhase::Move, at);
+            follow(1);
+        }
+        input_queue::AddTouch(0, TouchPhase::Up, start + Vec2(swipe.sign * Screen::Size().x * .5f, 0));
+        follow(FramesPerSecond * 2);
+        EXPECT_GT(std::abs(turned), 40) << swipe.seconds << " s: it turned at time scale 0";
+        EXPECT_LT(std::abs(turned), 300) << swipe.seconds << " s: but did not spin";
+        const float settled = turntable.LocalEuler().y;
+        follow(FramesPerSecond);
+        EXPECT_NEAR(turntable.LocalEuler().y, settled, .5f) << "it came to rest";
+    }
 
     room.rotator->ResetRotation();
     EXPECT_NEAR(turntable.LocalEuler().y, before, .01f);

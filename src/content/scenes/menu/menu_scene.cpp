@@ -61,8 +61,8 @@ void BuildMenuScene() {
     windows.dailyReward = Added(canvas, AddDailyRewardPanel);
 
     AddMenuWindow(canvas, menu, windows);
-    AddTopBar(canvas, menu);
     AddModeSelection(canvas, menu);
+    AddTopBar(canvas, menu);
     AddMenuDialogs(canvas, menu);
     // The windows come over the menu's buttons.
     for (const Ref<Object>& window :

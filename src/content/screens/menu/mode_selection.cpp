@@ -21,7 +21,7 @@ namespace {
 
 constexpr Vec2 CardSize{320, 430};
 constexpr float PictureSize = 250;
-constexpr float FrameWidth = 14;
+constexpr float FrameWidth = 8;
 constexpr float SelectedScale = 1.04f;
 
 struct ModeCard {
@@ -64,7 +64,7 @@ Object& AddLock(Object& card, std::string_view words) {
 Object& AddCard(Object& row, MainMenu& menu, int index, const ModeCard& mode) {
     Object& slot = AddPlaced(row, mode.name, {.size = CardSize + Vec2(2 * FrameWidth)});
     Object& frame = AddWidget(slot, "Selected").Stretch().Self();
-    WearRound(frame, skins::Card(), palette::Gold);
+    Wear(frame, skins::Gloss(), palette::Gold);
     frame.Hide();
     menu.selectionImages.push_back(frame);
     Object& card = AddWidget(slot, "Card").Stretch(FrameWidth).Self();
@@ -123,7 +123,10 @@ void AddModeSelection(Object& canvas, MainMenu& menu) {
          palette::Red},
     };
     ScrollView& list =
-        AddList(window, "ModesScrollRect", {anchor::Center, {0, 10}, {1100, CardSize.y + 2 * FrameWidth + 8}},
+        AddList(window, "ModesScrollRect",
+                {anchor::Center,
+                 {0, 10},
+                 {3 * (CardSize.x + 2 * FrameWidth) + 2 * Gap, CardSize.y + 2 * FrameWidth + 8}},
                 ScrollView::Horizontal);
     menu.ModesScrollRect = list;
     Object& cards = list.Content();

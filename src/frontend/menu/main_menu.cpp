@@ -121,7 +121,9 @@ void MainMenu::SwitchToRobotSelection() {
     Switch(TopBar, false);
 }
 
+// Back from the shop, which stopped time, or from the modes.
 void MainMenu::BackToMainMenu() {
+    Time::SetScale(1);
     Switch(MainMenuCamera, true);
     Switch(TopBar, true);
     Switch(MainMenuWindow, true);

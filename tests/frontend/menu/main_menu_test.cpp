@@ -7,6 +7,7 @@
 #include "frontend/menu/main_menu_robot_interaction.h"
 #include "frontend/shop/kavrin_shop.h"
 #include "platform/animation/animator.h"
+#include "platform/base/time.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -65,6 +66,14 @@ TEST_F(MenuTest, PlayLeadsThroughTheShopAndTheModesToTheCity) {
     Tap("ModesBack");
     EXPECT_TRUE(Menu().MainMenuWindow->IsActive());
     EXPECT_FALSE(Menu().ModeSelectionWindow->IsActive());
+    // The shop's own way back gives the menu its time again: the robot dances in game time.
+    if (KavrinShop::Instance && KavrinShop::Instance->shopUI.backButton) {
+        Tap("Play");
+        Wait(0.5s);
+        Tap(KavrinShop::Instance->shopUI.backButton->Self().Name());
+        EXPECT_TRUE(Menu().MainMenuWindow->IsActive());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
     ReachTheModes();
     Tap("OpenWorld");
     Tap("NextButton");

@@ -2,9 +2,11 @@
 
 #include "content/clips/humanoid/poses.h"
 #include "content/clips/humanoid/showing_off.h"
+#include "content/effects/impacts.h"
 #include "content/effects/kit/effect.h"
 #include "content/effects/rewards.h"
 #include "content/models/characters/robot.h"
+#include "frontend/menu/main_menu_robot_animated.h"
 #include "frontend/menu/main_menu_robot_interaction.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller_builder.h"
@@ -63,11 +65,11 @@ ClipPtr CheerClip() {
     return BuiltOnce([] {
         const Posture crouch =
             Crouched(.22f) + Torso({.bend = 18}) + Arm(Both, {.forward = -30, .elbow = 40});
-        const Posture leap = Upright() + Weight({0, .7f, 0}) + Torso({.bend = -10}) + Head({.bend = -14}) +
+        const Posture leap = Upright() + Weight({0, .35f, 0}) + Torso({.bend = -10}) + Head({.bend = -14}) +
                              Arm(Both, {.out = 155, .elbow = 10}) + Leg(Both, {.forward = 10, .knee = 50});
         const Posture land = Crouched(.16f) + Torso({.bend = 10}) + Arm(Both, {.out = 120, .elbow = 30});
         const Posture punch = Standing() + Arm(Right, {.out = 170, .elbow = 0}) + Head({.bend = -10});
-        return Perform(Clip::Once(2.4f))
+        return Perform(Clip::Once(2.4f).Raise(.43f, "MainmenuRobot_Anim"))
             .Key(0, Standing())
             .Key(.14f, crouch)
             .Key(.3f, leap)
@@ -89,18 +91,20 @@ AnimatorControllerPtr MenuRobotController() {
     return controller;
 }
 
-void StarBurst(Object& object) {
-    using namespace effects;
-    AddEffect(object, {{.look = looks::Star(),
-                        .burst = 26,
-                        .emitter = Emitter::Sphere(.3f),
-                        .life = {.6f, 1.1f},
-                        .speed = {2, 4.5f},
-                        .size = {.12f, .24f},
-                        .gravity = -.2f,
-                        .drag = 2,
-                        .sizeOverLife = curves::Swell,
-                        .color = {{0, colors::White}, {.5f, palette::Cyan}, {1, palette::Violet}}}});
+Template StarBurst(Color color) {
+    return [color](Object& object) {
+        using namespace effects;
+        AddEffect(object, {{.look = looks::Star(),
+                            .burst = 26,
+                            .emitter = Emitter::Sphere(.3f),
+                            .life = {.6f, 1.1f},
+                            .speed = {2, 4.5f},
+                            .size = {.12f, .24f},
+                            .gravity = -.2f,
+                            .drag = 2,
+                            .sizeOverLife = curves::Swell,
+                            .color = {{0, colors::White}, {.5f, color}, {1, color.Shaded(.6f)}}}});
+    };
 }
 
 }  // namespace
@@ -117,13 +121,19 @@ void AddMenuRobot(Object& stage) {
     // As tall as the robot, and a little wider, so that a finger finds it.
     hero.Add<BoxCollider>(Vec3(1.1f, RobotHeight, .8f), Vec3(0, RobotHeight / 2, 0));
 
+    // The leap lands with a ring of dust.
+    auto& landing = hero.Add<MainMenuRobot_Animated>();
+    landing.MainMenu_vfx = hero.AddHiddenChild("Landing", effects::HardLanding);
+    animator.On("MainmenuRobot_Anim").Bind(landing, &MainMenuRobot_Animated::MainmenuRobot_Anim);
+
     auto& interaction = hero.Add<MainMenuRobotInteraction>();
     interaction.animator = animator;
     interaction.Animation = {Wave, Flex, Cheer};
     const Vec3 chest{0, 1.3f, 0};
     interaction.particles = {
-        hero.AddHiddenChild("WaveBurst", StarBurst).SetLocalPosition(chest + Vec3(.5f, .6f, 0)),
-        hero.AddHiddenChild("FlexBurst", effects::HealBurst),
-        hero.AddHiddenChild("CheerBurst", effects::CoinShower),
+        hero.AddHiddenChild("WaveBurst", StarBurst(palette::Cyan))
+            .SetLocalPosition(chest + Vec3(.5f, .6f, 0)),
+        hero.AddHiddenChild("FlexBurst", StarBurst(palette::Gold)).SetLocalPosition(chest),
+        hero.AddHiddenChild("CheerBurst", effects::CoinShower).SetLocalScale(Vec3(.6f)),
     };
 }

@@ -129,6 +129,8 @@ void MainMenu::BackToMainMenu() {
     Switch(MainMenuWindow, true);
     Switch(ModeSelectionWindow, false);
     Switch(ModeSelectionCamera, false);
+    // The countdown, which the shop and the modes show on their own, is the menu's again.
+    if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(true);
     ChangeHeader("Main Menu");
 }
 

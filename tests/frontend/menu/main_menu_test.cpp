@@ -51,11 +51,14 @@ protected:
 
 TEST_F(MenuTest, PlayLeadsThroughTheShopAndTheModesToTheCity) {
     LaunchMenu();
-    int asked = 0;
+    int asked = 0, opened = 0;
     MainMenu::MainmenuClickedEvent.Add(Menu(), [&] { ++asked; });
+    KavrinShop::shopEnabledEvent.Add(Menu(), [&](bool open) { opened += open; });
     ReachTheModes();
-    // Without a shop to hear it, the menu asks and goes on to the modes itself.
-    if (!KavrinShop::Instance) {
+    if (KavrinShop::Instance) {
+        EXPECT_EQ(opened, 1) << "the shop opens once, by its event or directly";
+    } else {
+        // Without a shop to hear it, the menu asks and goes on to the modes itself.
         EXPECT_EQ(asked, 1);
     }
     EXPECT_EQ(Menu().HeaderText->GetText(), "Select Mode");

@@ -6,6 +6,8 @@
 #include "content/screens/theme/entrance.h"
 #include "content/screens/theme/sunburst.h"
 #include "frontend/menu/main_menu.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/controller_builder.h"
 #include "platform/ui/image.h"
 
 using namespace theme;
@@ -16,6 +18,8 @@ constexpr float ChipWidth = 176;
 constexpr float ChipHeight = 56;
 constexpr float OfferWidth = 640;
 constexpr float PictureSize = 150;
+constexpr float BreathSeconds = 1.2f;
+constexpr float BreathScale = 1.04f;
 
 // A layer of the canvas that only holds widgets: touches pass between them to the stage.
 Object& AddLayer(Object& canvas, std::string name) {
@@ -48,6 +52,17 @@ Button& AddOffer(Object& canvas, std::string name, const Symbol& picture, Color 
 
 }  // namespace
 
+Animator& AddBreathing(Object& widget) {
+    static const AnimatorControllerPtr breathing =
+        ControllerBuilder()
+            .State("Breathe", Clip::Loop(BreathSeconds)
+                                  .Scale(Clip::Own, {{0, Vec3(1)}, {.5f, Vec3(BreathScale)}, {1, Vec3(1)}}))
+            .Build();
+    auto& animator = widget.Add<Animator>(breathing);
+    animator.Clock = Time::Base::Real;
+    return animator;
+}
+
 void AddTopBar(Object& canvas, MainMenu& menu) {
     Object& bar = AddLayer(canvas, "TopBar");
     bar.Add<Entrance>();
@@ -68,9 +83,10 @@ void AddMenuWindow(Object& canvas, MainMenu& menu, const MenuWindows& windows) {
     menu.MainMenuWindow = window;
     AddLogo(window, {anchor::Left, {56, 150}, {520, 0}});
 
-    AddButton(window, "Play", {"play_arrow", "Play", Kind::Primary, "Return"},
-              {anchor::Left, {56, -40}, {360, 96}})
-        .OnClick.Bind(menu, &MainMenu::SwitchToRobotSelection);
+    Button& play = AddButton(window, "Play", {"play_arrow", "Play", Kind::Primary, "Return"},
+                             {anchor::Left, {56, -40}, {360, 96}});
+    play.OnClick.Bind(menu, &MainMenu::SwitchToRobotSelection);
+    AddBreathing(play.Self());
 
     // The older showrooms, each a window of its own.
     Object& showrooms = AddRow(window, "Showrooms", {anchor::Left, {56, -150}});

@@ -4,6 +4,7 @@
 
 #include "platform/scene/object.h"
 
+class Animator;
 class MainMenu;
 
 // The windows that open from the menu window's buttons, which `AddMenuWindow` shows.
@@ -17,3 +18,6 @@ void AddModeSelection(Object& canvas, MainMenu& menu);
 // The coins' and the XP's offers, the box for when there is no video, the reward given, and the covers of a
 // wait.
 void AddMenuDialogs(Object& canvas, MainMenu& menu);
+
+// Swells a little and back, over and over, in real time: what is chosen, or what to press next.
+Animator& AddBreathing(Object& widget);

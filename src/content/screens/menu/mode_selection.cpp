@@ -9,7 +9,6 @@
 #include "content/screens/theme/sunburst.h"
 #include "frontend/menu/main_menu.h"
 #include "platform/animation/animator.h"
-#include "platform/animation/controller_builder.h"
 #include "platform/render/model.h"
 #include "platform/render/portrait.h"
 #include "platform/ui/image.h"
@@ -22,7 +21,6 @@ namespace {
 constexpr Vec2 CardSize{320, 430};
 constexpr float PictureSize = 250;
 constexpr float FrameWidth = 8;
-constexpr float SelectedScale = 1.04f;
 
 struct ModeCard {
     const char* name;
@@ -38,16 +36,6 @@ Template Portrayed(ModelData model, Posture posture) {
         subject.Add<Model>(model);
         posture.TurnBonesOf(subject);
     };
-}
-
-// The chosen card breathes.
-AnimatorControllerPtr Breathing() {
-    static const AnimatorControllerPtr breathing =
-        ControllerBuilder()
-            .State("Breathe", Clip::Loop(1.2f).Scale(
-                                  Clip::Own, {{0, Vec3(1)}, {.5f, Vec3(SelectedScale)}, {1, Vec3(1)}}))
-            .Build();
-    return breathing;
 }
 
 // Over the whole card: dark glass, a padlock and what opens it.
@@ -77,8 +65,7 @@ Object& AddCard(Object& row, MainMenu& menu, int index, const ModeCard& mode) {
     AddHeading(card, "Title", mode.title, {anchor::Bottom, {0, 104}, {CardSize.x - 40, 44}});
     AddBody(card, "Words", mode.words, {anchor::Bottom, {0, 22}, {CardSize.x - 40, 80}});
 
-    auto& pulse = slot.Add<Animator>(Breathing());
-    pulse.Clock = Time::Base::Real;
+    Animator& pulse = AddBreathing(slot);
     pulse.SetEnabled(false);
     menu.ModeCardAnimators.push_back(pulse);
 
@@ -145,8 +132,7 @@ void AddModeSelection(Object& canvas, MainMenu& menu) {
     Button& next = AddButton(window, "NextButton", {"play_arrow", "Next", Kind::Primary, "Return"},
                              {anchor::BottomRight, {-28, 28}, {240, 84}});
     next.OnClick.Bind(menu, &MainMenu::NextScene);
-    auto& nextPulse = next.Self().Add<Animator>(Breathing());
-    nextPulse.Clock = Time::Base::Real;
+    AddBreathing(next.Self());
     next.Self().Hide();
     menu.NextButton = next.Self();
     window.Hide();

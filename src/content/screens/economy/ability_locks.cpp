@@ -59,8 +59,14 @@ void AddCountDown(Object& canvas, PoweLockManager& locks) {
     Object& card = AddPanel(panel, "Card", {anchor::Center, {}, {420, 300}});
     Object& column = AddColumn(card, "Words", {anchor::Center, {}, {Fill, Fill}});
     AddHeading(column, "Title", "Your video starts in");
+    const TextStyle seconds{.size = 88,
+                            .color = palette::Gold,
+                            .bold = true,
+                            .wraps = false,
+                            .edge = TextEdge::Outline,
+                            .edgeColor = palette::Ink};
     locks.RewardedInterstialAdPanelText =
-        AddCallout(column, "Seconds", "3", {.size = {Fill, CountDownSize * 0.6f}});
+        AddText(column, "Seconds", "3", seconds, {.size = {Fill, CountDownSize * 0.7f}});
     AddButton(column, "CloseADDPanel", {"close", "Cancel", Kind::Secondary, "Escape"})
         .OnClick.Bind(locks, &PoweLockManager::CloseADDPanel);
     panel.Hide();

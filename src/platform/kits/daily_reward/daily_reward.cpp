@@ -45,8 +45,6 @@ int DailyRewards::ClaimedDays() const {
     return 0;
 }
 
-int DailyRewards::CurrentDay() const { return CanClaim() ? ClaimedDays() + 1 : std::max(ClaimedDays(), 1); }
-
 const DailyPrize& DailyRewards::Prize(int day) const {
     static const DailyPrize none;
     return day >= 1 && day <= static_cast<int>(Prizes.size()) ? Prizes[day - 1] : none;

@@ -51,8 +51,6 @@ public:
     Event<int> OnClaim;
 
     bool CanClaim() const;
-    // Today's day of the week, whether claimed or not.
-    int CurrentDay() const;
     // Days already ticked this week.
     int ClaimedDays() const;
     // A day beyond the records gives an empty one.

@@ -64,8 +64,8 @@ constexpr float InfoTop = 140;
 
 void SculptPlinth(ModelBuilder& m) {
     m.Cylinder(2.3f, .16f, palette::Slate, 24).On(0, -.16f, 0);
-    m.Cylinder(2.05f, .02f, palette::Teal, 24).On(0, 0, 0);
-    m.Cylinder(1.9f, .03f, palette::Charcoal, 24).On(0, 0, 0);
+    m.Cylinder(2.05f, .04f, palette::Teal, 24).On(0, 0, 0);
+    m.Cylinder(1.85f, .08f, palette::Charcoal, 24).On(0, 0, 0);
 }
 
 constexpr std::array<CarouselStat, 4> DrivingStats{CarouselStat{"Speed", "speed", palette::Orange},
@@ -195,11 +195,12 @@ void AddEntries(const CarouselSpec& spec, const CarouselStage& stage, std::vecto
 Vec3 StageAt(int place) { return FirstStage + static_cast<float>(place) * NextStage; }
 
 CarouselLook MenuLook(const char* name, const char* icon, const char* title,
-                      const std::array<CarouselStat, 4>& stats) {
+                      const std::array<CarouselStat, 4>& stats, const char* hint = "Swipe to turn") {
     return {.name = name,
             .icon = icon,
             .title = title,
             .stats = stats,
+            .hint = hint,
             .goOnName = "NextButton",
             .goOnIcon = "check",
             .goOnLabel = "Next",
@@ -215,8 +216,8 @@ CarouselSpec AnimalsSpec() {
             3.6f};
 }
 CarouselSpec RobotsSpec() {
-    return {MenuLook("RobotSelection", "smart_toy", "Robots", FightingStats), Robots(), keys::RobotUnlocked,
-            2.5f};
+    return {MenuLook("RobotSelection", "smart_toy", "Robots", FightingStats, "Swipe to look round"), Robots(),
+            keys::RobotUnlocked, 2.5f};
 }
 
 Ref<Object> AddVehicles(Object& canvas, MainMenu& menu) {
@@ -310,7 +311,7 @@ CarouselWindow AddCarouselWindow(Object& canvas, const CarouselLook& spec, const
                                      {anchor::Right, {-Gap, 0}, Vec2(ArrowSize)});
     if (spec.forCoins) widgets.locked = AddChip(view, "Locked", "lock", "Locked", {anchor::Top, {0, -Gap}});
     // Beside the keys of the swipe, which stand at the bottom in the middle.
-    AddCaption(view, "Hint", "Swipe to turn", {anchor::BottomLeft, {Gap, Gap}, {220, 0}});
+    AddCaption(view, "Hint", spec.hint, {anchor::BottomLeft, {Gap, Gap}, {220, 0}});
 
     // The entry's name and bars, and under them what can be done with it.
     Object& info = AddPlaced(panel, "Info", {anchor::TopRight, {-Inset, -InfoTop}, {InfoWidth, 400}});

@@ -48,6 +48,8 @@ struct CarouselLook {
     const char* icon;
     const char* title;
     const std::array<CarouselStat, 4>& stats;
+    // What a swipe over the picture does.
+    const char* hint;
     // The button that goes on with the entry shown.
     const char* goOnName;
     const char* goOnIcon;

@@ -62,6 +62,7 @@ GunCarousel AddGunCarousel(GameManager& manager) {
                                                       .icon = "inventory_2",
                                                       .title = "Guns",
                                                       .stats = GunBars,
+                                                      .hint = "Swipe to turn",
                                                       .goOnName = "SelectGun",
                                                       .goOnIcon = "back_hand",
                                                       .goOnLabel = "Equip",

@@ -45,6 +45,11 @@ void CoinCarousel::ShowCurrent() {
     LockedItem(!entry->IsUnlocked);
     if (const Ref<Object> model = ModelAt(CurrentIndex)) model->Show();
     Settings::SetInt(SelectionKey(), CurrentIndex);
+    ShowCoins();
+}
+
+void CoinCarousel::ShowCoins() const {
+    if (CoinsText) CoinsText->SetText(std::to_string(Settings::GetInt(keys::Coins)));
 }
 
 void CoinCarousel::LockedItem(bool locked) {
@@ -87,6 +92,7 @@ void CoinCarousel::Buy() {
     Settings::SetInt(keys::Coins, coins - entry->UnlockPrice);
     if (MainMenuController) MainMenuController->UpdateEconomy();
     Settings::SetInt(SelectionKey(), CurrentIndex);
+    ShowCoins();
 }
 
 Ref<CarouselEntry> CarSelectionController::EntryAt(int index) const { return At(CarsData, index); }

@@ -28,6 +28,8 @@ public:
     int CurrentIndex = 0;
     // The stage and its camera, far from the scene: shown only while the carousel is.
     Ref<Object> Showroom;
+    // The coins that the player has, when the window covers the menu's own count.
+    Ref<Text> CoinsText;
 
     // One step, round from the last to the first and back.
     void NextItem();
@@ -56,6 +58,7 @@ private:
     void OnDisable() override;
 
     void HideModel(int index) const;
+    void ShowCoins() const;
     void Step(int by);
 };
 

@@ -155,6 +155,7 @@ void BindButtons(const CarouselWindow& widgets, Carousel& carousel) {
     carousel.BuySingleItemButton = widgets.buy;
     carousel.Locked = widgets.locked;
     carousel.NoCashWindow = widgets.noCash;
+    carousel.CoinsText = widgets.coins;
     widgets.previous->OnClick.Bind(carousel, &CoinCarousel::PreviousItem);
     widgets.forward->OnClick.Bind(carousel, &CoinCarousel::NextItem);
     widgets.buyButton->OnClick.Bind(carousel, &CoinCarousel::Buy);
@@ -309,6 +310,9 @@ CarouselWindow AddCarouselWindow(Object& canvas, const CarouselLook& spec, const
                                       {anchor::Left, {Gap, 0}, Vec2(ArrowSize)});
     widgets.forward = AddRoundButton(view, "NextItem", {"chevron_right", "", Kind::Secondary, "D"},
                                      {anchor::Right, {-Gap, 0}, Vec2(ArrowSize)});
+    if (spec.forCoins) {
+        widgets.coins = LabelOf(AddChip(panel, "Coins", skins::Coin(), "0", {anchor::Top, {0, -Inset - 4}}));
+    }
     if (spec.forCoins) widgets.locked = AddChip(view, "Locked", "lock", "Locked", {anchor::Top, {0, -Gap}});
     // Beside the keys of the swipe, which stand at the bottom in the middle.
     AddCaption(view, "Hint", spec.hint, {anchor::BottomLeft, {Gap, Gap}, {220, 0}});

@@ -68,7 +68,7 @@ struct CarouselWindow {
     Ref<Text> name;
     std::array<Ref<Image>, 4> bars;
     // Only for coins: the price on the buy button, the lock and the window for too few coins.
-    Ref<Text> priceTag;
+    Ref<Text> priceTag, coins;
     Ref<Object> next, buy, locked, noCash;
     Ref<Button> back, previous, forward, buyButton, nextButton;
 };

@@ -66,6 +66,7 @@ TEST_F(MenuCarousels, OpenStepBuyAndGoOnWithTheVehicle) {
     Settings::SetInt(keys::Coins, price + 250);
     TapOn(window, "Buy");
     EXPECT_EQ(Settings::GetInt(keys::Coins), 250);
+    EXPECT_EQ(window.Find("Coins")->Find("Label")->Get<Text>()->GetText(), "250");
     EXPECT_FALSE(Showing(window, "Locked"));
     TapOn(window, "NextButton");
     EXPECT_FALSE(window.IsShown());

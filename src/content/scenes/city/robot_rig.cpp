@@ -24,7 +24,6 @@
 #include "combat/specials/elements/run_mizzile_attack.h"
 #include "combat/specials/elements/tornado_ability.h"
 #include "combat/specials/elements/weather_change_effect.h"
-#include "combat/weapons/character_inventory.h"
 #include "content/city/city_plan.h"
 #include "content/clips/hero/robot_controller.h"
 #include "content/effects/energy.h"
@@ -178,9 +177,9 @@ void AddHeadsUpButtons(Object& rig, const PlayScreens& screens) {
     buttons.ropeLayerMask = RopeHolds;
 }
 
-// The fighting kit's parts that the screens show or press: the weapon switch and the weapon's pictures,
-// the charges' gauges, and the button that ends the tornado form.
-// The attacks that take their own button out of play while they last: the ground fan's, where they start.
+// The fighting kit's parts that the screens show or press: the weapon's pictures, the charges' gauges, and
+// the button that ends the tornado form. The attacks that take their own button out of play while they last:
+// the ground fan's, where they start.
 void HandAttackButtons(Object& rig, const AttackFan& fan) {
     const auto image = [&](std::string_view button) { return fan.Find(button)->Self().Get<Image>(); };
     rig.Get<AttractionAttack>()->AttrectionEffect = image("AttractionAttackInput");
@@ -189,9 +188,6 @@ void HandAttackButtons(Object& rig, const AttackFan& fan) {
 }
 
 void HandFightingControls(Object& rig, RobotController& hub, const PlayScreens& screens) {
-    auto& inventory = *rig.Get<CharacterInventory>();
-    screens.weapons.previous->OnClick.Bind(inventory, &CharacterInventory::PreviousWeapon);
-    screens.weapons.next->OnClick.Bind(inventory, &CharacterInventory::NextWepon);
     auto& icons = rig.Add<InventoryGamePlayUIUpdater>();
     icons.combatSprite = screens.weapons.fists;
     icons.weaponIcon = {screens.weapons.icon, theme::IconOf(screens.robot.fire->Self())};

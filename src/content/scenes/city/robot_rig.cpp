@@ -37,8 +37,10 @@
 #include "content/screens/play/play_screens.h"
 #include "content/screens/play/screens_away.h"
 #include "content/screens/theme/labels.h"
+#include "content/wardrobe/wardrobe.h"
 #include "core/layers.h"
 #include "core/tags.h"
+#include "frontend/wardrobe/mask_and_skin_updater.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_names.h"
 #include "platform/audio/audio_listener.h"
@@ -243,7 +245,9 @@ void AddCamera(Object& eye, Object& rig, RobotController& hub) {
 PlayersData BuildRobotRig(const FormRigParts& parts) {
     const PlayScreens& screens = parts.screens;
     Object& rig = AddFormRig("Robot");
-    rig.Add<Model>(models::Robot());
+    wardrobe::AddSkinnedRobot(rig);
+    // What the player wears, from the shop; it follows the shop while it is open.
+    wardrobe::AddFaceProps(*rig.Find(bones::Head), rig.Add<MaskAndSkinUpdater>());
     rig.Add<CapsuleCollider>(.4f, 1.9f, Vec3(0, .95f, 0)).SetFriction(0);
     Object& eye = AddFormCamera("RobotCamera");
     RobotController& hub = AddHub(rig, eye);

@@ -98,11 +98,11 @@ const std::vector<Entry>& Vehicles() {
 
 const std::vector<Entry>& Animals() {
     static const std::vector<Entry> entries{
-        {"Panther", models::Panther, {.9f, .8f, .6f, .5f}, 0, true},
+        {"Panther", [] { return models::Panther(); }, {.9f, .8f, .6f, .5f}, 0, true},
         {"Crocodile", [] { return models::Crocodile(); }, {.4f, .5f, .8f, .9f}, 3000, false},
         {"Bear Wolf", [] { return models::BearWolf(); }, {.6f, .6f, .7f, .8f}, 6000, false},
         {"Grey Wolf", models::Wolf, {.8f, .9f, .6f, .6f}, 8000, false},
-        {"Eagle", models::RobotEagle, {1, .7f, .5f, .7f}, 10000, false},
+        {"Eagle", [] { return models::RobotEagle(); }, {1, .7f, .5f, .7f}, 10000, false},
     };
     return entries;
 }

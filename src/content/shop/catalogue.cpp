@@ -272,6 +272,12 @@ PortraitOptions PictureOptions(ShopItemMainCategory category) {
                 .yaw = 25,
                 .elevation = 10,
                 .part = Bounds::Around({0, 1.72f, .05f}, Vec3(.55f))};
+    // The robot from its knees up, so that its colours read on a small card.
+    if (category == SKIN)
+        return {.size = {256, 256},
+                .yaw = 30,
+                .elevation = 10,
+                .part = Bounds::Around({0, 1.3f, 0}, {.9f, 1.3f, .6f})};
     return {.size = {256, 256}, .yaw = 35, .elevation = 14};
 }
 

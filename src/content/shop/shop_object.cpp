@@ -85,12 +85,6 @@ void AddTopBand(Object& screen, KavrinShop& shop) {
     // The shop's counter stores prices wherever the shop is opened.
     counter.MainMenuS = true;
     ui.hudPanel = counter;
-
-    // Until the secret mode opens, how long it still takes.
-    Object& secret = AddChip(screen, "Modeselection_sm", "lock_clock", "00:00",
-                             {anchor::TopRight, {-Inset - 170 - Gap, -Inset - 8}, {150, 48}});
-    shop.Modeselection_sm = secret;
-    shop.Modeselection_sm_Text = LabelOf(secret);
 }
 
 // A card for each item of the category, all of a category in one row; only the chosen category's show.
@@ -203,7 +197,9 @@ void AddDetails(Object& screen, KavrinShop& shop) {
     ui.itemDescription = AddBody(details, "itemDescription", "", {.size = {DetailsWide, 64}});
     AddBars(details, ui);
 
-    Object& coins = AddChip(details, "Price", skins::Coin(), "", {.size = {150, 48}});
+    // The price stands over the buttons that spend it.
+    Object& coins = AddChip(panel, "Price", skins::Coin(), "",
+                            {anchor::BottomLeft, {Inset, Inset + 2 * TouchSize + 3 * Gap}, {150, 48}});
     ui.coinsText = LabelOf(coins);
 
     // Buy and watch for what is not owned, equip or take off for what is; only those that apply show.
@@ -227,6 +223,11 @@ void AddDetails(Object& screen, KavrinShop& shop) {
     ui.continueButton =
         AddButton(panel, "ContinueButton", {"play_arrow", "Continue", Kind::Primary, "Return"},
                   {anchor::Bottom, {0, Inset}, {DetailsWide, TouchSize}});
+    // Beside the price, on the way to the modes: how long until the secret one opens.
+    Object& secret = AddChip(panel, "Modeselection_sm", "lock_clock", "00:00",
+                             {anchor::BottomRight, {-Inset, Inset + 2 * TouchSize + 3 * Gap}, {150, 48}});
+    shop.Modeselection_sm = secret;
+    shop.Modeselection_sm_Text = LabelOf(secret);
 }
 
 // "SNIPER RIFLE PURCHASED!" over the top of the preview, with confetti falling for a moment.

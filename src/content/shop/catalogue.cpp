@@ -253,9 +253,9 @@ Tab TabOf(ShopItemMainCategory category) {
         case RIFLE: return {"gps_fixed", "Rifles"};
         case MASK: return {"theater_comedy", "Masks"};
         case SKIN: return {"smart_toy", "Robot"};
-        case VEHICLES: return {"pets", "Lirra"};
+        case VEHICLES: return {"bolt", "Lirra"};
         case VEHICLES2: return {"directions_car", "Car"};
-        case PANTHER: return {"cruelty_free", "Panther"};
+        case PANTHER: return {"pets", "Panther"};
         case CROCODILE: return {"water", "Crocodile"};
         case EAGLE: return {"flight", "Eagle"};
         case NONE: return {"back_hand", "Fists"};

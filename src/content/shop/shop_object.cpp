@@ -265,6 +265,7 @@ void AddMoreAdverts(Object& screen, KavrinShop& shop) {
 
 void BuildShop(Object& shopObject) {
     auto& shop = shopObject.Add<KavrinShop>();
+    shopObject.Add<UpdateGameplayEventOnShopEnabled>();
     shop.shopItems = catalogue::Classes();
     shop.equippedMasksAndSkinsList = catalogue::WornLook();
     shop.NumberOfVideosToUnlockItem = catalogue::AdvertsToUnlock();

@@ -1,5 +1,5 @@
-// The small components around the shop: the buttons that open it from anywhere, and the first-open choice of
-// the robot's own skin.
+// The small components around the shop: the buttons that open it from anywhere, the first-open choice of the
+// robot's own skin, and the game's time, which stands still while the shop is open.
 //
 //     shopButton.Self().Add<OpenShopButton>();  // on the heads-up display
 #pragma once
@@ -24,4 +24,14 @@ public:
 
 private:
     void OnEnable() override;
+};
+
+// On the shop's object: time stops while the shop is open, and runs again when it closes.
+class UpdateGameplayEventOnShopEnabled : public Component {
+public:
+    void ShopEnabled(bool enabled);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };

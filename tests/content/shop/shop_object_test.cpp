@@ -80,6 +80,7 @@ TEST_F(ShopInCity, APistolBoughtByTouchCostsItsPriceAndIsStoredAsOwned) {
     Wait(0.5s);
     ASSERT_TRUE(shop.shopUI.shopUIParent->IsShown());
     EXPECT_FALSE(Touchable("ShopBtn"));
+    EXPECT_EQ(Time::Scale(), 0) << "the city stands still while the shop is open";
 
     Tap("Category1");
     Wait(0.2s);
@@ -104,6 +105,7 @@ TEST_F(ShopInCity, APistolBoughtByTouchCostsItsPriceAndIsStoredAsOwned) {
     Wait(0.5s);
     EXPECT_FALSE(shop.shopUI.shopUIParent->IsShown());
     EXPECT_TRUE(Touchable("ShopBtn")) << "back in play";
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

@@ -202,20 +202,21 @@ void AddDetails(Object& screen, KavrinShop& shop) {
                             {anchor::BottomLeft, {Inset, Inset + 2 * TouchSize + 3 * Gap}, {150, 48}});
     ui.coinsText = LabelOf(coins);
 
-    // Buy and watch for what is not owned, equip or take off for what is; only those that apply show.
+    // Buy and watch for what is not owned, equip or take off for what is; only those that apply show. Their
+    // keys are none of the city's controls, which stay under the shop.
     Object& actions = AddRow(panel, "Actions", {anchor::Bottom, {0, Inset + TouchSize + Gap}}, Gap);
-    ui.buyButton_Coins = AddButton(actions, "BuyButton", {"shopping_cart", "Buy", Kind::Gold, "Space"});
+    ui.buyButton_Coins = AddButton(actions, "BuyButton", {"shopping_cart", "Buy", Kind::Gold, "M"});
     ui.buyButton_WatchAds =
-        AddButton(actions, "WatchAdButton", {"smart_display", "Watch", Kind::Secondary, "V"});
+        AddButton(actions, "WatchAdButton", {"smart_display", "Watch", Kind::Secondary, "N"});
     // Adverts watched for this item and needed, on the button, so that it goes with it.
     Object& watched =
-        AddPlaced(ui.buyButton_WatchAds->Self(), "Watched", {anchor::BottomLeft, {Gap, -14}, {84, 30}});
+        AddPlaced(ui.buyButton_WatchAds->Self(), "Watched", {anchor::TopLeft, {Gap, 14}, {84, 30}});
     Wear(watched, skins::Pill());
     shop.ThisItemWatchedVideoText =
         AddText(watched, "ThisItemWatchedVideoText", "",
                 {.size = 20, .color = theme::TextColor, .bold = true, .wraps = false},
                 {anchor::Center, {}, {76, 26}});
-    ui.equipButton = AddButton(actions, "EquipButton", {"checkroom", "Equip", Kind::Secondary, "E"});
+    ui.equipButton = AddButton(actions, "EquipButton", {"checkroom", "Equip", Kind::Secondary, "Y"});
     ui.unquipButton =
         AddButton(actions, "UnequipButton", {"remove_circle", "Take off", Kind::Secondary, "U"});
     for (const Ref<Button>& button : {ui.equipButton, ui.unquipButton}) button->Self().Hide();

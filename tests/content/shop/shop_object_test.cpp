@@ -85,6 +85,7 @@ TEST_F(ShopInCity, APistolBoughtByTouchCostsItsPriceAndIsStoredAsOwned) {
     Tap("Category1");
     Wait(0.2s);
     EXPECT_EQ(shop.selectedCategory, ShopItemMainCategory::PISTOL);
+    EXPECT_EQ(Settings::GetInt(keys::CurrentItemIndex), 7) << "the pistols' advert unlock";
     Tap("Item1");
     Wait(0.2s);
     ASSERT_TRUE(shop.selectedItem);

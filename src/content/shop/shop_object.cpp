@@ -98,10 +98,13 @@ Object& AddItemStrip(Object& screen) {
 Ref<Toggle> AddItemCard(Object& row, const ShopItem& item, ShopItemMainCategory category, int place) {
     Object& card = AddPlaced(row, "Item" + std::to_string(place), {.size = CardSize});
     Wear(card, skins::Card());
-    // The chosen card's gold rim, under its picture.
+    // The chosen card's gold rim, round its picture.
     Object& lit = card.AddChild("Lit");
     Wear(lit, skins::Slab(Kind::Gold));
     Widget::Of(lit).Stretch(-4);
+    Object& inside = AddWidget(lit, "Inside").Stretch(8).Self();
+    Wear(inside, skins::Panel());
+    Wear(AddWidget(inside, "Card").Self(), skins::Card());
 
     Image& picture = AddWidget(card, "ItemImage").Stretch({6, 30, 6, 6}).Add<Image>();
     picture.KeepsAspect = true;

@@ -281,7 +281,7 @@ PortraitOptions PictureOptions(ShopItemMainCategory category) {
     return {.size = {256, 256}, .yaw = 35, .elevation = 14};
 }
 
-Template PictureOf(ShopItemMainCategory category, int place) {
+Template PictureOf(ShopItemMainCategory category, const ShopItem& item, int place) {
     if (category == NONE) {
         return [](Object& subject) {
             subject.Add<Model>(models::Robot());
@@ -289,13 +289,11 @@ Template PictureOf(ShopItemMainCategory category, int place) {
         };
     }
     if (IsWeapon(category)) {
-        const ShopItemsClass weapons = Classes()[ValueOf(category)];
-        const ModelData model = arsenal::ModelOf(weapons.items.at(place).id);
+        const ModelData model = arsenal::ModelOf(item.id);
         return [model](Object& subject) { subject.Add<Model>(model); };
     }
     if (category == MASK) {
-        const std::string id = wardrobe::MaskId(place);
-        return [id](Object& subject) {
+        return [id = item.id](Object& subject) {
             subject.Add<Model>(models::Robot());
             Ref<Object> head = subject.Find(bones::Head);
             if (!head) return;

@@ -36,7 +36,7 @@ Tab TabOf(ShopItemMainCategory category);
 
 // The subject of the picture on an item's card: the weapon, the robot's head in the mask, or the form in the
 // skin. Nothing of it ever runs.
-Template PictureOf(ShopItemMainCategory category, int place);
+Template PictureOf(ShopItemMainCategory category, const KVShop::ShopItem& item, int place);
 // How the card's camera looks at it.
 PortraitOptions PictureOptions(ShopItemMainCategory category);
 

@@ -109,7 +109,7 @@ Ref<Toggle> AddItemCard(Object& row, const ShopItem& item, ShopItemMainCategory 
     Image& picture = AddWidget(card, "ItemImage").Stretch({6, 30, 6, 6}).Add<Image>();
     picture.KeepsAspect = true;
     picture.SetSprite(Sprite(
-        AddPortrait(card, catalogue::PictureOf(category, place), catalogue::PictureOptions(category))));
+        AddPortrait(card, catalogue::PictureOf(category, item, place), catalogue::PictureOptions(category))));
 
     Image& owned = AddIcon(card, "check_circle", {anchor::TopRight, {-6, -6}, {32, 32}}, palette::Lime);
     // Until it is owned: a lock and the price.
@@ -184,7 +184,7 @@ void AddBars(Object& details, ShopUI& ui) {
             AddCaption(line, "upgradeName", "Damage", {anchor::Left, {}, {130, BarLine - 6}});
         Object& fill = AddBar(line, "Bar", palette::Cyan, {anchor::Right, {}, {DetailsWide - 140, 18}});
         upgrade.upgradeImageFill = FillOf(fill);
-        upgrade.upgradeImage = FillOf(fill);
+        upgrade.upgradeImage = fill.Get<Image>();
         ui.upgradesUI.allUpgradeUIItems.push_back(upgrade);
     }
 }

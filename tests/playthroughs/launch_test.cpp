@@ -12,6 +12,7 @@
 #include "core/remote/morvane_data_manager.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
 #include "frontend/adverts/app_open.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "platform/base/time.h"
 #include "support/game_test.h"
 #include "support/web_server.h"
@@ -49,10 +50,11 @@ protected:
 
     static void ExpectOneOfEachService() {
         EXPECT_THAT((CountsOf<FbAnalytics, AdsManagerWrapper, InternetChecker, GlobalGameManager,
-                              soundAndCaptionHandler, MorvaneDataManager, GlobalTimer>()),
+                              soundAndCaptionHandler, MorvaneDataManager, GlobalTimer, KavrinShop>()),
                     testing::Each(1));
         EXPECT_TRUE(FbAnalytics::Instance().firebaseInitialized);
         EXPECT_TRUE(AdsManagerWrapper::Instance->InitSucceded);
+        EXPECT_TRUE(KavrinShop::Instance && KavrinShop::Instance->Self().IsActive()) << "the shop is up";
     }
 };
 

@@ -11,9 +11,12 @@
 #include "content/shop/showroom.h"
 #include "frontend/shop/in_game_inventory.h"
 #include "frontend/shop/kavrin_shop.h"
-#include "frontend/shop/shop_buttons.h"
+#include "frontend/shop/main_scroll.h"
+#include "frontend/shop/shop_mission_time_on_enable.h"
+#include "frontend/shop/update_gameplay_event_on_shop_enabled.h"
 #include "gameplay/components/deactive_delay_cash.h"
 #include "gameplay/hud/hud_panel_handler.h"
+#include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller_builder.h"
 #include "platform/render/portrait.h"
@@ -265,6 +268,11 @@ void AddMoreAdverts(Object& screen, KavrinShop& shop) {
     shop.InfoPanal = panel.root;
 }
 
+void ShowPlayControls(bool shown) {
+    if (GameManager::Instance && GameManager::Instance->AllControls)
+        GameManager::Instance->AllControls->SetActive(shown);
+}
+
 }  // namespace
 
 void BuildShop(Object& shopObject) {
@@ -283,6 +291,11 @@ void BuildShop(Object& shopObject) {
 
     Object& screen = AddCanvas(shopObject, "ShopScreen", Tier::Screen);
     screen.Add<MainScroll>();
+    // In the city the play's own controls go while the shop shows, so that only the preview is between the
+    // panels; the rest of the play's screens the city puts away itself.
+    auto& playAside = screen.Add<ShopMIssionTimeOnEnable>();
+    playAside.WhenEnable.Bind(playAside, [] { ShowPlayControls(false); });
+    playAside.WhenDisable.Bind(playAside, [] { ShowPlayControls(true); });
     ui.shopUIParent = screen;
     AddTopBand(screen, shop);
     Object& strip = AddItemStrip(screen);

@@ -76,11 +76,13 @@ TEST_F(ShopInCity, APistolBoughtByTouchCostsItsPriceAndIsStoredAsOwned) {
     shop.shopUI.hudPanel->hardRefresh();
 
     ASSERT_TRUE(Touchable("ShopBtn"));
+    ASSERT_TRUE(Touchable("Jump"));
     Tap("ShopBtn");
     Wait(0.5s);
     ASSERT_TRUE(shop.shopUI.shopUIParent->IsShown());
     EXPECT_FALSE(Touchable("ShopBtn"));
     EXPECT_EQ(Time::Scale(), 0) << "the city stands still while the shop is open";
+    EXPECT_FALSE(Touchable("Jump")) << "the play's controls are away";
 
     Tap("Category1");
     Wait(0.2s);
@@ -106,6 +108,7 @@ TEST_F(ShopInCity, APistolBoughtByTouchCostsItsPriceAndIsStoredAsOwned) {
     Wait(0.5s);
     EXPECT_FALSE(shop.shopUI.shopUIParent->IsShown());
     EXPECT_TRUE(Touchable("ShopBtn")) << "back in play";
+    EXPECT_TRUE(Touchable("Jump"));
     EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -3,7 +3,7 @@
 #include "content/screens/theme/confetti.h"
 #include "content/screens/theme/entrance.h"
 #include "content/screens/theme/sunburst.h"
-#include "frontend/shop/shop_buttons.h"
+#include "frontend/shop/open_shop_button.h"
 #include "gameplay/components/deactive_delay_cash.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/quests/quest_up_manager.h"

@@ -146,12 +146,13 @@ void AddCategories(Object& screen, Object& strip, KavrinShop& shop) {
         item.category = category;
         item.weaponImage = IconOf(tab.Self());
         item.weaponText = LabelOf(tab.Self());
-        Object& chosen = AddPlaced(tab.Self(), "Selected", {anchor::Left, {0, 0}, {6, TouchSize - 16}});
-        item.selectImage = chosen.Add<Image>(palette::Gold);
-        chosen.Hide();
-        tab.OnValueChanged.Bind(item, [&item, category](bool on) {
-            if (on) item.CurrentIndexUpdate(catalogue::UnlockIndexOf(category));
-        });
+        // The chosen category's tab is lit, with a gold edge. The shop lights it, not the tab's own check
+        // mark, which the shop shows and hides on every tab at once for its guides.
+        Object& lit = *tab.CheckMark();
+        tab.SetCheckMark(AddPlaced(tab.Self(), "Mark", {anchor::Right, {-6, 0}, {0, 0}}));
+        AddPlaced(lit, "Edge", {anchor::Left, {0, 0}, {6, TouchSize - 16}}).Add<Image>(palette::Gold);
+        item.selectImage = lit.Get<Image>();
+        lit.Hide();
 
         Object& row = AddRow(strip, "Row" + std::to_string(value), {anchor::Center}, 12);
         const std::vector<ShopItem>& items = shop.shopItems[value].items;
@@ -160,6 +161,14 @@ void AddCategories(Object& screen, Object& strip, KavrinShop& shop) {
             card->Self().Hide();
             item.subCategoryTogglesList.push_back(card);
         }
+        // A category opens on its first item, so its first card is the chosen one then; and the category
+        // stores its advert unlock.
+        tab.OnValueChanged.Bind(item, [&item, category](bool on) {
+            if (!on) return;
+            item.CurrentIndexUpdate(catalogue::UnlockIndexOf(category));
+            if (!item.subCategoryTogglesList.empty())
+                item.subCategoryTogglesList.front()->SetOnSilently(true);
+        });
         if (category == ShopItemMainCategory::NONE) tab.Self().Hide();
         shop.shopUI.mainToggleItemsList.push_back(item);
     }

@@ -4,6 +4,7 @@
 #include "frontend/shop/in_game_inventory.h"
 #include "frontend/shop/kavrin_shop.h"
 #include "gameplay/hud/hud_panel_handler.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "support/game_test.h"
@@ -88,10 +89,16 @@ TEST_F(ShopInCity, APistolBoughtByTouchCostsItsPriceAndIsStoredAsOwned) {
     Wait(0.2s);
     EXPECT_EQ(shop.selectedCategory, ShopItemMainCategory::PISTOL);
     EXPECT_EQ(Settings::GetInt(keys::CurrentItemIndex), 7) << "the pistols' advert unlock";
+    const auto& tabs = shop.shopUI.mainToggleItemsList;
+    for (int place = 0; place < CategoryCount; ++place)
+        EXPECT_EQ(tabs[place]->selectImage->Self().IsShown(), place == 1) << "only the pistols' tab is lit";
+    const auto& cards = tabs[1]->subCategoryTogglesList;
+    EXPECT_TRUE(cards[0]->IsOn()) << "a category opens on its first card";
     Tap("Item1");
     Wait(0.2s);
     ASSERT_TRUE(shop.selectedItem);
     EXPECT_EQ(shop.selectedItem->id, "P1");
+    EXPECT_TRUE(cards[1]->IsOn() && !cards[0]->IsOn());
     EXPECT_EQ(shop.shopUI.coinsText->GetText(), "5 K");
     EXPECT_FALSE(Settings::GetInt(keys::IsBought(1, 1)));
 

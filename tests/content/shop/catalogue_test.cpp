@@ -22,7 +22,7 @@ const ShopItem& Item(ShopItemMainCategory category, int place) {
     return Catalogue().at(ValueOf(category)).items.at(place);
 }
 
-TEST(ShopCatalogue, EachClassHoldsItsOwnCategoryAtItsPlaceWithTenItemsAtMost) {
+TEST(ShopStock, EachClassHoldsItsOwnCategoryAtItsPlaceWithTenItemsAtMost) {
     ASSERT_EQ(Catalogue().size(), size_t(CategoryCount));
     std::set<std::string> ids;
     for (int place = 0; place < CategoryCount; ++place) {
@@ -45,7 +45,7 @@ TEST(ShopCatalogue, EachClassHoldsItsOwnCategoryAtItsPlaceWithTenItemsAtMost) {
 }
 
 // The hero's weapon set equips by these ids, and the weapon screen reads the place from their digits.
-TEST(ShopCatalogue, WeaponsAreTheArsenalsInItsCategoriesWithTheirPlaceInTheirIds) {
+TEST(ShopStock, WeaponsAreTheArsenalsInItsCategoriesWithTheirPlaceInTheirIds) {
     std::set<std::string> armed;
     for (const arsenal::Stats& stats : arsenal::AllStats()) armed.insert(stats.shopId);
     std::set<std::string> sold;
@@ -69,7 +69,7 @@ TEST(ShopCatalogue, WeaponsAreTheArsenalsInItsCategoriesWithTheirPlaceInTheirIds
 }
 
 // A mask is found by its face prop's id; a skin by the digit at its category's index, which is its place.
-TEST(ShopCatalogue, LooksCarryTheWardrobesNamesAndIdsThatTheUpdaterReads) {
+TEST(ShopStock, LooksCarryTheWardrobesNamesAndIdsThatTheUpdaterReads) {
     const auto masks = wardrobe::Masks();
     ASSERT_EQ(Catalogue()[ValueOf(MASK)].items.size(), masks.size());
     for (int place = 0; place < int(masks.size()); ++place) {
@@ -98,7 +98,7 @@ TEST(ShopCatalogue, LooksCarryTheWardrobesNamesAndIdsThatTheUpdaterReads) {
     EXPECT_EQ(masks.size(), 4u);
 }
 
-TEST(ShopCatalogue, OnlyTheFirstRifleTheFistsAndEveryFormsFirstSkinButThePanthersAreOwned) {
+TEST(ShopStock, OnlyTheFirstRifleTheFistsAndEveryFormsFirstSkinButThePanthersAreOwned) {
     std::set<std::string> owned;
     for (const ShopItemsClass& items : Catalogue())
         for (const ShopItem& item : items.items)
@@ -113,7 +113,7 @@ TEST(ShopCatalogue, OnlyTheFirstRifleTheFistsAndEveryFormsFirstSkinButThePanther
 
 // Every toggle's unlock index has a count of adverts, and the remote record's eleven are the robot's to
 // the last gun's.
-TEST(ShopCatalogue, EveryCategoryStoresAnUnlockIndexThatHasACount) {
+TEST(ShopStock, EveryCategoryStoresAnUnlockIndexThatHasACount) {
     const std::vector<int> needed = catalogue::AdvertsToUnlock();
     EXPECT_GE(needed.size(), 11u);
     std::set<int> indexes;

@@ -246,18 +246,27 @@ void AddDetails(Object& screen, KavrinShop& shop) {
     shop.Modeselection_sm_Text = LabelOf(secret);
 }
 
-// "SNIPER RIFLE PURCHASED!" over the top of the preview, with confetti falling for a moment.
-void AddPurchaseNews(Object& screen, ShopUI& ui) {
+// "SNIPER RIFLE PURCHASED!" with its picture over the top of the preview, confetti falling for a moment.
+void AddPurchaseNews(Object& screen, KavrinShop& shop) {
+    constexpr Vec2 BarSize{620, 84};
+    constexpr float Picture = 72;
+    ShopUI& ui = shop.shopUI;
     Object& news = AddPlaced(screen, "ItemPurchasedBar", {});
     Widget::Of(news).CoverCanvas();
     news.Hide();
     AddConfetti(news);
-    Object& bar = AddPanel(news, "Bar", {anchor::Top, {0, -TopBand - Gap}, {560, 72}});
+    Object& bar = AddPanel(news, "Bar", {anchor::Top, {0, -TopBand - Gap}, BarSize});
     Wear(bar, skins::Slab(Kind::Gold));
-    AddIcon(bar, "verified", {anchor::Left, {Inset, 0}, {40, 40}}, InkOn(Kind::Gold));
+    Object& frame = AddPlaced(bar, "Picture", {anchor::Left, {Gap / 2, 2}, Vec2(Picture)});
+    Wear(frame, skins::Card());
+    Image& picture = AddWidget(frame, "CurrentSelectedItemImage").Stretch(4).Add<Image>();
+    picture.KeepsAspect = true;
+    shop.CurrentSelectedItemImage = picture;
+    const float textStart = Gap / 2 + Picture + Gap;
     ui.itemPurchasedText = AddText(bar, "itemPurchasedText", "",
                                    {.size = 30, .color = InkOn(Kind::Gold), .bold = true, .wraps = false},
-                                   {anchor::Left, {Inset + 40 + Gap, 0}, {560 - 2 * Inset - 40 - Gap, 48}});
+                                   {anchor::Left, {textStart, 0}, {BarSize.x - textStart - 40 - Gap, 48}});
+    AddIcon(bar, "verified", {anchor::Right, {-Gap, 0}, {40, 40}}, InkOn(Kind::Gold));
     news.Add<DeactiveDelayCash>().LifeTime = PurchaseSeconds;
     ui.ItemPurchasedBar = news;
 }
@@ -310,7 +319,7 @@ void BuildShop(Object& shopObject) {
     Object& strip = AddItemStrip(screen);
     AddCategories(screen, strip, shop);
     AddDetails(screen, shop);
-    AddPurchaseNews(screen, ui);
+    AddPurchaseNews(screen, shop);
     AddMoreAdverts(screen, shop);
     screen.Hide();
 

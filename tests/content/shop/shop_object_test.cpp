@@ -52,7 +52,7 @@ TEST_F(ShopObject, EveryCategoryHasItsToggleAndOneItemToggleForEachOfItsItems) {
     EXPECT_TRUE(ui.hudPanel && ui.hudPanel->MainMenuS) << "the shop stores its prices wherever it opens";
     EXPECT_TRUE(shop->InfoPanal && shop->HeadingText && shop->ItemInfoText && shop->CurrentAdsInfoText);
     EXPECT_TRUE(shop->ThisItemWatchedVideoText && shop->DowteenScrool && shop->mainScrollRect);
-    EXPECT_TRUE(shop->Modeselection_sm && shop->Modeselection_sm_Text);
+    EXPECT_TRUE(shop->Modeselection_sm && shop->Modeselection_sm_Text && shop->CurrentSelectedItemImage);
     EXPECT_GE(shop->NumberOfVideosToUnlockItem.size(), 11u);
 
     // The weapon screen sits on the same object, and the screen waits hidden.

@@ -246,16 +246,17 @@ void AddDetails(Object& screen, KavrinShop& shop) {
     shop.Modeselection_sm_Text = LabelOf(secret);
 }
 
-// "SNIPER RIFLE PURCHASED!" with its picture over the top of the preview, confetti falling for a moment.
+// "SNIPER RIFLE PURCHASED!" with its picture, in the top band between the heading and the coins, and
+// confetti falling for a moment.
 void AddPurchaseNews(Object& screen, KavrinShop& shop) {
-    constexpr Vec2 BarSize{620, 84};
-    constexpr float Picture = 72;
+    constexpr Vec2 BarSize{560, 72};
+    constexpr float Picture = 60;
     ShopUI& ui = shop.shopUI;
     Object& news = AddPlaced(screen, "ItemPurchasedBar", {});
     Widget::Of(news).CoverCanvas();
     news.Hide();
     AddConfetti(news);
-    Object& bar = AddPanel(news, "Bar", {anchor::Top, {0, -TopBand - Gap}, BarSize});
+    Object& bar = AddPanel(news, "Bar", {anchor::Top, {0, -Inset + 4}, BarSize});
     Wear(bar, skins::Slab(Kind::Gold));
     Object& frame = AddPlaced(bar, "Picture", {anchor::Left, {Gap / 2, 2}, Vec2(Picture)});
     Wear(frame, skins::Card());

@@ -256,7 +256,8 @@ void AddPurchaseNews(Object& screen, KavrinShop& shop) {
     Widget::Of(news).CoverCanvas();
     news.Hide();
     AddConfetti(news);
-    Object& bar = AddPanel(news, "Bar", {anchor::Top, {0, -Inset + 4}, BarSize});
+    // A little right of the middle, clear of the longest caption.
+    Object& bar = AddPanel(news, "Bar", {anchor::Top, {70, -Inset + 4}, BarSize});
     Wear(bar, skins::Slab(Kind::Gold));
     Object& frame = AddPlaced(bar, "Picture", {anchor::Left, {Gap / 2, 2}, Vec2(Picture)});
     Wear(frame, skins::Card());

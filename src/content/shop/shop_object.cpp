@@ -161,8 +161,9 @@ void AddCategories(Object& screen, Object& strip, KavrinShop& shop) {
             card->Self().Hide();
             item.subCategoryTogglesList.push_back(card);
         }
-        // A category opens on its first item, so its first card is the chosen one then; and the category
-        // stores its advert unlock.
+        // A category opens on its first item, so its first card is the chosen one then, from the start and
+        // at each tap of its tab; and the tab stores the category's advert unlock.
+        if (!item.subCategoryTogglesList.empty()) item.subCategoryTogglesList.front()->SetOnSilently(true);
         tab.OnValueChanged.Bind(item, [&item, category](bool on) {
             if (!on) return;
             item.CurrentIndexUpdate(catalogue::UnlockIndexOf(category));

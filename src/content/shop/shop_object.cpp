@@ -29,7 +29,7 @@ using namespace KVShop;
 
 namespace {
 
-// The screen's three parts keep to its edges, so that the preview stands free in the middle.
+// The screen's panels keep to its edges, so that the preview stands free in the middle.
 constexpr float TopBand = 96;
 constexpr float ColumnWidth = 236;
 constexpr float TimerRoom = 64;

@@ -10,15 +10,16 @@
 
 namespace {
 
-// One attack as a player starts it: the weapon picked with the switch (taps of "next" from the fists), the
-// button that it is on, how long that is held, and where the soldier that it should hurt stands.
+// One attack as a player starts it: the weapon in hand (its place in the hero's set, 0 for the fists, handed
+// over as a quest hands one out, since the player owns only the rifle), the button that it is on, how long
+// that is held, and where the soldier that it should hurt stands.
 struct Attack {
     const char* name;
     const char* button;
     std::chrono::duration<double> hold = .1s;
     // Metres ahead of the robot, along the crosshair's line.
     float ahead = 4;
-    int weaponTaps = 0;
+    int weaponSlot = 0;
     // A gun is raised first, and the soldier put under its crosshair, as a player would aim.
     bool aimed = false;
     // What lasts until it is pressed again: the tornado form.
@@ -43,16 +44,16 @@ const Attack Attacks[] = {
     {.name = "tornado attack", .button = "TornadoAttack", .ahead = 3},
     {.name = "fire torch", .button = "FireTorch", .hold = 1s, .ahead = 2.5f},
     {.name = "cloth change", .button = "ChangeCloth", .ahead = 5},
-    {.name = "pistol", .button = "Fire1", .hold = 1.5s, .ahead = 10, .weaponTaps = 1, .aimed = true},
-    {.name = "sub-machine gun", .button = "Fire1", .hold = 1.5s, .ahead = 10, .weaponTaps = 2, .aimed = true},
-    {.name = "shotgun", .button = "Fire1", .hold = 1.5s, .ahead = 6, .weaponTaps = 3, .aimed = true},
-    {.name = "rifle", .button = "Fire1", .hold = 1.5s, .ahead = 12, .weaponTaps = 4, .aimed = true},
-    {.name = "blade", .button = "Fire1", .hold = 1.5s, .ahead = 1.4f, .weaponTaps = 5},
+    {.name = "pistol", .button = "Fire1", .hold = 1.5s, .ahead = 10, .weaponSlot = 1, .aimed = true},
+    {.name = "sub-machine gun", .button = "Fire1", .hold = 1.5s, .ahead = 10, .weaponSlot = 2, .aimed = true},
+    {.name = "shotgun", .button = "Fire1", .hold = 1.5s, .ahead = 6, .weaponSlot = 3, .aimed = true},
+    {.name = "rifle", .button = "Fire1", .hold = 1.5s, .ahead = 12, .weaponSlot = 4, .aimed = true},
+    {.name = "blade", .button = "Fire1", .hold = 1.5s, .ahead = 1.4f, .weaponSlot = 5},
     {.name = "rocket launcher",
      .button = "Fire1",
      .hold = 1.5s,
      .ahead = 14,
-     .weaponTaps = 15,
+     .weaponSlot = 15,
      .aimed = true},
 };
 
@@ -71,8 +72,9 @@ protected:
         return *soldier.Get<EnemyHealth>();
     }
 
-    void PickWeapon(int taps) {
-        while (robot->Get<Zorvik::CharacterInventory>()->currentIndex != taps) Tap("NextWeapon");
+    void PickWeapon(int slot) {
+        robot->Get<Zorvik::CharacterInventory>()->OnEquipWeapon(slot);
+        game->Step();
     }
 
     // The soldier stands ready before the attack, or, for what is aimed, once the crosshair has settled.
@@ -121,7 +123,7 @@ protected:
 TEST_F(Combat, EveryAttackStartedFromItsButtonHurtsASoldierAndGivesTheRobotBack) {
     for (const Attack& attack : Attacks) {
         SCOPED_TRACE(attack.name);
-        PickWeapon(attack.weaponTaps);
+        PickWeapon(attack.weaponSlot);
         EnemyHealth& soldier = Start(attack);
         const float full = soldier.maxHealth;
         EXPECT_TRUE(WaitUntil([&] { return soldier.Health < full || soldier.Dead; }, attack.toHurt))

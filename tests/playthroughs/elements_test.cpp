@@ -74,7 +74,8 @@ TEST_F(Elements, TheTorchBurnsWhatStandsBeforeTheRobotAndTheTornadoWhatItSweeps)
     Dummy& swept = AddDummy(1.5f);
     Press(&Zorvik::InputModel::tornadoInput);
     EXPECT_TRUE(Hub().isTornadoActive);
-    EXPECT_FALSE(FindHeroModel()->Get<Model>()->IsEnabled()) << "the tornado stands in for the robot";
+    for (const Ref<Model>& model : FindHeroModel()->GetAll<Model>())
+        EXPECT_FALSE(model->IsEnabled()) << "the tornado stands in for the robot";
     Wait(1s);
     EXPECT_GE(swept.hits, 1);
     Press(&Zorvik::InputModel::tornadoInput);

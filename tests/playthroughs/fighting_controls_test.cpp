@@ -1,5 +1,4 @@
 #include "character/hub/robot_controller.h"
-#include "combat/weapons/character_inventory.h"
 #include "support/game_test.h"
 
 namespace {
@@ -14,7 +13,7 @@ protected:
 };
 
 TEST_F(FightingControls, TheAttacksOpenFromTheirButtonAndInTheAirOnlyThoseThatWorkThere) {
-    for (const char* control : {"Fire1", "PreviousWeapon", "NextWeapon", "Attacks"})
+    for (const char* control : {"Fire1", "OpenInventory", "Attacks"})
         EXPECT_TRUE(Touchable(control)) << control;
     EXPECT_FALSE(Touchable("RodeSmash")) << "the fan starts closed";
     Tap("Attacks");
@@ -30,14 +29,7 @@ TEST_F(FightingControls, TheAttacksOpenFromTheirButtonAndInTheAirOnlyThoseThatWo
     EXPECT_FALSE(Touchable("SuperKick"));
 }
 
-TEST_F(FightingControls, TheWeaponSwitchCyclesFromTheFistsThroughTheGunsAndTheTornadoEndsFromItsOwnButton) {
-    const auto& inventory = *FindHeroModel()->Get<Zorvik::CharacterInventory>();
-    EXPECT_FALSE(inventory.currentWeapon) << "play begins with the fists";
-    Tap("NextWeapon");
-    EXPECT_TRUE(inventory.currentWeapon);
-    Tap("PreviousWeapon");
-    EXPECT_FALSE(inventory.currentWeapon);
-
+TEST_F(FightingControls, TheTornadoEndsFromItsOwnButton) {
     Tap("Attacks");
     Tap("Tornado");
     Wait(0.2s);

@@ -14,6 +14,7 @@
 #include "frontend/adverts/app_open.h"
 #include "frontend/shop/kavrin_shop.h"
 #include "platform/base/time.h"
+#include "platform/ui/button.h"
 #include "support/game_test.h"
 #include "support/web_server.h"
 
@@ -36,6 +37,34 @@ protected:
     }
 
     void Reach(const std::string& scene) { SecondsUntil(scene); }
+
+    // An interstitial may come first; it is closed as soon as it lets itself be.
+    void TapPast(const std::string& name) {
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                if (Touchable("CloseAdvert")) Tap("CloseAdvert");
+                return Touchable(name).has_value();
+            },
+            30s))
+            << name;
+        Tap(name);
+    }
+
+    // Play, the hero's shop, the open world's card and Next.
+    void PlayTheOpenWorld() {
+        TapPast("Play");
+        if (KavrinShop::Instance && KavrinShop::Instance->shopUI.continueButton) {
+            TapPast(KavrinShop::Instance->shopUI.continueButton->Self().Name());
+        }
+        TapPast("OpenWorld");
+        TapPast("NextButton");
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                if (Touchable("CloseAdvert")) Tap("CloseAdvert");
+                return Scenes::CurrentName() == "GamePlayMain";
+            },
+            30s));
+    }
 
     Options WithRecord(const std::string& json) {
         const auto file = dataFolder.Path() / "record.json";
@@ -71,8 +100,7 @@ TEST_F(Launching, AcceptingLeadsByTheSplashToTheIntroAndOnToPlay) {
 
     Tap("Continue");
     Reach("MainMenu");
-    Tap("Play");
-    Reach("GamePlayMain");
+    PlayTheOpenWorld();
     // A new player's first visit gives the controls to the city's tour first, then to the agent's call, and
     // after the agent's scene to the player.
     ASSERT_TRUE(WaitUntil([this] { return Touchable("Answer").has_value(); }, 30s));

@@ -99,8 +99,9 @@ protected:
 
     // The first visit: the tour, the agent's call and her gift.
     void PlayFirstVisit() {
+        const int firstRunCoins = Stored(keys::Coins);
         ASSERT_TRUE(PlayUntil([&] { return Heard("Coins_give_agentToRobot_Start"); }, 1min));
-        ASSERT_TRUE(PlayUntil([&] { return Stored(keys::Coins) == AgentsGift; }, 1min));
+        ASSERT_TRUE(PlayUntil([&] { return Stored(keys::Coins) == firstRunCoins + AgentsGift; }, 1min));
         EXPECT_TRUE(InOrder(
             events, {"Gameplay_InteractAble_Obj", "ShopTutorialCall", "Coins_give_agentToRobot_Start"}));
         events.clear();

@@ -1,8 +1,9 @@
 // A player's hands for the story, driven by what a player could see: the marker, the item, the giver and the
 // enemies are read where they stand, and the way to them from the navigation mesh, but the bot acts only
 // through keys and touches. It turns the camera with the arrow keys, walks with W and sprints with Left
-// Shift, flies over the roofs, and fights while the camera points at an enemy: the rifle for people, fire
-// balls for the machines that bullets do not hurt, and the ground smash for whatever comes close.
+// Shift, flies over the roofs, and fights while the camera points at an enemy: the rifle, picked on the
+// weapon screen, for people, fire balls for the machines that bullets do not hurt, and the ground smash for
+// whatever comes close.
 #pragma once
 
 #include <cmath>
@@ -223,11 +224,9 @@ protected:
         ++targetFrames;
         const bool throwing = BulletProof(foe);
         if (!throwing && !Armed()) {
-            Hold("X", !held.contains("X"));
-            game->Step();
+            Arm();
             return;
         }
-        Hold("X", false);
         // What hovers above is fought from farther off, where the camera need not look steeply up at it.
         const float reach = enemy.y > Hero().position.y + CloseRange ? FlyerRange : FightRange;
         const float range = std::max(CloseRange, reach - targetFrames / float(Driver::FramesPerSecond) / 2);
@@ -259,6 +258,13 @@ protected:
         });
         Hold("R", !open && !held.contains("R"));
         Hold(key, open && now && Touchable(button) && !held.contains(key));
+    }
+
+    // X opens the weapon screen, where the rifle's slot puts it in hand and closes the screen. Both in one
+    // go: while the screen is open the stick cannot be reached, and a frame that finds no stick only waits.
+    void Arm() {
+        Stroke("X");
+        if (WaitUntil([&] { return Touchable(GunSlot).has_value(); }, 1s)) Tap(GunSlot);
     }
 
     // The assault rifle: quick enough to drop a soldier before his friends have worn the hero down.
@@ -309,7 +315,7 @@ private:
     static constexpr float LevelSight = .4f;
     // Farther than this the bot flies; it cruises above the tallest towers and lands this near the goal.
     static constexpr float FlyFrom = 60, Cruise = 110, TowerTops = 100, StallAbove = 90, LandWithin = 9;
-    static constexpr const char* Gun = "R0";
+    static constexpr const char *Gun = "R0", *GunSlot = "RifleSlot";
     static constexpr const char *FireBall = "FireThrow", *FireBallKey = "5", *Smash = "RodeSmash",
                                 *SmashKey = "2";
     // Well within the smash's reach.

@@ -2,6 +2,7 @@
 
 #include "combat/weapons/character_inventory.h"
 #include "combat/weapons/ranged_weapon.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/object.h"
 
@@ -9,12 +10,18 @@ namespace Zorvik {
 
 void ChangeIKBasedOnEquippedWeapon::OnCreate() { mAnimator = Get<Animator>(); }
 
+// Shown again after a gun was held, the preview takes up its pose for the category once more.
 void ChangeIKBasedOnEquippedWeapon::OnEnable() {
     CharacterInventory::shopWeaponEquippedEvent.Add(*this, &ChangeIKBasedOnEquippedWeapon::UpdateIKS);
+    KVShop::KavrinShop::isRangedWeaponCategorySelectedEvent.Add(*this,
+                                                                &ChangeIKBasedOnEquippedWeapon::SetCanUseIKS);
+    if (rw && KVShop::KavrinShop::Instance) KVShop::KavrinShop::Instance->PlayCharacterShopAnimations();
 }
 
 void ChangeIKBasedOnEquippedWeapon::OnDisable() {
     CharacterInventory::shopWeaponEquippedEvent.Remove(*this, &ChangeIKBasedOnEquippedWeapon::UpdateIKS);
+    KVShop::KavrinShop::isRangedWeaponCategorySelectedEvent.Remove(
+        *this, &ChangeIKBasedOnEquippedWeapon::SetCanUseIKS);
 }
 
 void ChangeIKBasedOnEquippedWeapon::SetCanUseIKS(bool canUse) { useIkOnIdle = canUse; }

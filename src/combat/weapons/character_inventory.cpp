@@ -3,17 +3,34 @@
 #include "character/movement/check_grounded.h"
 #include "combat/weapons/weapon.h"
 #include "core/events/event_manager.h"
+#include "frontend/shop/in_game_inventory.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "frontend/shop/shop_item.h"
 #include "platform/scene/object.h"
 
 namespace Zorvik {
 
+namespace {
+using ByItem = void (CharacterInventory::*)(const KVShop::ShopItem&);
+using ById = void (CharacterInventory::*)(const std::string&);
+}  // namespace
+
+// The shop and the weapon screen reach every weapon set through their events: the hero's and the preview's.
 void CharacterInventory::OnEnable() {
     CheckGrounded::onGroundedEvent.Add(*this, &CharacterInventory::IsGrounded);
+    KavrinShop::disableWeaponsEvent.Add(*this, &CharacterInventory::DisableCurrentWeapon);
+    KavrinShop::equipWeaponByIDEvent.Add(*this, static_cast<ByItem>(&CharacterInventory::EquipWeaponByID));
+    InGameInventory::equipWeaponByIDEvent.Add(*this, static_cast<ById>(&CharacterInventory::EquipWeaponByID));
+    InGameInventory::activateFistEvent.Add(*this, &CharacterInventory::ActivateFist);
 }
 
 void CharacterInventory::OnDisable() {
     CheckGrounded::onGroundedEvent.Remove(*this, &CharacterInventory::IsGrounded);
+    KavrinShop::disableWeaponsEvent.Remove(*this, &CharacterInventory::DisableCurrentWeapon);
+    KavrinShop::equipWeaponByIDEvent.Remove(*this, static_cast<ByItem>(&CharacterInventory::EquipWeaponByID));
+    InGameInventory::equipWeaponByIDEvent.Remove(*this,
+                                                 static_cast<ById>(&CharacterInventory::EquipWeaponByID));
+    InGameInventory::activateFistEvent.Remove(*this, &CharacterInventory::ActivateFist);
 }
 
 void CharacterInventory::HideCurrent() {
@@ -81,9 +98,13 @@ Ref<Weapon> CharacterInventory::GetWeaponByID(const std::string& weaponID) const
     return {};
 }
 
-// Only while the shop's screen is closed: the shop hides the weapon while it shows masks and forms.
+// Only while the shop's screen is closed: the shop hides the weapon while it shows masks and forms. The
+// screen is the lasting shop's unless the rig was given one.
 void CharacterInventory::IsGrounded(bool isGrounded) {
-    if (!isGrounded || !shopScreen || shopScreen->IsActive()) return;
+    if (!isGrounded) return;
+    Ref<Object> screen = shopScreen;
+    if (!screen && KavrinShop::Instance) screen = KavrinShop::Instance->shopUI.shopUIParent;
+    if (!screen || screen->IsActive()) return;
     if (currentWeapon && !currentWeapon->Self().IsActive()) EquipWeapon(currentWeapon);
 }
 

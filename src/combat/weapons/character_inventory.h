@@ -36,8 +36,8 @@ public:
     // −1 stands for the fists.
     int currentIndex = 0;
     Sprite combat;
-    // The shop's screen, set once the shop is in the scene: landing re-shows a hidden weapon only while it
-    // is closed, and never in a scene without a shop.
+    // The shop's screen, when empty the lasting shop's: landing re-shows a hidden weapon only while it is
+    // closed, and never in a scene without a shop.
     Ref<Object> shopScreen;
 
     // From the shop: an in-game inventory ignores an item that is not bought.
@@ -55,7 +55,8 @@ public:
     void PreviousWeapon();
     // The first with that shop id, exactly; empty when none has it.
     Ref<Weapon> GetWeaponByID(const std::string& weaponID) const;
-    // Landing brings back a weapon that the shop's hide left hidden.
+    // Landing brings back a weapon that the shop's hide left hidden. The shop's and the weapon screen's
+    // events reach it while it is enabled.
     void IsGrounded(bool isGrounded);
 
 private:

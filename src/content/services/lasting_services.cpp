@@ -11,16 +11,30 @@
 #include "core/launch/internet_checker.h"
 #include "core/quality/never_sleep_invoker.h"
 #include "core/remote/morvane_data_manager.h"
+#include "core/settings/keys.h"
+#include "frontend/economy/game_economy.h"
 
 namespace {
 void BuildRemoteRecord(Object& object) {
     object.Add<MorvaneDataManager>()._ServerGameData = RemoteDefaults();
+}
+
+// What a first run starts with. The first robot and car of the menu's carousels are the player's.
+void BuildEconomy(Object& object) {
+    auto& economy = object.Add<GameEconomy>();
+    economy.IntegerPreferences = {{keys::Coins, 8000},
+                                  {keys::XP, 0},
+                                  {keys::Unlocked(keys::RobotUnlocked, 0), 1},
+                                  {keys::Unlocked(keys::CarUnlocked, 0), 1}};
+    // There is no tutorial scene to start in.
+    economy.skipTutorial = true;
 }
 }  // namespace
 
 void AddFirstServices() {
     // Here, so that it is ready by the time that the remote record asks.
     AddObject("FbAnalytics").Add<FbAnalytics>();
+    AddObject("GameEconomy", BuildEconomy);
     AddObject("Adverts", BuildAdverts);
     AddObject("InternetChecker").Add<InternetChecker>();
     AddObject("GlobalGameManager").Add<GlobalGameManager>();

@@ -73,6 +73,7 @@ inline constexpr const char* SelectedCar = "SelectedCar";
 inline constexpr const char* SelectedAnimal = "SelectedAnimal";
 inline constexpr const char* RobotUnlocked = "RobotUnlocked";
 inline constexpr const char* CarUnlocked = "CarUnlocked";
+inline constexpr const char* AnimalUnlocked = "AnimalUnlocked";
 inline std::string Unlocked(std::string_view key, int index) { return fmt::format("{}{}", key, index); }
 
 // Shop. Nothing parts the numbers of a key, so a category holds ten items at most.

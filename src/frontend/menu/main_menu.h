@@ -101,4 +101,7 @@ private:
     void AddXPByVideo();
     void WatchSpecialRewardCom();
     void LoadScene(int gameScene);
+    // Whether the card may be played: unlocked, and its scene in this build.
+    static bool IsPlayable(int mode);
+    void ShowLock(int mode, bool shown) const;
 };

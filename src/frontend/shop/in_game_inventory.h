@@ -6,6 +6,7 @@
 //     openButton.Add<OpenInventoryButton>();  // a button that opens it
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class Image;
 namespace KVShop {
 class KavrinShop;
 class MainToggleItem;
-}
+}  // namespace KVShop
 namespace Zorvik {
 class Weapon;
 }
@@ -71,8 +72,10 @@ public:
 
     void Init_Inventory();
     void InitInv();
+    // Over play, which stops until a weapon is picked.
     void OpenInventory();
-    // Time runs again, and the screen closes.
+    // Time runs again, and the screen closes, leaving the shop's screen as it was found. Nothing while the
+    // screen is not open: a purchase in the shop switches a slot on, and the shop keeps time stopped.
     void DisableInventory();
     void MainToggleClicked(KVShop::ShopItemMainCategory clickedMainCategory, bool isOn);
     void SubCategoryToggleClicked(int toggleIndex, bool isOn);
@@ -82,7 +85,8 @@ public:
     void UpdateWeaponImage(const Sprite& newSprite, bool changeSlotImage);
     void UpdateEquippedWeaponImage(bool changeSlotImage);
     void UpdateWeaponImage(const Sprite& newSprite, KVShop::ShopItemMainCategory selectedCategory);
-    void UpdateEquippedWeaponByCategory(KVShop::ShopItemMainCategory itemCategory, const KVShop::ShopItem& boughtItem);
+    void UpdateEquippedWeaponByCategory(KVShop::ShopItemMainCategory itemCategory,
+                                        const KVShop::ShopItem& boughtItem);
     InventoryEquipedWeapon* GetEquippedInventoryItemByCategory(KVShop::ShopItemMainCategory category);
     void UpdateEquippedItemsInInventory();
     void UpdateMainToggleAndSlots();
@@ -94,6 +98,11 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    void ShowOwnedCategory();
+
+    bool isOpen = false;
+    bool shopRootWasShown = false;
 };
 
 // On the heads-up display's picture of the weapon in hand.

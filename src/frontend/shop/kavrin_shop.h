@@ -139,7 +139,8 @@ public:
     void DisableAmimation();
     void HideAnimator_fun() {}
     void EquipBoughtWeaponManually();
-    void EquipCurrentInventoryWeapon(const std::string& weaponID, ShopItemMainCategory cat, Sprite weaponSprite);
+    void EquipCurrentInventoryWeapon(const std::string& weaponID, ShopItemMainCategory cat,
+                                     Sprite weaponSprite);
     void ResetMasksAndSkinIfNotBoughtOrEquipped();
 
     // Selection and preview.
@@ -173,6 +174,11 @@ private:
     // The item at `toggleIndex` in the class at the selected category's place.
     int SelectedPrice() const;
     void ClearEquippedOfSelectedCategory();
+    // True once the coin handler has stored the lower total.
+    bool PayFor(int price);
+    int VideosNeeded(int unlockIndex) const;
+    // A gift: the category and the item shown, then bought.
+    void Grant(ShopItemMainCategory category, int item);
 };
 
 }  // namespace KVShop

@@ -63,7 +63,8 @@ public:
 
     void EnableSubToggles(bool enable);
     // The weapon inventory's form: `toggleIndexes` from the shop's owned places, each mapped to 0.
-    void EnableSubToggles(const std::vector<std::pair<int, int>>& toggleIndexes, bool enable, int toggleToSwitchOn);
+    void EnableSubToggles(const std::vector<std::pair<int, int>>& toggleIndexes, bool enable,
+                          int toggleToSwitchOn);
     // Stores the unlock index of the watch-advert unlock.
     void CurrentIndexUpdate(int i);
 };

@@ -15,7 +15,7 @@ class MaterialSetting;
 namespace KVShop {
 struct ShopEquippedMasksAndSkins;
 struct ShopItem;
-}
+}  // namespace KVShop
 
 struct EquippedSkinIds {
     EquippedSkinIds(int current, int equipped) : equippedBikeSkinID(equipped), currentBikeSkinID(current) {}

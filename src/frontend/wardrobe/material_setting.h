@@ -10,7 +10,8 @@
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 
-// One skin: the pictures of its three materials.
+// One skin: the pictures of its three materials. Our materials have one texture each, where a richer shader
+// would have three (colour, glow and detail) that a skin writes alike: here the one stands for the three.
 struct MaterialData {
     TexturePtr bodyTexture, bodyTexture2, bodyTexture3;
 

@@ -6,6 +6,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/settings/keys.h"
+#include "frontend/economy/reward_manager.h"
 #include "gameplay/missions/map_mission_manager.h"
 #include "platform/base/time.h"
 #include "platform/storage/settings.h"
@@ -27,7 +28,14 @@ void CoinSound(bool counting) {
 
 }  // namespace
 
-void HudPanelHandler::OnEnable() { refreshView(0, false); }
+void HudPanelHandler::OnEnable() {
+    refreshView(0, false);
+    RewardManager::CoinsXpUpadateEvent.Add(*this, &HudPanelHandler::hardRefresh);
+}
+
+void HudPanelHandler::OnDisable() {
+    RewardManager::CoinsXpUpadateEvent.Remove(*this, &HudPanelHandler::hardRefresh);
+}
 
 // Outside the main menu, coins are only kept while a mission board runs the scene and no quest is being
 // given up: the rewards of an abandoned quest are not the player's.

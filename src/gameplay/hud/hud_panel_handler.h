@@ -36,6 +36,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     bool MayStore() const;

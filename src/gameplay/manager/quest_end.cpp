@@ -13,6 +13,7 @@
 #include "core/settings/keys.h"
 #include "frontend/adverts/ad_manager.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/manager/quest_scene.h"
 #include "gameplay/missions/map_mission_manager.h"
@@ -216,10 +217,17 @@ void GameManager::CloseNoVideoForSkin() {
     StartRoutine(showAds());
 }
 
-// The shop hands the skin over when it opens; what is stored here is what it reads.
+// The skin is the player's at once: the shop grants it bought and equipped, and stores it.
 void GameManager::NewSkinUnlocked() {
     AdManager* ads = Adverts();
     if (!ads) return;
+    if (KavrinShop::Instance) {
+        if (isRobotSkin) {
+            KavrinShop::Instance->UnlockRobotSkinNumber(1);
+        } else {
+            KavrinShop::Instance->UnlockLirraSkinNumber(1);
+        }
+    }
     ShowInOrder(ads->SkinCh_Unlock, isRobotSkin ? RobotSkinLook : LirraSkinLook);
     Settings::SetInt(isRobotSkin ? keys::RobotSkinGiven : keys::LirraSkinGiven, 1);
     Rebind(ads->RewardedCompleteBackBtn, *this, &GameManager::LeaveSkinReward);

@@ -2,6 +2,7 @@
 
 #include "combat/weapons/character_inventory.h"
 #include "combat/weapons/ranged_weapon.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_names.h"
 #include "platform/animation/controller_builder.h"
@@ -65,17 +66,37 @@ TEST_F(PreviewHands, TheLeftHandHoldsAGunsGripAndLetsGoForAMeleeWeapon) {
 }
 
 TEST_F(PreviewHands, AGunCategoryFollowsTheShopAndNeedsAGunShownFirst) {
-    hands.SetCanUseIKS(true);
+    const auto gunCategory = [](bool shown) { KavrinShop::isRangedWeaponCategorySelectedEvent.Raise(shown); };
+    gunCategory(true);
     EXPECT_THAT(Hand(), IsNear(hanging)) << "no grip to reach for yet";
     CharacterInventory::shopWeaponEquippedEvent.Raise(gun);
-    hands.SetCanUseIKS(false);
+    gunCategory(false);
     EXPECT_THAT(Hand(), IsNear(hanging));
-    hands.SetCanUseIKS(true);
+    gunCategory(true);
     EXPECT_THAT(Hand(), IsNear(grip));
 
     preview.Hide();
     CharacterInventory::shopWeaponEquippedEvent.Raise(sword);
     EXPECT_TRUE(hands.useIkOnIdle) << "a hidden preview does not listen";
+}
+
+// Shown again after holding a gun, the preview asks the shop for its pose once more.
+TEST_F(PreviewHands, ShownAgainThePreviewTakesUpTheShopsPose) {
+    Animator& robot =
+        AddObject("ShopRobot")
+            .Add<Animator>(ControllerBuilder().Bool("RifleEquipped").Trigger("Rifle").State("Idle").Build());
+    AddObject("Shop", [&robot](Object& object) {
+        auto& shop = object.Add<KavrinShop>();
+        shop.shopUI.robotAnimator = robot;
+        shop.selectedCategory = KVShop::ShopItemMainCategory::RIFLE;
+    });
+    preview.Hide();
+    preview.Show();
+    EXPECT_FALSE(robot.GetBool("RifleEquipped")) << "no gun shown yet";
+    CharacterInventory::shopWeaponEquippedEvent.Raise(gun);
+    preview.Hide();
+    preview.Show();
+    EXPECT_TRUE(robot.GetBool("RifleEquipped"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "combat/weapons/meele_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "core/events/event_manager.h"
+#include "frontend/shop/in_game_inventory.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "frontend/shop/shop_item.h"
 #include "support/platform_test.h"
 #include "support/probe.h"
@@ -149,6 +151,28 @@ TEST_F(HeroInventory, LandingWithTheShopClosedBringsBackAHiddenWeapon) {
     inventory->weapons[2]->Show();
     CheckGrounded::onGroundedEvent.Raise(true);
     EXPECT_EQ(heard.size(), 1u) << "a weapon in sight is not announced again";
+}
+
+// The shop and the weapon screen reach the weapon set only through their events, and only while it is
+// enabled.
+TEST_F(HeroInventory, HearsTheShopAndTheWeaponScreenWhileEnabled) {
+    InGameInventory::equipWeaponByIDEvent.Raise("R0");
+    EXPECT_EQ(Current(), "R0");
+    KVShop::ShopItem pistol = Item("P0", true);
+    KavrinShop::equipWeaponByIDEvent.Raise(pistol);
+    EXPECT_EQ(Current(), "P0");
+    KavrinShop::disableWeaponsEvent.Raise();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Current(), "P0") << "hidden, still equipped";
+    InGameInventory::activateFistEvent.Raise();
+    EXPECT_EQ(Current(), "fists");
+
+    inventory->Disable();
+    heard.clear();
+    InGameInventory::equipWeaponByIDEvent.Raise("R0");
+    KavrinShop::equipWeaponByIDEvent.Raise(pistol);
+    EXPECT_EQ(Current(), "fists");
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

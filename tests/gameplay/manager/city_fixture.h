@@ -48,6 +48,8 @@ protected:
                  .prelude =
                      [options] {
                          StartServicesDirectly();
+                         // Spent the first run's coins: what a test pays counts from nothing.
+                         Settings::SetInt(keys::Coins, 0);
                          ServerGameData& record = MorvaneDataManager::Instance->_ServerGameData;
                          record.PlayerHealth = FullHealth;
                          record.Traffic_OnOFF = options.traffic;

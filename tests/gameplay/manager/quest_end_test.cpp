@@ -1,6 +1,7 @@
 // From the last kill to free roam, on the city's own advert dialogs.
 #include "core/settings/keys.h"
 #include "frontend/adverts/reward_screens_fixture.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "gameplay/quests/quest_data.h"
 
 namespace {
@@ -163,6 +164,29 @@ TEST_F(QuestEnd, TheRobotSkinIsOfferedFirstThenLirrasThenNone) {
         EXPECT_EQ(Settings::GetInt(robotWon ? keys::LirraSkinGiven : keys::RobotSkinGiven), 1);
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(QuestEnd, AWonSkinIsTheHerosAtOnceBoughtAndEquipped) {
+    AddObject("Shop", [](Object& object) {
+        auto& shop = object.Add<KVShop::KavrinShop>();
+        for (int category = 0; category < KVShop::CategoryCount; ++category) {
+            auto& row = shop.shopItems.emplace_back();
+            row.itemCategory = KVShop::CategoryAt(category);
+            row.items = {{.id = "X0"}, {.id = "X1"}};
+        }
+    });
+    const auto second = [](KVShop::ShopItemMainCategory category) -> KVShop::ShopItem& {
+        return KVShop::KavrinShop::Instance->GetShopItemsByCategory(category)->at(1);
+    };
+    for (const bool robot : {true, false}) {
+        Manager().isRobotSkin = robot;
+        Manager().NewSkinUnlocked();
+        const KVShop::ShopItem& won =
+            second(robot ? KVShop::ShopItemMainCategory::SKIN : KVShop::ShopItemMainCategory::VEHICLES);
+        EXPECT_TRUE(won.isBought && won.isEquipped) << robot;
+    }
+    EXPECT_EQ(Settings::GetInt(keys::IsBought(6, 1)), 1);
+    EXPECT_EQ(Settings::GetInt(keys::IsBought(7, 1)), 1);
 }
 
 // With no video to watch, the skin offer has two ways out; each leads on to the coins, once.

@@ -29,6 +29,8 @@ protected:
 TEST_F(PlaytestCommands, WhatIsSetBeforeTheFirstStepIsThereWhenTheSceneLoads) {
     EXPECT_EQ(Ask("state"), R"({"scene": "", "frame": 0, "timeScale": 1, "errors": 0, "objects": 0})"_json);
     EXPECT_EQ(Ask("get Coins"), R"({"value": null})"_json);
+    // A returning player's coins, which the first run's defaults leave alone.
+    Ask("set FirstTimeInitialize 1");
     Ask("set Coins 1200");
 
     const Json state = Ask("step 3");

@@ -68,7 +68,9 @@ void TornadoAbility::HardEndTornado() {
 
 void TornadoAbility::ActiveDeactiveButton(bool isT) {
     if (tornadoPower) tornadoPower->SetActive(isT);
-    if (actualPlayer) actualPlayer->SetEnabled(!isT);
+    for (const Ref<Model>& model : actualPlayer) {
+        if (model) model->SetEnabled(!isT);
+    }
     for (const Ref<Object>& button : buttonToTurnOn) {
         if (button) button->SetActive(isT);
     }

@@ -25,8 +25,8 @@ public:
     bool isDoingTornado = false;
     // The spinning tornado, shown in the hero's place.
     Ref<Object> tornadoPower;
-    // The hero's own look, switched off while the tornado stands in for it.
-    Ref<Model> actualPlayer;
+    // The hero's own look, its models, switched off while the tornado stands in for it.
+    std::vector<Ref<Model>> actualPlayer;
     bool tornadoInput = false;
     // Heads-up objects shown while the tornado spins, and those shown while it does not.
     std::vector<Ref<Object>> buttonToTurnOn;

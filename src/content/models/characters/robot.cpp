@@ -145,16 +145,31 @@ void AddBoot(ModelBuilder& m) {
     m.Disc(.05f, Light, 6).Pitch(90).At(ground).At(0, 0, .05f);
 }
 
-void SculptRobot(ModelBuilder& m) {
+// Everything but the arms and the jet pack: the three are drawn apart so that each has a material of its own.
+void SculptRobotBody(ModelBuilder& m) {
     m.UseSkeleton(humanoid::Bones(Heroic));
     m.Shadow(1, .9f);
     AddHead(m);
     AddTorso(m);
-    AddJetPack(m);
     AddTail(m);
-    m.Group(AddArm).Mirror();
     m.Group(AddLeg).Mirror();
     m.Group(AddBoot).Mirror();
+}
+
+void SculptRobotArms(ModelBuilder& m) {
+    m.UseSkeleton(humanoid::Bones(Heroic));
+    m.Group(AddArm).Mirror();
+}
+
+void SculptRobotJetPack(ModelBuilder& m) {
+    m.UseSkeleton(humanoid::Bones(Heroic));
+    AddJetPack(m);
+}
+
+void SculptRobot(ModelBuilder& m) {
+    SculptRobotBody(m);
+    AddJetPack(m);
+    m.Group(AddArm).Mirror();
 }
 
 // The jet trooper's pack: a broad frame across the back with two big thrusters, and from it the wings.
@@ -224,5 +239,11 @@ void SculptJetRobot(ModelBuilder& m) {
 }  // namespace
 
 ModelData models::Robot(const Livery& skin) { return Liveried<SculptRobot>(skin); }
+
+ModelData models::RobotBody(const Livery& skin) { return Liveried<SculptRobotBody>(skin); }
+
+ModelData models::RobotArms(const Livery& skin) { return Liveried<SculptRobotArms>(skin); }
+
+ModelData models::RobotJetPack(const Livery& skin) { return Liveried<SculptRobotJetPack>(skin); }
 
 ModelData models::JetRobot(const Livery& skin) { return Liveried<SculptJetRobot>(skin); }

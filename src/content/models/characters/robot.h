@@ -14,6 +14,11 @@ namespace models {
 
 // The mesh is shared, the material is new: see `Livery` for changing skin.
 ModelData Robot(const Livery& skin = liveries::Hero);
+// The same robot in three models for one skeleton, each to be worn with a material of its own: everything but
+// the arms and the jet pack, the arms, and the jet pack.
+ModelData RobotBody(const Livery& skin = liveries::Hero);
+ModelData RobotArms(const Livery& skin = liveries::Hero);
+ModelData RobotJetPack(const Livery& skin = liveries::Hero);
 // The same robot as a jet trooper: swept wings and two big thrusters on its back, a closed visor, calf jets.
 ModelData JetRobot(const Livery& skin = liveries::Hero);
 

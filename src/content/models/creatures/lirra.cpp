@@ -114,15 +114,29 @@ void AddLegs(ModelBuilder& m) {
            {.17f, .3f}, Hide);
 }
 
-void SculptLirra(ModelBuilder& m) {
+void SculptLirraBody(ModelBuilder& m) {
     m.UseSkeleton(quadruped::Bones(models::LirraBuild));
     m.Shadow(.8f, 1.6f);
     m.ShadeBelow(.25f);
     AddBody(m);
     AddHead(m);
+}
+
+void SculptLirraLegs(ModelBuilder& m) {
+    m.UseSkeleton(quadruped::Bones(models::LirraBuild));
+    m.ShadeBelow(.25f);
+    m.Group(AddLegs).Mirror();
+}
+
+void SculptLirra(ModelBuilder& m) {
+    SculptLirraBody(m);
     m.Group(AddLegs).Mirror();
 }
 
 }  // namespace
 
 ModelData models::Lirra(const Livery& skin) { return Liveried<SculptLirra>(skin); }
+
+ModelData models::LirraBody(const Livery& skin) { return Liveried<SculptLirraBody>(skin); }
+
+ModelData models::LirraLegs(const Livery& skin) { return Liveried<SculptLirraLegs>(skin); }

@@ -19,5 +19,9 @@ inline constexpr quadruped::Physique LirraBuild{.length = .95f,
 
 // The mesh is shared, the material is new: see `Livery` for changing skin.
 ModelData Lirra(const Livery& skin = liveries::Hero);
+// The same in two models for one skeleton, each to be worn with a material of its own: the body with the
+// head, and the four legs.
+ModelData LirraBody(const Livery& skin = liveries::Hero);
+ModelData LirraLegs(const Livery& skin = liveries::Hero);
 
 }  // namespace models

@@ -8,12 +8,12 @@ namespace {
 using namespace palette;
 namespace bones = quadruped::bones;
 
-constexpr Color Plate = Ink;
-constexpr Color Under = Charcoal;
-constexpr Color Seam = Teal;
-constexpr Color Claw = Orange;
-constexpr Paint Eyes = Glow(Cyan);
-constexpr Paint Core = Glow(Cyan, .6f);
+constexpr Paint Plate = livery::Main;
+constexpr Paint Under = livery::Second;
+constexpr Paint Seam = livery::Trim;
+constexpr Paint Claw = livery::Frame;
+constexpr Paint Eyes = livery::Light;
+constexpr Paint Core = Glow(livery::Light, .6f);
 
 void AddHead(ModelBuilder& m) {
     const Vec3 head = m.Bone(bones::Head);
@@ -103,4 +103,4 @@ void SculptPanther(ModelBuilder& m) {
 
 }  // namespace
 
-ModelData models::Panther() { return Built<SculptPanther>(); }
+ModelData models::Panther(const Livery& skin) { return Liveried<SculptPanther>(skin); }

@@ -3,7 +3,14 @@
 #pragma once
 
 #include "content/models/creatures/quadruped.h"
+#include "content/models/kit/paint.h"
+#include "content/palette.h"
 #include "platform/render/model_data.h"
+
+namespace liveries {
+inline constexpr Livery Panther{palette::Ink, palette::Charcoal, palette::Teal, palette::Orange,
+                                palette::Cyan};
+}
 
 namespace models {
 
@@ -16,7 +23,8 @@ inline constexpr quadruped::Physique PantherBuild{.length = 1.1f,
                                                   .neckLength = .3f,
                                                   .tailLength = .9f};
 
-ModelData Panther();
+// The mesh is shared, the material is new: see `Livery` for changing skin.
+ModelData Panther(const Livery& skin = liveries::Panther);
 
 // Its face at rest, in the model's space, for the phone's cameras.
 inline constexpr Vec3 PantherFace{0, .86f, .92f};

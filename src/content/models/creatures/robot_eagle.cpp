@@ -9,11 +9,11 @@ using namespace palette;
 using namespace facing;
 namespace bones = winged::bones;
 
-constexpr Color Plate = White;
-constexpr Color Feather = Teal;
-constexpr Color Tip = Orange;
-constexpr Color Joint = Slate;
-constexpr Paint Eyes = Glow(Cyan);
+constexpr Paint Plate = livery::Main;
+constexpr Paint Feather = livery::Second;
+constexpr Paint Tip = livery::Trim;
+constexpr Paint Joint = livery::Frame;
+constexpr Paint Eyes = livery::Light;
 // The flight feathers, from the body out: how far back each reaches, and how it sweeps.
 constexpr int Secondaries = 4, Primaries = 5;
 
@@ -107,4 +107,4 @@ void SculptEagle(ModelBuilder& m) {
 
 }  // namespace
 
-ModelData models::RobotEagle() { return Built<SculptEagle>(); }
+ModelData models::RobotEagle(const Livery& skin) { return Liveried<SculptEagle>(skin); }

@@ -4,14 +4,21 @@
 #pragma once
 
 #include "content/models/creatures/winged.h"
+#include "content/models/kit/paint.h"
+#include "content/palette.h"
 #include "platform/render/model_data.h"
+
+namespace liveries {
+inline constexpr Livery Eagle{palette::White, palette::Teal, palette::Orange, palette::Slate, palette::Cyan};
+}
 
 namespace models {
 
 inline constexpr winged::Physique EagleBuild{
     .span = 4, .length = 2.8f, .bodyHeight = 1.1f, .bodyLength = 1, .neckLength = .4f};
 
-ModelData RobotEagle();
+// The mesh is shared, the material is new: see `Livery` for changing skin.
+ModelData RobotEagle(const Livery& skin = liveries::Eagle);
 
 // Where its beak opens, in the model's space: the darts and the screech come from here.
 inline constexpr Vec3 EagleBeak{0, 1.3f, 1.25f};

@@ -20,6 +20,7 @@
 #include "content/scenes/city/form_rig.h"
 #include "content/screens/play/animal_controls.h"
 #include "content/screens/play/play_screens.h"
+#include "content/wardrobe/wardrobe.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "platform/animation/animator.h"
@@ -34,7 +35,8 @@ namespace {
 
 struct Beast {
     const char* name;
-    ModelData model;
+    // Its models, on the rig.
+    void (*addModels)(Object& rig);
     AnimalClips clips;
     const char* jumpState;
     // Metres a second at full stick, and a hundredth of its degrees a second of turn.
@@ -140,7 +142,7 @@ Object& AddControls(const FormRigParts& parts, const Beast& beast, BullControlle
 
 PlayersData BuildBeast(const FormRigParts& parts, const Beast& beast) {
     Object& rig = AddFormRig(beast.name);
-    rig.Add<Model>(beast.model);
+    beast.addModels(rig);
     rig.Add<Rigidbody>(1.f).SetConstraints(Freeze::Rotation);
     rig.Add<CapsuleCollider>(beast.girth, beast.length, Vec3(0, beast.girth, 0), CapsuleCollider::Along::Z)
         .SetFriction(0);
@@ -158,7 +160,7 @@ PlayersData BuildBeast(const FormRigParts& parts, const Beast& beast) {
 
 PlayersData BuildLirraRig(const FormRigParts& parts) {
     return BuildBeast(parts, {.name = "Lirra",
-                              .model = models::Lirra(),
+                              .addModels = wardrobe::AddSkinnedLirra,
                               .clips = creatures::LirraClips(),
                               .jumpState = controllers::LirraJump,
                               .speed = 11,
@@ -179,7 +181,7 @@ PlayersData BuildLirraRig(const FormRigParts& parts) {
 
 PlayersData BuildPantherRig(const FormRigParts& parts) {
     return BuildBeast(parts, {.name = "Panther",
-                              .model = models::Panther(),
+                              .addModels = wardrobe::AddSkinnedPanther,
                               .clips = creatures::PantherClips(),
                               .jumpState = controllers::SnakeJump,
                               .speed = creatures::PantherPace,
@@ -200,7 +202,7 @@ PlayersData BuildPantherRig(const FormRigParts& parts) {
 
 PlayersData BuildCrocodileRig(const FormRigParts& parts) {
     return BuildBeast(parts, {.name = "Crocodile",
-                              .model = models::Crocodile(),
+                              .addModels = wardrobe::AddSkinnedCrocodile,
                               .clips = creatures::CrocodileClips(),
                               .jumpState = controllers::LirraJump,
                               .speed = 5,
@@ -221,7 +223,7 @@ PlayersData BuildCrocodileRig(const FormRigParts& parts) {
 
 PlayersData BuildSnakeRig(const FormRigParts& parts) {
     return BuildBeast(parts, {.name = "Snake",
-                              .model = models::Snake(),
+                              .addModels = [](Object& rig) { rig.Add<Model>(models::Snake()); },
                               .clips = creatures::SnakeClips(),
                               .jumpState = controllers::SnakeJump,
                               .speed = 7,
@@ -242,7 +244,7 @@ PlayersData BuildSnakeRig(const FormRigParts& parts) {
 
 PlayersData BuildWolfRig(const FormRigParts& parts) {
     return BuildBeast(parts, {.name = "Wolf",
-                              .model = models::Wolf(),
+                              .addModels = [](Object& rig) { rig.Add<Model>(models::Wolf()); },
                               .clips = creatures::WolfClips(),
                               .jumpState = controllers::LirraJump,
                               .speed = creatures::WolfPace,

@@ -23,6 +23,7 @@
 #include "content/scenes/city/form_rig.h"
 #include "content/screens/play/car_controls.h"
 #include "content/screens/play/play_screens.h"
+#include "content/wardrobe/wardrobe.h"
 #include "core/layers.h"
 #include "core/tags.h"
 #include "platform/audio/audio_source.h"
@@ -234,7 +235,7 @@ Object& AddCarForm(const FormRigParts& parts, const CarPlan& plan, Object& rig, 
 
 PlayersData BuildCarRig(const FormRigParts& parts) {
     Object& rig = AddFormRig(HeroCar.name);
-    rig.Add<Model>(models::HeroCar());
+    wardrobe::AddSkinnedCar(rig);
     PlayersData record;
     AddCarForm(parts, HeroCar, rig, record);
     Object& eye = AddFormCamera("CarCamera");

@@ -2,8 +2,11 @@
 #include "content/city/city.h"
 #include "content/scenes/city/city_forms.h"
 #include "content/scenes/city/city_scene.h"
+#include "content/screens/economy/economy_screens.h"
 #include "content/screens/play/play_screens.h"
 #include "content/screens/rewards/reward_screens.h"
+#include "gameplay/hud/hud_panel_handler.h"
+#include "gameplay/manager/game_manager.h"
 
 namespace {
 
@@ -20,5 +23,8 @@ PlayScreens AddCityScreens(GameManager& manager, GameUI& map) {
                                           .mapCentre = {area.Center().x, MapDepth, area.Center().y},
                                           .forms = FanChoices()});
     AddRewardScreens();
+    // With the coin counter, so that they hide with the heads-up display.
+    AddCoinOffers(*manager.hudPanelHandler->Self().Parent());
+    AddAbilityLocks(screens);
     return screens;
 }

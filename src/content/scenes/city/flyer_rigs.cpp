@@ -18,6 +18,7 @@
 #include "content/palette.h"
 #include "content/scenes/city/form_rig.h"
 #include "content/screens/play/flyer_controls.h"
+#include "content/wardrobe/wardrobe.h"
 #include "core/layers.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
@@ -101,8 +102,8 @@ DroneMovement& AddDrive(Object& rig, const Flight& tuning, const char* engineSou
 
 // After the drive, which the wings' beat follows. The winged skeleton's clips, beating faster as the throttle
 // opens: a small bird's quicker than a dragon's.
-void AddWings(Object& rig, const ModelData& model, float beat) {
-    rig.Add<Model>(model);
+// On a rig that has its model.
+void AddWings(Object& rig, float beat) {
     auto& animator = rig.Add<Animator>(controllers::Dragon());
     animator.ApplyRootMotion = false;
     animator.IgnoreUnboundEvents();
@@ -172,7 +173,8 @@ PlayersData Record(const FormRigParts& parts, const char* name, Object& rig, Obj
 PlayersData BuildEagleRig(const FormRigParts& parts) {
     Object& rig = AddFormRig("Eagle");
     AddDrive(rig, EagleFlight, "wings_flapping");
-    AddWings(rig, models::RobotEagle(), 1.4f);
+    wardrobe::AddSkinnedEagle(rig);
+    AddWings(rig, 1.4f);
     rig.Add<CapsuleCollider>(.45f, 2.4f, Vec3(0, 1.1f, 0), CapsuleCollider::Along::Z);
     rig.Add<SphereCollider>(.4f, Vec3(0, .45f, 0));
     Launcher& beak = AddLauncher(rig, "Beak", models::EagleBeak, FeatherDart, 6, "feather_dart");
@@ -186,7 +188,8 @@ PlayersData BuildEagleRig(const FormRigParts& parts) {
 PlayersData BuildDragonRig(const FormRigParts& parts) {
     Object& rig = AddFormRig("Dragon");
     AddDrive(rig, DragonFlight, "dragon_wings");
-    AddWings(rig, models::HeroDragon(), 1);
+    rig.Add<Model>(models::HeroDragon());
+    AddWings(rig, 1);
     rig.Add<CapsuleCollider>(.9f, 5, Vec3(0, 1.5f, 0), CapsuleCollider::Along::Z);
     rig.Add<SphereCollider>(.7f, Vec3(0, .7f, 0));
     Launcher& mouth =

@@ -20,12 +20,14 @@
 #include "content/models/kit/model_builder.h"
 #include "content/models/weapons/weapons.h"
 #include "content/scenes/city/form_rig.h"
+#include "content/screens/play/gun_carousel.h"
 #include "content/screens/play/jet_robot_controls.h"
 #include "content/screens/play/play_screens.h"
 #include "core/audio/sound_manager.h"
 #include "core/layers.h"
 #include "core/motion/rotator.h"
 #include "core/tags.h"
+#include "frontend/carousels/gun_inventory.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_names.h"
@@ -41,6 +43,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/effects/line_renderer.h"
 #include "platform/render/model.h"
+#include "platform/ui/button.h"
 #include "platform/ui/widget.h"
 
 namespace {
@@ -326,6 +329,14 @@ void AddAmmoWindow(Object& rig, const JetRobotControls& controls, const std::vec
     controls.switchGun->OnPress.Bind(input, &ThirdPersonInput::NextWeapon);
 }
 
+// The carousel of its guns, on Guns. The kit holds up the gun chosen there.
+void AddGunChoice(const FormRigParts& parts, const JetRobotControls& controls, ThirdPersonInput& input) {
+    const GunCarousel carousel = AddGunCarousel(parts.manager);
+    const Ref<GunInventory> inventory = carousel.inventory;
+    carousel.equip->OnClick.Bind(input, [&input, inventory] { input.SetWeapon(inventory->CurrentIndex); });
+    controls.openGuns->OnClick.Bind(parts.manager, &GameManager::OpenInventory);
+}
+
 }  // namespace
 
 PlayersData BuildFlyingRobotRig(const FormRigParts& parts) {
@@ -391,6 +402,7 @@ PlayersData BuildFlyingRobotRig(const FormRigParts& parts) {
     AddTornado(rig, body, swap);
     BindButtons(controls, combat, swap);
     AddAmmoWindow(rig, controls, input.Guns, input);
+    AddGunChoice(parts, controls, input);
 
     PlayersData record{.PlayerName = "FlyingRobot",
                        .PlayerModel = rig,

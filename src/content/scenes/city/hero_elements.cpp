@@ -17,6 +17,7 @@
 #include "content/scenes/city/hero_kit.h"
 #include "core/events/event_manager.h"
 #include "core/layers.h"
+#include "frontend/wardrobe/face_prop_object.h"
 #include "platform/animation/bone_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -105,7 +106,10 @@ TornadoAbility& AddTornado(Object& rig) {
     tornado.tornadoPower =
         rig.AddHiddenChild("Tornado", effects::Tornado(TornadoDamage, TornadoBlowInterval));
     tornado.tornadoPower->SetLayer(layers::Zone);
-    tornado.actualPlayer = rig.Get<Model>();
+    // The robot's body, arms and jet pack, and whichever mask it wears.
+    tornado.actualPlayer = rig.GetAll<Model>();
+    for (const Ref<FacePropObject>& mask : rig.GetAllInTree<FacePropObject>(Search::All))
+        tornado.actualPlayer.push_back(mask->Get<Model>());
     rig.Add<TornadoUIUpdater>();
     return tornado;
 }

@@ -16,6 +16,7 @@
 #include "content/scenes/city/form_rig.h"
 #include "content/screens/play/hover_bike_controls.h"
 #include "content/screens/play/play_screens.h"
+#include "content/wardrobe/wardrobe.h"
 #include "core/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_names.h"
@@ -61,7 +62,8 @@ void TurbineGlow(Object& object) {
 Object& AddRider(Object& chassis) {
     const Vec3 seat = models::HoverBikeSaddle - Vec3(0, humanoid::HipHeight, 0);
     Object& rider = chassis.AddChild("Rider").SetLocalPosition(seat);
-    rider.Add<Model>(models::Robot());
+    // The robot rides in the skin that it wears.
+    wardrobe::AddSkinnedRobot(rider);
     rider.Add<Animator>(controllers::HoverBikeRider());
     return rider;
 }

@@ -24,7 +24,6 @@
 #include "combat/specials/elements/run_mizzile_attack.h"
 #include "combat/specials/elements/tornado_ability.h"
 #include "combat/specials/elements/weather_change_effect.h"
-#include "combat/weapons/character_inventory.h"
 #include "content/city/city_plan.h"
 #include "content/clips/hero/robot_controller.h"
 #include "content/effects/energy.h"
@@ -38,8 +37,10 @@
 #include "content/screens/play/play_screens.h"
 #include "content/screens/play/screens_away.h"
 #include "content/screens/theme/labels.h"
+#include "content/wardrobe/wardrobe.h"
 #include "core/layers.h"
 #include "core/tags.h"
+#include "frontend/wardrobe/mask_and_skin_updater.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_names.h"
 #include "platform/audio/audio_listener.h"
@@ -176,9 +177,9 @@ void AddHeadsUpButtons(Object& rig, const PlayScreens& screens) {
     buttons.ropeLayerMask = RopeHolds;
 }
 
-// The fighting kit's parts that the screens show or press: the weapon switch and the weapon's pictures,
-// the charges' gauges, and the button that ends the tornado form.
-// The attacks that take their own button out of play while they last: the ground fan's, where they start.
+// The fighting kit's parts that the screens show or press: the weapon's pictures, the charges' gauges, and
+// the button that ends the tornado form. The attacks that take their own button out of play while they last:
+// the ground fan's, where they start.
 void HandAttackButtons(Object& rig, const AttackFan& fan) {
     const auto image = [&](std::string_view button) { return fan.Find(button)->Self().Get<Image>(); };
     rig.Get<AttractionAttack>()->AttrectionEffect = image("AttractionAttackInput");
@@ -187,9 +188,6 @@ void HandAttackButtons(Object& rig, const AttackFan& fan) {
 }
 
 void HandFightingControls(Object& rig, RobotController& hub, const PlayScreens& screens) {
-    auto& inventory = *rig.Get<CharacterInventory>();
-    screens.weapons.previous->OnClick.Bind(inventory, &CharacterInventory::PreviousWeapon);
-    screens.weapons.next->OnClick.Bind(inventory, &CharacterInventory::NextWepon);
     auto& icons = rig.Add<InventoryGamePlayUIUpdater>();
     icons.combatSprite = screens.weapons.fists;
     icons.weaponIcon = {screens.weapons.icon, theme::IconOf(screens.robot.fire->Self())};
@@ -247,7 +245,9 @@ void AddCamera(Object& eye, Object& rig, RobotController& hub) {
 PlayersData BuildRobotRig(const FormRigParts& parts) {
     const PlayScreens& screens = parts.screens;
     Object& rig = AddFormRig("Robot");
-    rig.Add<Model>(models::Robot());
+    wardrobe::AddSkinnedRobot(rig);
+    // What the player wears, from the shop; it follows the shop while it is open.
+    wardrobe::AddFaceProps(*rig.Find(bones::Head), rig.Add<MaskAndSkinUpdater>());
     rig.Add<CapsuleCollider>(.4f, 1.9f, Vec3(0, .95f, 0)).SetFriction(0);
     Object& eye = AddFormCamera("RobotCamera");
     RobotController& hub = AddHub(rig, eye);

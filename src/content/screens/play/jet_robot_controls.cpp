@@ -21,6 +21,8 @@ constexpr Place SwitcherPlace{anchor::TopRight, {-112, -192}, {64, 64}};
 // The robot's weapon switch stands here; the jet robot has one button for its guns, and the window beside it.
 constexpr Place SwitchGunPlace{anchor::TopLeft, {72, -354}, {64, 64}};
 constexpr Place WindowPlace{anchor::TopLeft, {236, -354}, {216, 84}};
+// Beside the ammunition window, clear of the stick.
+constexpr Place OpenGunsPlace{anchor::TopLeft, {476, -364}, {64, 64}};
 
 struct Attack {
     const char* button;
@@ -126,7 +128,9 @@ JetRobotControls AddJetRobotControls(Object& parent, Object& formSwitcher) {
         AddActionButton(root, "Kick", {"sports_martial_arts", "Kick", Kind::Gold, "K"}, KickPlace);
     controls.kick->Self().Hide();
     controls.switchGun =
-        AddActionButton(root, "SwitchGun", {"swap_horiz", "Guns", Kind::Secondary, "Q"}, SwitchGunPlace);
+        AddActionButton(root, "SwitchGun", {"swap_horiz", "Switch", Kind::Secondary, "Q"}, SwitchGunPlace);
+    controls.openGuns =
+        AddRoundButton(root, "OpenInventory", {"inventory_2", "Guns", Kind::Secondary, "I"}, OpenGunsPlace);
     controls.attacksFan = AddFan(root, formSwitcher, controls);
     AddAmmoWindow(root, controls);
     return controls;

@@ -1,7 +1,8 @@
 // The jet robot's own touch controls: the stick and the look pad; under the right thumb the rifle, jump,
 // melee and sprint, with the kick that shows only near something kickable; the attacks' fan on R, which holds
 // the moves that cost energy and the cinematic attacks; the switch of the kit's guns on Q, and the ammunition
-// window with its own trigger, which shows while a gun is up. One object, the form's `PlayerControles`.
+// window with its own trigger, which shows while a gun is up; under the switch, Guns opens the carousel of
+// guns. One object, the form's `PlayerControles`.
 #pragma once
 
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/base/ref.h"
 
 class Object;
+class Button;
 class Text;
 class TouchButton;
 class TouchPad;
@@ -18,6 +20,7 @@ struct JetRobotControls {
     Ref<Object> root;
     Ref<TouchPad> lookPad;
     Ref<TouchButton> jump, rifle, melee, sprint, kick, switchGun;
+    Ref<Button> openGuns;
     // The fan of attacks, by the combat controller's operation each calls; the tornado's two buttons.
     Ref<Object> attacksFan;
     std::vector<Ref<TouchButton>> attacks;

@@ -1,9 +1,9 @@
-// The hero's weapon switch, over the stick: the previous weapon on Z, the next on X, and between them the
-// picture of the one in hand, or of the fists. The scene binds the two buttons to the inventory, and gives
-// the picture to the weapon icons' updater with the fire button's.
+// The hero's weapon in hand, over the stick: its picture, or the fists', is the button that opens the weapon
+// screen (on X), where the player picks among what they own. The picture carries the weapon screen's
+// `InGameInventoryImage`; the scene gives it to the weapon icons' updater with the fire button's too.
 //
 //     const WeaponSwitch weapons = AddWeaponSwitch(robotControls);
-//     weapons.next->OnClick.Bind(inventory, &CharacterInventory::NextWepon);
+//     icons.weaponIcon = {weapons.icon};
 #pragma once
 
 #include "platform/base/ref.h"
@@ -15,7 +15,7 @@ class Object;
 
 struct WeaponSwitch {
     Ref<Object> root;
-    Ref<Button> previous, next;
+    Ref<Button> open;
     Ref<Image> icon;
     // What the icons show while the hero fights with bare fists.
     Sprite fists;

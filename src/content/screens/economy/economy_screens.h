@@ -1,0 +1,19 @@
+// The open world's coins and XP for adverts, and the padlocks over the heads-up buttons. The city's screens
+// add both once, after the play screens:
+//
+//     AddCoinOffers(hud);
+//     AddAbilityLocks(screens);
+#pragma once
+
+class Object;
+class PoweLockManager;
+class RewardManager;
+struct PlayScreens;
+
+// The coin and star buttons of the heads-up display, under `hud`, their two offers, the box for no video and
+// the reward's words.
+RewardManager& AddCoinOffers(Object& hud);
+
+// Twenty-five padlocks, by index: the first twelve over the special attacks, the rest over the forms' fan and
+// then the attacks that work in flight. None shows unless the remote record asks.
+PoweLockManager& AddAbilityLocks(const PlayScreens& screens);

@@ -310,7 +310,8 @@ void BuildShop(Object& shopObject) {
     shop.Anim1 = showroom.stageAnimator;
     if (showroom.stage) ui.othershopRelatedObjects.push_back(showroom.stage);
 
-    Object& screen = AddCanvas(shopObject, "ShopScreen", Tier::Screen);
+    // Over the screens of the menu and of the city, and their dialogs, which it stands in for while open.
+    Object& screen = AddCanvas(shopObject, "ShopScreen", Tier::Dialog);
     screen.Add<MainScroll>();
     // In the city the play's own controls go while the shop shows, so that only the preview is between the
     // panels; the rest of the play's screens the city puts away itself.

@@ -79,10 +79,11 @@ protected:
 
     static void ExpectOneOfEachService() {
         EXPECT_THAT((CountsOf<FbAnalytics, AdsManagerWrapper, InternetChecker, GlobalGameManager,
-                              soundAndCaptionHandler, MorvaneDataManager, GlobalTimer>()),
+                              soundAndCaptionHandler, MorvaneDataManager, GlobalTimer, KavrinShop>()),
                     testing::Each(1));
         EXPECT_TRUE(FbAnalytics::Instance().firebaseInitialized);
         EXPECT_TRUE(AdsManagerWrapper::Instance->InitSucceded);
+        EXPECT_TRUE(KavrinShop::Instance && KavrinShop::Instance->Self().IsActive()) << "the shop is up";
     }
 };
 

@@ -188,3 +188,23 @@ std::vector<Ref<Weapon>> AddArsenal(Object& rightHand) {
             if (shopId == id) slots.push_back(weapon);
     return slots;
 }
+
+namespace arsenal {
+
+std::vector<Stats> AllStats() {
+    std::vector<Stats> all;
+    for (const BladeRow& row : Blades) all.push_back({row.shopId, row.damage, 0, 0, 0, row.knockBack});
+    for (const GunRow& row : Guns)
+        all.push_back({row.shopId, row.damage * row.bullets, 1 / row.fireRate, row.range, row.magazine, 0});
+    return all;
+}
+
+ModelData ModelOf(std::string_view shopId) {
+    for (const BladeRow& row : Blades)
+        if (shopId == row.shopId) return row.model().model;
+    for (const GunRow& row : Guns)
+        if (shopId == row.shopId) return row.model().model;
+    return {};
+}
+
+}  // namespace arsenal

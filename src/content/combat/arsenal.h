@@ -6,9 +6,11 @@
 //     inventory.weapons = AddArsenal(*rig.Find(bones::RightHand));
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "combat/weapons/weapon.h"
+#include "platform/render/model_data.h"
 #include "platform/scene/object.h"
 
 namespace arsenal {
@@ -23,6 +25,20 @@ inline constexpr const char* SlotOrder[] = {"P0", "SMG0", "SG0",  "R0",  "ML0", 
 
 // Of a gun's shots, against the city's other sounds.
 inline constexpr float GunVolume = .8f;
+
+// What the shop tells of a weapon, from the same table that arms the hero. A blade's rate, range and
+// magazine are 0, and a gun's knock-back.
+struct Stats {
+    const char* shopId;
+    float damage;  // of a whole shot: every pellet, or a blow
+    float shotsPerSecond;
+    float range;
+    float magazine;
+    float knockBack;
+};
+std::vector<Stats> AllStats();
+// The weapon's model, for a picture of it; an empty one for an id that no weapon has.
+ModelData ModelOf(std::string_view shopId);
 
 }  // namespace arsenal
 

@@ -4,6 +4,7 @@
 #include "content/services/adverts.h"
 #include "content/services/remote_defaults.h"
 #include "content/services/sound.h"
+#include "content/shop/shop_object.h"
 #include "core/analytics/fb_analytics.h"
 #include "core/flow/global_game_manager.h"
 #include "core/launch/direct_start.h"
@@ -43,7 +44,7 @@ void AddFirstServices() {
 
 WaitingServices AddWaitingServices() {
     return {AddHiddenObject("RemoteRecord", BuildRemoteRecord),
-            AddHiddenObject("GlobalTimer", BuildTimerOverlay)};
+            AddHiddenObject("GlobalTimer", BuildTimerOverlay), AddHiddenObject("Shop", BuildShop)};
 }
 
 void StartServicesDirectly() {
@@ -51,5 +52,6 @@ void StartServicesDirectly() {
     const WaitingServices waiting = AddWaitingServices();
     waiting.remoteRecord.Show();
     waiting.timer.Show();
+    waiting.shop.Show();
     AddObject("DirectStart").Add<DirectStart>();
 }

@@ -10,6 +10,7 @@ void AddFirstServices();
 struct WaitingServices {
     Object& remoteRecord;
     Object& timer;
+    Object& shop;
 };
 WaitingServices AddWaitingServices();
 

@@ -18,6 +18,7 @@ void BuildConsentScene() {
     const WaitingServices waiting = AddWaitingServices();
     consent.FireBaseData = waiting.remoteRecord;
     consent.GlobalTimerCanves = waiting.timer;
+    consent.ShopKv = waiting.shop;
 
     AddTitleStage(TitleShot::Consent);
     AddObject("TitleMusic", BuildTitleMusic);
@@ -32,6 +33,7 @@ void BuildSplashScene() {
     const WaitingServices waiting = AddWaitingServices();
     splash.serdata = waiting.remoteRecord;
     splash.globaltimer = waiting.timer;
+    splash.shop = waiting.shop;
 
     AddTitleStage(TitleShot::Splash);
     AddObject("TitleMusic", BuildTitleMusic);

@@ -3,6 +3,7 @@
 #include "content/screens/theme/confetti.h"
 #include "content/screens/theme/entrance.h"
 #include "content/screens/theme/sunburst.h"
+#include "frontend/shop/open_shop_button.h"
 #include "gameplay/components/deactive_delay_cash.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/quests/quest_up_manager.h"
@@ -136,11 +137,10 @@ void AddQuestWindow(Object& dialogs, GameManager& manager) {
     manager.QuestWindow = window.root;
 }
 
-// The shop opens with a later update; until then its button says so.
+// Opens the shop over the paused city.
 void AddShopButton(Object& status, GameManager& manager) {
-    Object& soon = AddToast(status, "ShopSoon", "storefront", "The shop opens soon.", NoticeSeconds);
     Button& shop = AddRoundButton(status, "ShopBtn", {.icon = "storefront", .key = "B"}, ShopPlace);
-    shop.OnClick.Bind(soon, &Object::Show);
+    shop.Self().Add<OpenShopButton>();
     manager.ShopBtn = shop.Self();
 }
 

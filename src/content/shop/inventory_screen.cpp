@@ -59,7 +59,8 @@ constexpr Vec2 ItemSize{200, 112};
 constexpr float ItemsHeight = ItemSize.y + 8;
 constexpr Color FistsTint = palette::Silver;
 
-// Side on, as the heads-up display shows the weapon in hand.
+// Side on, as the heads-up display shows the weapon in hand. Drawn once `owner` is shown: the slots borrow
+// the items' pictures, so theirs is the screen's part that is always shown with it.
 Sprite PictureOf(Object& owner, models::HeldModel (*model)()) {
     const PortraitOptions side{.size = {256, 128}, .yaw = 90, .elevation = 8};
     const ModelData data = model().model;
@@ -120,7 +121,8 @@ KVShop::MainToggleItem& AddFamily(Object& tabs, Object& items, const Family& fam
         Toggle& item =
             AddPictureToggle(row, std::string(family.name) + std::to_string(place), ItemSize, group);
         item.Self().Hide();
-        AddIcon(item.Self(), PictureOf(item.Self(), family.models[place]), {.size = {180, 90}});
+        item.Self().Add<KVShop::ToggleItem>().ItemImage =
+            AddIcon(item.Self(), PictureOf(items, family.models[place]), {.size = {180, 90}});
         main.subCategoryTogglesList.emplace_back(item);
     }
     return main;

@@ -88,9 +88,23 @@ void InGameInventory::InitInv() {
     // Each slot starts on the picture of the item that its category wears, as stored.
     for (const InventoryEquipedWeapon& entry : InventoryEquipedWeaponsList) {
         const Ref<WeaponSlot> slot = m_InventoryUI.GetSlotByCategory(entry.weaponCategory);
-        if (slot && slot->weaponImage && entry.weapon && entry.weapon->itemSprite)
-            slot->weaponImage->SetSprite(entry.weapon->itemSprite);
+        if (!slot || !slot->weaponImage || !entry.weapon) continue;
+        if (const Sprite picture = PictureOf(entry.weaponCategory, *entry.weapon))
+            slot->weaponImage->SetSprite(picture);
     }
+}
+
+// The catalogue's picture, or else the one on the item's toggle.
+Sprite InGameInventory::PictureOf(ShopItemMainCategory category, const ShopItem& item) const {
+    if (item.itemSprite) return item.itemSprite;
+    const auto& toggles = m_InventoryUI.mainToggleItemsList;
+    const size_t place = static_cast<size_t>(KVShop::ValueOf(category));
+    const std::optional<int> at = PlaceInId(item.id);
+    if (place >= toggles.size() || !toggles[place] || !at) return {};
+    const auto& items = toggles[place]->subCategoryTogglesList;
+    if (*at >= static_cast<int>(items.size()) || !items[static_cast<size_t>(*at)]) return {};
+    const Ref<KVShop::ToggleItem> card = items[static_cast<size_t>(*at)]->Get<KVShop::ToggleItem>();
+    return card && card->ItemImage ? card->ItemImage->GetSprite() : Sprite();
 }
 
 // The shop's root goes back as it was found when the screen closes: the hero's landing reads it to know

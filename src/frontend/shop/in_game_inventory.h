@@ -100,6 +100,7 @@ private:
     void OnDisable() override;
 
     void ShowOwnedCategory();
+    Sprite PictureOf(KVShop::ShopItemMainCategory category, const KVShop::ShopItem& item) const;
 
     bool isOpen = false;
     bool shopRootWasShown = false;

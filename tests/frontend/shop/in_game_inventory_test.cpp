@@ -122,6 +122,8 @@ TEST_F(WeaponScreen, OpensOnWhatIsOwnedWithTheWornItemChosen) {
     EXPECT_TRUE(ToggleOf("PistolSlot").IsInteractable());
     EXPECT_FALSE(ToggleOf("SMGSlot").IsInteractable());
     EXPECT_TRUE(ToggleOf("FistsSlot").IsInteractable());
+    EXPECT_EQ(SlotPicture("PistolSlot"), Part("Pistol1").Get<KVShop::ToggleItem>()->ItemImage->GetSprite())
+        << "the slot starts on the pistol worn";
 
     // The id's digit is the place of the toggle that comes on.
     Click("PistolTab");

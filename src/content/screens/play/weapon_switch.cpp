@@ -10,7 +10,7 @@ using namespace theme;
 namespace {
 
 // Over the stick, beside the quests' button and its pointer, where the left thumb reaches it on the way.
-constexpr Place SwitchPlace{anchor::BottomLeft, {112, 296}, {88, 88}};
+constexpr Place SwitchPlace{anchor::BottomLeft, {112, 330}, {88, 88}};
 constexpr float PictureInk = 0.8f;
 constexpr Color PictureTint = palette::Slate;
 

@@ -38,11 +38,14 @@ protected:
 
     void Reach(const std::string& scene) { SecondsUntil(scene); }
 
-    // An interstitial may come first; it is closed as soon as it lets itself be.
+    // An interstitial, or the week of daily rewards, may come first; each is closed as soon as it lets itself
+    // be.
     void TapPast(const std::string& name) {
         ASSERT_TRUE(WaitUntil(
             [&] {
-                if (Touchable("CloseAdvert")) Tap("CloseAdvert");
+                for (const char* close : {"CloseAdvert", "DailyReward/Panel/Header/Close"}) {
+                    if (Touchable(close)) Tap(close);
+                }
                 return Touchable(name).has_value();
             },
             30s))

@@ -192,7 +192,13 @@ TEST_F(OpenWorld, ThePauseLeadsHomeToTheMenu) {
     Play();
     Tap("Pause");
     Tap("Home");
-    ASSERT_TRUE(WaitUntil([&] { return Touchable("Play").has_value(); }, 10s));
+    // The week of daily rewards may greet the player first.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (Touchable("DailyReward/Panel/Header/Close")) Tap("DailyReward/Panel/Header/Close");
+            return Touchable("Play").has_value();
+        },
+        10s));
 }
 
 TEST_F(OpenWorld, TwoRunsWithOneSeedAgreeWhetherDrawnAndHeardOrNot) {

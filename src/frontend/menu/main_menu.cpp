@@ -7,6 +7,7 @@
 #include "core/remote/morvane_data_manager.h"
 #include "core/settings/keys.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
+#include "frontend/economy/reward_manager.h"
 #include "frontend/shop/kavrin_shop.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -49,11 +50,12 @@ void MainMenu::OnCreate() {
 
 void MainMenu::OnEnable() {
     // Coins and XP that the shop or the carousels pay are shown by their own calls to `UpdateEconomy`.
+    RewardManager::CoinsXpUpadateEvent.Add(*this, &MainMenu::UpdateEconomy);
     if (KavrinShop::Instance) KavrinShop::Instance->ShopBack();
     Switch(Modeselection_sm, !SecretModeUnlocked());
 }
 
-void MainMenu::OnDisable() {}
+void MainMenu::OnDisable() { RewardManager::CoinsXpUpadateEvent.Remove(*this, &MainMenu::UpdateEconomy); }
 
 void MainMenu::OnStart() {
     if (AdsManagerWrapper* adverts = Adverts()) {

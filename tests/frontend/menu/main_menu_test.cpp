@@ -24,7 +24,11 @@ protected:
                                      "MSRewardqty": 3})";
         Launch({.remoteConfig = record, .adverts = adverts, .scene = "MainMenu"});
         Wait(1s);
+        // The week of daily rewards greets a player who may claim today.
+        if (Touchable(DailyClose)) Tap(DailyClose);
     }
+
+    static constexpr const char* DailyClose = "DailyReward/Panel/Header/Close";
 
     static MainMenu& Menu() { return *MainMenu::Instance; }
 

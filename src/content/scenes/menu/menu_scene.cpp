@@ -9,6 +9,7 @@
 #include "content/screens/theme.h"
 #include "content/services/sound.h"
 #include "frontend/menu/main_menu.h"
+#include "frontend/shop/handle_main_menu_events_on_shop_opened.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
@@ -31,11 +32,11 @@ void BuildModeSelectionCamera(Object& object) {
     object.Hide();
 }
 
-// The window that `add` puts on the canvas, if it puts one.
-Ref<Object> Added(Object& canvas, void (*add)(Object&)) {
-    const int before = canvas.ChildCount();
-    add(canvas);
-    return canvas.ChildCount() > before ? canvas.Child(canvas.ChildCount() - 1) : Ref<Object>();
+// The canvas's children from `first` on.
+std::vector<Ref<Object>> ChildrenFrom(const Object& canvas, int first) {
+    std::vector<Ref<Object>> children;
+    for (int i = first; i < canvas.ChildCount(); ++i) children.push_back(canvas.Child(i));
+    return children;
 }
 
 }  // namespace
@@ -49,26 +50,28 @@ void BuildMenuScene() {
     Object& canvas = AddCanvas("Menu", Tier::Screen);
     auto& menu = canvas.Add<MainMenu>();
     menu.MainMenuCamera = stage->Find("Camera");
+    // Off while the shop shows the hero; back from the shop brings it, and the game's time, back.
+    canvas.Add<HandleMainMenuEventsOnShopOpened>().camToDisable = menu.MainMenuCamera->Get<Camera>();
     menu.ModeSelectionCamera = AddObject("ModeSelectionCamera", BuildModeSelectionCamera);
     menu.SoundPlayer = canvas.Add<AudioSource>();
     menu.ClickSound = "click";
 
-    MenuWindows windows;
+    // The neighbours' windows: the showrooms and the week of daily rewards, with what they bring along.
+    const int firstWindow = canvas.ChildCount();
     const Carousels carousels = AddCarousels(canvas, menu);
-    windows.vehicles = carousels.vehicles;
-    windows.animals = carousels.animals;
-    windows.robots = carousels.robots;
-    windows.dailyReward = Added(canvas, AddDailyRewardPanel);
+    AddDailyRewardPanel(canvas);
+    const std::vector<Ref<Object>> windows = ChildrenFrom(canvas, firstWindow);
 
-    AddMenuWindow(canvas, menu, windows);
+    AddMenuWindow(canvas, menu,
+                  {.dailyReward = canvas.Find("DailyReward"),
+                   .vehicles = carousels.vehicles,
+                   .animals = carousels.animals,
+                   .robots = carousels.robots});
     AddModeSelection(canvas, menu);
     AddTopBar(canvas, menu);
     AddMenuDialogs(canvas, menu);
-    // The windows come over the menu's buttons.
-    for (const Ref<Object>& window :
-         {windows.vehicles, windows.animals, windows.robots, windows.dailyReward}) {
-        if (window) window->SetSiblingIndex(canvas.ChildCount() - 1);
-    }
+    // The windows come over the menu's buttons, in the order that they were made.
+    for (const Ref<Object>& window : windows) window->SetSiblingIndex(canvas.ChildCount() - 1);
 
     Object& loader = AddLoader(canvas, "Loading_Menu");
     menu.Loading = loader;

@@ -297,7 +297,9 @@ Template PictureOf(ShopItemMainCategory category, const ShopItem& item, int plac
             subject.Add<Model>(models::Robot());
             Ref<Object> head = subject.Find(bones::Head);
             if (!head) return;
+            // A sitter for the picture, which must not pass for the hero's updater and follow the shop.
             auto& updater = subject.Add<MaskAndSkinUpdater>();
+            updater.isShopUpdater = true;
             wardrobe::AddFaceProps(*head, updater);
             for (const Ref<FacePropObject>& prop : updater.faceProps)
                 if (prop && prop->shopID == id) prop->Self().Show();

@@ -1,8 +1,12 @@
-// On the shop's list: the first time the shop shows after a start of the game, the robot's first skin is
-// picked and equipped, so the hero never stands in a blank look.
+// On the shop's list: the first time the shop shows after a start of the game, the robot's skin is picked
+// and equipped (the one it wears, else its first), so the hero never stands in a blank look.
 #pragma once
 
 #include "platform/scene/component.h"
+
+namespace KVShop {
+class KavrinShop;
+}
 
 class MainScroll : public Component {
 public:
@@ -14,4 +18,6 @@ public:
 
 private:
     void OnEnable() override;
+
+    static int WornRobotSkin(KVShop::KavrinShop& shop);
 };

@@ -123,6 +123,18 @@ void MainScroll::DefaultSelectRobot() {
         }
     }
     shop->MainToggleClicked(ShopItemMainCategory::SKIN, true);
-    shop->SubCategoryToggleClicked(0, true);
+    shop->SubCategoryToggleClicked(WornRobotSkin(*shop), true);
     shop->ShopButtonClicked(KVShop::ShopButtonType::EQUIP);
+}
+
+// The skin that the robot wears: the last that is equipped, as the worn look reads it, else the first. The
+// first skin every time would take a bought skin off the robot at every start of the game.
+int MainScroll::WornRobotSkin(KavrinShop& shop) {
+    int worn = 0;
+    if (const std::vector<KVShop::ShopItem>* skins =
+            shop.GetShopItemsByCategory(ShopItemMainCategory::SKIN)) {
+        for (size_t place = 0; place < skins->size(); ++place)
+            if ((*skins)[place].isEquipped) worn = static_cast<int>(place);
+    }
+    return worn;
 }

@@ -137,8 +137,9 @@ TEST_F(ShopSelection, ThePreviewMovesInRealTimeWhileTheGameIsStopped) {
     EXPECT_NEAR(upgrade.upgradeImageFill->FillAmount(), 0.7f, 1e-3);
 }
 
-// The pick once waited in game time, which the shop had stopped, so it never came.
-TEST_F(ShopSelection, TheFirstOpeningAfterAStartPicksAndWearsTheRobotsFirstSkinInRealTime) {
+// The pick once waited in game time, which the shop had stopped, so it never came; and it put the first skin
+// on the robot at every start, taking off the one that the player had bought.
+TEST_F(ShopSelection, TheFirstOpeningAfterAStartPicksTheRobotsWornSkinInRealTime) {
     AddObject("Clock").Add<UpdateGameplayEventOnShopEnabled>();
     Object& hint = AddObject("ScrollHint");
     auto& hintAnimator =
@@ -155,9 +156,10 @@ TEST_F(ShopSelection, TheFirstOpeningAfterAStartPicksAndWearsTheRobotsFirstSkinI
     list.Show();
     Wait(0.2s);
     EXPECT_EQ(shop->GetSelectedCategory(), Cat::SKIN);
-    EXPECT_TRUE(Item(Cat::SKIN, 0).isEquipped);
-    EXPECT_FALSE(Item(Cat::SKIN, 2).isEquipped);
-    EXPECT_EQ(Stored(keys::IsEquipped(6, 0)), 1);
+    EXPECT_EQ(shop->selectedItem, &Item(Cat::SKIN, 2));
+    EXPECT_FALSE(Item(Cat::SKIN, 0).isEquipped);
+    EXPECT_TRUE(Item(Cat::SKIN, 2).isEquipped);
+    EXPECT_EQ(Stored(keys::IsEquipped(6, 2)), 1);
     EXPECT_EQ(Stored(keys::DefaultPlayerChosen), 1);
     EXPECT_TRUE(hintAnimator.IsEnabled());
     Wait(2s);
@@ -169,6 +171,15 @@ TEST_F(ShopSelection, TheFirstOpeningAfterAStartPicksAndWearsTheRobotsFirstSkinI
     list.Show();
     Wait(0.2s);
     EXPECT_EQ(shop->GetSelectedCategory(), Cat::PISTOL);
+
+    // With no skin worn, the first goes on.
+    Item(Cat::SKIN, 2).isEquipped = false;
+    Settings::Delete(keys::DefaultPlayerChosen);
+    list.Hide();
+    list.Show();
+    Wait(0.2s);
+    EXPECT_TRUE(Item(Cat::SKIN, 0).isEquipped);
+    EXPECT_EQ(Stored(keys::IsEquipped(6, 0)), 1);
 }
 
 }  // namespace

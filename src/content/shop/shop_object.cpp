@@ -37,7 +37,7 @@ constexpr float DetailsWidth = 404;
 constexpr Vec2 CardSize{124, 148};
 constexpr float StripHeight = CardSize.y + 2 * Gap;
 constexpr float DetailsWide = DetailsWidth - 2 * Inset;
-constexpr float BarLine = 34;
+constexpr float BarLine = 30;
 // Bars enough for the longest list of upgrades: a gun's.
 constexpr int BarCount = 4;
 // Of real time.
@@ -45,6 +45,8 @@ constexpr float PurchaseSeconds = 3;
 constexpr float HintSeconds = 2;
 // A press of a scroll button moves the category list by a quarter of its length.
 constexpr float ScrollStep = .25f;
+// The height of the scroll buttons' row, where it stands, and a gap.
+constexpr float ScrollFoot = Gap / 2 + TouchSize + 8 + Gap / 2;
 
 // The arrow at the foot of the category list nods one way or the other.
 AnimatorControllerPtr ScrollHint() {
@@ -134,7 +136,8 @@ void AddCategories(Object& screen, Object& strip, KavrinShop& shop) {
     Object& column = AddPanel(screen, "Categories");
     Widget::Of(column).Dock(anchor::Left, ColumnWidth, {Inset, Inset, 0, TopBand + Gap});
     ScrollView& list = AddList(column, "mainScrollRect");
-    Widget::Of(list.Self()).Stretch({Gap, TouchSize / 2 + Gap, Gap, Gap});
+    // Above the row of scroll buttons at its foot, so that no tab goes under them.
+    Widget::Of(list.Self()).Stretch({Gap, ScrollFoot, Gap, Gap});
     shop.mainScrollRect = list;
 
     for (int value = 0; value < CategoryCount; ++value) {
@@ -319,12 +322,17 @@ void BuildShop(Object& shopObject) {
     playAside.WhenEnable.Bind(playAside, [] { ShowPlayControls(false); });
     playAside.WhenDisable.Bind(playAside, [] { ShowPlayControls(true); });
     ui.shopUIParent = screen;
-    AddTopBand(screen, shop);
-    Object& strip = AddItemStrip(screen);
-    AddCategories(screen, strip, shop);
-    AddDetails(screen, shop);
-    AddPurchaseNews(screen, shop);
-    AddMoreAdverts(screen, shop);
+    // The shop's own panels go on and off with it; the weapon screen of play shares the root without them.
+    Object& panels = AddPlaced(screen, "Panels", {});
+    Widget::Of(panels).CoverCanvas();
+    ui.othershopRelatedObjects.push_back(panels);
+    AddTopBand(panels, shop);
+    Object& strip = AddItemStrip(panels);
+    AddCategories(panels, strip, shop);
+    AddDetails(panels, shop);
+    AddPurchaseNews(panels, shop);
+    AddMoreAdverts(panels, shop);
+    panels.Hide();
     screen.Hide();
 
     auto& inventory = shopObject.Add<InGameInventory>();

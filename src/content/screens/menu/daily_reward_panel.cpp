@@ -25,6 +25,7 @@ namespace {
 constexpr float PanelWidth = 1120;
 constexpr Vec2 CardSize{136, 206};
 constexpr float PictureSize = 84;
+constexpr float BadgeClearance = 48;
 constexpr float TickSize = 56;
 constexpr float PopupPictureSize = 150;
 constexpr float PopupSeconds = 0.25f;
@@ -109,6 +110,8 @@ void AddPopup(Object& canvas, DailyRewardPrizes& prizes) {
 
 void AddDailyRewardPanel(Object& canvas) {
     const Dialog panel = AddDialog(canvas, "DailyReward", "calendar_month", "Daily reward", PanelWidth);
+    // Low enough that the secret mode's badge, at the top right of every screen, keeps clear of its close.
+    Widget::Of(*panel.header.Parent()).SetOffset({0, -BadgeClearance});
     auto& week = panel.root.Add<DailyRewards>();
     week.Canvas = panel.root;
     week.Prizes = Prizes(panel.root);

@@ -38,37 +38,6 @@ protected:
 
     void Reach(const std::string& scene) { SecondsUntil(scene); }
 
-    // An interstitial, or the week of daily rewards, may come first; each is closed as soon as it lets itself
-    // be.
-    void TapPast(const std::string& name) {
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                for (const char* close : {"CloseAdvert", "DailyReward/Panel/Header/Close"}) {
-                    if (Touchable(close)) Tap(close);
-                }
-                return Touchable(name).has_value();
-            },
-            30s))
-            << name;
-        Tap(name);
-    }
-
-    // Play, the hero's shop, the open world's card and Next.
-    void PlayTheOpenWorld() {
-        TapPast("Play");
-        if (KavrinShop::Instance && KavrinShop::Instance->shopUI.continueButton) {
-            TapPast(KavrinShop::Instance->shopUI.continueButton->Self().Name());
-        }
-        TapPast("OpenWorld");
-        TapPast("NextButton");
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                if (Touchable("CloseAdvert")) Tap("CloseAdvert");
-                return Scenes::CurrentName() == "GamePlayMain";
-            },
-            30s));
-    }
-
     Options WithRecord(const std::string& json) {
         const auto file = dataFolder.Path() / "record.json";
         std::ofstream(file) << json;

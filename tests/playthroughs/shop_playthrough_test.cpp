@@ -28,21 +28,6 @@ constexpr Purchase MidnightSkin{ShopItemMainCategory::SKIN, 1, 0};
 
 class ShopPlaythrough : public GameTest {
 protected:
-    // An interstitial, or the week of daily rewards, may come first; each is closed as soon as it lets itself
-    // be.
-    void TapPast(const std::string& name) {
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                for (const char* close : {"CloseAdvert", "DailyReward/Panel/Header/Close"}) {
-                    if (Touchable(close)) Tap(close);
-                }
-                return Touchable(name).has_value();
-            },
-            30s))
-            << name;
-        Tap(name);
-    }
-
     void TapWhenShown(const std::string& name) {
         ASSERT_TRUE(WaitUntil([&] { return Touchable(name).has_value(); }, 10s)) << name;
         Tap(name);
@@ -71,20 +56,6 @@ protected:
         const int category = KVShop::ValueOf(item.category);
         return Stored(keys::IsBought(category, item.place)) == 1 &&
                Stored(keys::IsEquipped(category, item.place)) == 1;
-    }
-
-    // The shop's Continue, the open world's card and Next, into the city.
-    void PlayTheOpenWorld() {
-        TapPast("ContinueButton");
-        TapPast("OpenWorld");
-        TapPast("NextButton");
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                if (Touchable("CloseAdvert")) Tap("CloseAdvert");
-                return Scenes::CurrentName() == "GamePlayMain";
-            },
-            30s));
-        Wait(1s);
     }
 
     // The hero's own updater, on the robot in the city.
@@ -142,7 +113,8 @@ TEST_F(ShopPlaythrough, WhatTheMenusShopSellsIsWornAndHeldInTheCityAndStillOwned
     EXPECT_TRUE(StoredAsOwnedAndWorn(MidnightSkin)) << "unlocked by the second";
     EXPECT_EQ(Stored(keys::Coins), left) << "adverts cost no coins";
 
-    PlayTheOpenWorld();
+    LeaveTheShopForTheOpenWorld();
+    Wait(1s);
     ExpectWornAndHeldInTheCity();
 
     Launch({.scene = "MainMenu"});
@@ -150,8 +122,8 @@ TEST_F(ShopPlaythrough, WhatTheMenusShopSellsIsWornAndHeldInTheCityAndStillOwned
     EXPECT_FALSE(Touchable("Claim")) << "one claim a day";
     for (const Purchase& item : {Revolver, HunterVisor, MidnightSkin})
         EXPECT_TRUE(StoredAsOwnedAndWorn(item)) << CategoryTab(item.category);
-    TapPast("Play");
     PlayTheOpenWorld();
+    Wait(1s);
     ExpectWornAndHeldInTheCity();
 }
 

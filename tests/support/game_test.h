@@ -4,9 +4,11 @@
 #include <chrono>
 
 #include "core/settings/keys.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/scene/find.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/button.h"
 #include "playtest/driver.h"
 #include "support/logged_test.h"
 #include "support/matchers.h"
@@ -75,6 +77,42 @@ protected:
     void Drag(const std::string& name, Vec2 offset, int finger = 0) {
         game->Touch(finger, TouchPhase::Move, Press(name, finger) + offset);
         game->Step();
+    }
+
+    // An interstitial, or the week of daily rewards, may come first; each is closed as soon as it lets itself
+    // be.
+    void TapPast(const std::string& name) {
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                for (const char* close : {"CloseAdvert", "DailyReward/Panel/Header/Close"}) {
+                    if (Touchable(close)) Tap(close);
+                }
+                return Touchable(name).has_value();
+            },
+            30s))
+            << name;
+        Tap(name);
+    }
+
+    // From the main menu: Play, the hero's shop, the open world's card and Next.
+    void PlayTheOpenWorld() {
+        TapPast("Play");
+        LeaveTheShopForTheOpenWorld();
+    }
+
+    // The shop's Continue, when there is a shop, the open world's card and Next, into the city.
+    void LeaveTheShopForTheOpenWorld() {
+        if (KavrinShop::Instance && KavrinShop::Instance->shopUI.continueButton) {
+            TapPast(KavrinShop::Instance->shopUI.continueButton->Self().Name());
+        }
+        TapPast("OpenWorld");
+        TapPast("NextButton");
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                if (Touchable("CloseAdvert")) Tap("CloseAdvert");
+                return Scenes::CurrentName() == "GamePlayMain";
+            },
+            30s));
     }
 
     static HeroStatus Hero() { return FindHero().value(); }

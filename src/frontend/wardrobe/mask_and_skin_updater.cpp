@@ -226,17 +226,15 @@ void MaskAndSkinUpdater::ResetSkinsAndMasks() {
     ResetRobotMask();
     if (!materialUpdater) return;
     MaterialSetting& setting = *materialUpdater;
-    // Lirra without a skin dresses the robot in its default, so Lirra goes first and the robot's own skin
-    // has the last word.
-    if (equippedBikeSkinID == -1) {
-        setting.SetDefaultBikeSkin();
-    } else {
-        setting.UpdateBikeMaterialByIndex(equippedBikeSkinID, false);
-    }
     if (equippedSkinID == -1) {
         setting.SetDefaultSkin_ToRobot();
     } else {
         setting.UpdateMaterialByIndex(equippedSkinID, false);
+    }
+    if (equippedBikeSkinID == -1) {
+        setting.SetDefaultBikeSkin();
+    } else {
+        setting.UpdateBikeMaterialByIndex(equippedBikeSkinID, false);
     }
     if (equippedTruckSkinID != -1) setting.UpdateTruckMaterialByIndex(equippedTruckSkinID, true);
     if (equippedCrocodileSkinID != -1) setting.UpdateCrocodileMaterialByIndex(equippedCrocodileSkinID, true);
@@ -247,9 +245,8 @@ void MaskAndSkinUpdater::ResetSkinsAndMasks() {
 void MaskAndSkinUpdater::ResetToPreviousSkin(bool shopEnabled) {
     if (isShopUpdater || shopEnabled || !materialUpdater) return;
     MaterialSetting& setting = *materialUpdater;
-    // Lirra before the robot, as in `ResetSkinsAndMasks`.
-    setting.SetBikePreviousEquippedSkin();
     setting.SetPreviousEquippedSkin();
+    setting.SetBikePreviousEquippedSkin();
     setting.SetTruckPreviousEquippedSkin();
     setting.SetPantherPreviousEquippedSkin();
     setting.SetCrocodilePreviousEquippedSkin();

@@ -86,8 +86,9 @@ void MaterialSetting::SetDefaultSkin_ToRobot() {
     PlayerRobot_Default_Skin_Body.UpdateBodyMat(*PlayerRobot_Body, *PlayerRobot_Arms, *PlayerRobot_Wings);
 }
 
-// Lirra has no look of its own to go back to: like the robot's, this dresses the robot.
-void MaterialSetting::SetDefaultBikeSkin() { SetDefaultSkin_ToRobot(); }
+// Lirra has no look of its own to go back to, and keeps what it wears. It leaves the robot alone: once, this
+// dressed the robot in its default too, which took a worn robot skin off whenever Lirra wore none.
+void MaterialSetting::SetDefaultBikeSkin() {}
 
 void MaterialSetting::SetPreviousEquippedSkin() {
     if (Robot_equippedSkinIndex == -1) {

@@ -152,7 +152,7 @@ TEST_F(Wardrobe, EachFormsSkinGoesIntoItsOwnMaterialsAndItsThirdPictureIntoTheJe
     }
 }
 
-TEST_F(Wardrobe, OnlyTheRobotHasALookToGoBackToAndLirraGoesBackToTheRobots) {
+TEST_F(Wardrobe, OnlyTheRobotHasALookToGoBackToAndLirraWithoutASkinLeavesTheRobotAlone) {
     MaterialSetting& s = *setting;
     const TexturePtr lirra = s.Lirra_Body->texture, car = s.Car_m->texture, eagle = s.Eagle_m->texture;
 
@@ -162,8 +162,9 @@ TEST_F(Wardrobe, OnlyTheRobotHasALookToGoBackToAndLirraGoesBackToTheRobots) {
     s.UpdateMaterialByIndex(1, true);
     s.UpdateBikeMaterialByIndex(2, true);
     s.UpdateTruckMaterialByIndex(2, true);
+    const std::vector<TexturePtr> worn = Robot();
     preview->UnEquipBikeSkin();
-    EXPECT_EQ(Robot(), On(s.PlayerRobot_Default_Skin_Body));
+    EXPECT_EQ(Robot(), worn) << "the robot keeps its skin";
     EXPECT_EQ(s.Lirra_Body->texture, s.LirraSkin[2].bodyTexture2) << "Lirra keeps what it wore";
     EXPECT_EQ(s.Lirra_equippedSkinIndex, -1);
 

@@ -119,7 +119,7 @@ const std::vector<Entry>& Robots() {
     return entries;
 }
 
-struct CarouselSpec {
+struct CarouselPlan {
     CarouselLook look;
     const std::vector<Entry>& entries;
     const char* key;
@@ -168,16 +168,16 @@ void BindButtons(const CarouselWindow& widgets, Carousel& carousel) {
 // The records, one object each, and the models on the stage, in the same order. The records are made with the
 // scene, so that they have read their stored flags before the window first opens.
 template <class Record>
-void AddEntries(const CarouselSpec& spec, const CarouselStage& stage, std::vector<Ref<Record>>& records,
+void AddEntries(const CarouselPlan& plan, const CarouselStage& stage, std::vector<Ref<Record>>& records,
                 std::vector<Ref<Object>>& models) {
     // Shown once filled in, since a record reads its flags when it is made.
-    Object& holder = AddHiddenObject(fmt::format("{}Entries", spec.look.name));
-    for (int i = 0; i < static_cast<int>(spec.entries.size()); ++i) {
-        const Entry& entry = spec.entries[i];
+    Object& holder = AddHiddenObject(fmt::format("{}Entries", plan.look.name));
+    for (int i = 0; i < static_cast<int>(plan.entries.size()); ++i) {
+        const Entry& entry = plan.entries[i];
         auto& record = holder.AddChild(entry.name).Add<Record>();
         record.Index = i;
         record.Name = entry.name;
-        record.Key = spec.key;
+        record.Key = plan.key;
         record.UnlockPrice = entry.price;
         record.DefaultUnlockedItem = entry.owned;
         if constexpr (std::is_same_v<Record, RobotStats>) {
@@ -188,7 +188,7 @@ void AddEntries(const CarouselSpec& spec, const CarouselStage& stage, std::vecto
                 std::tuple(entry.bars[0], entry.bars[1], entry.bars[2], entry.bars[3]);
         }
         records.push_back(record);
-        models.push_back(AddTurntableModel(stage, entry.name, entry.model(), spec.modelSize));
+        models.push_back(AddTurntableModel(stage, entry.name, entry.model(), plan.modelSize));
     }
     holder.Show();
 }
@@ -208,17 +208,35 @@ CarouselLook MenuLook(const char* name, const char* icon, const char* title,
             .forCoins = true};
 }
 
-CarouselSpec VehiclesSpec() {
+CarouselPlan VehiclesPlan() {
     return {MenuLook("VehicleSelection", "directions_car", "Vehicles", DrivingStats), Vehicles(),
             keys::CarUnlocked, 4.2f};
 }
-CarouselSpec AnimalsSpec() {
+CarouselPlan AnimalsPlan() {
     return {MenuLook("AnimalSelection", "pets", "Animals", DrivingStats), Animals(), keys::AnimalUnlocked,
             3.6f};
 }
-CarouselSpec RobotsSpec() {
+CarouselPlan RobotsPlan() {
     return {MenuLook("RobotSelection", "smart_toy", "Robots", FightingStats, "Swipe to look round"), Robots(),
             keys::RobotUnlocked, 2.5f};
+}
+
+// The vehicles' and the animals' bars: speed, handling, braking and fuel.
+template <class Carousel>
+void FillDrivingBars(Carousel& carousel, const CarouselWindow& widgets) {
+    std::tie(carousel.SpeedFiller, carousel.HandlingFiller, carousel.BrakingFiller, carousel.FuelFiller) =
+        std::tuple(widgets.bars[0], widgets.bars[1], widgets.bars[2], widgets.bars[3]);
+}
+
+// What every carousel ends with: the menu that it tells of coins spent, its stage, and its buttons.
+template <class Carousel>
+Ref<Object> Wire(Carousel& carousel, const CarouselWindow& widgets, const CarouselStage& stage,
+                 MainMenu& menu) {
+    carousel.MainMenuController = menu;
+    carousel.Showroom = stage.root;
+    BindButtons(widgets, carousel);
+    FinishStage(stage);
+    return widgets.window;
 }
 
 Ref<Object> AddVehicles(Object& canvas, MainMenu& menu) {
@@ -227,34 +245,24 @@ Ref<Object> AddVehicles(Object& canvas, MainMenu& menu) {
     auto& spin = stage.turntable->Add<TrackPadRotation>();
     spin.rotationSpeed = 240;
     spin.startRotation = StartTurn;
-    const CarouselWindow widgets = AddCarouselWindow(canvas, VehiclesSpec().look, stage);
+    const CarouselWindow widgets = AddCarouselWindow(canvas, VehiclesPlan().look, stage);
     auto& carousel = widgets.window->Add<CarSelectionController>();
-    AddEntries(VehiclesSpec(), stage, carousel.CarsData, carousel.CarCharacters);
+    AddEntries(VehiclesPlan(), stage, carousel.CarsData, carousel.CarCharacters);
     carousel.CarNameText = widgets.name;
-    std::tie(carousel.SpeedFiller, carousel.HandlingFiller, carousel.BrakingFiller, carousel.FuelFiller) =
-        std::tuple(widgets.bars[0], widgets.bars[1], widgets.bars[2], widgets.bars[3]);
-    carousel.MainMenuController = menu;
-    carousel.Showroom = stage.root;
-    BindButtons(widgets, carousel);
-    FinishStage(stage);
-    return widgets.window;
+    FillDrivingBars(carousel, widgets);
+    return Wire(carousel, widgets, stage, menu);
 }
 
 Ref<Object> AddAnimals(Object& canvas, MainMenu& menu) {
     const CarouselStage stage = AddCarouselStage("AnimalShowroom", StageAt(1));
     stage.turntable->SetLocalEuler(BeastsTurn);
     stage.turntable->Add<RotateAroundGun>().speed = 240;
-    const CarouselWindow widgets = AddCarouselWindow(canvas, AnimalsSpec().look, stage);
+    const CarouselWindow widgets = AddCarouselWindow(canvas, AnimalsPlan().look, stage);
     auto& carousel = widgets.window->Add<AnimalSelectionController>();
-    AddEntries(AnimalsSpec(), stage, carousel.AnimalsData, carousel.AnimalsCharacters);
+    AddEntries(AnimalsPlan(), stage, carousel.AnimalsData, carousel.AnimalsCharacters);
     carousel.AnimalNameText = widgets.name;
-    std::tie(carousel.SpeedFiller, carousel.HandlingFiller, carousel.BrakingFiller, carousel.FuelFiller) =
-        std::tuple(widgets.bars[0], widgets.bars[1], widgets.bars[2], widgets.bars[3]);
-    carousel.MainMenuController = menu;
-    carousel.Showroom = stage.root;
-    BindButtons(widgets, carousel);
-    FinishStage(stage);
-    return widgets.window;
+    FillDrivingBars(carousel, widgets);
+    return Wire(carousel, widgets, stage, menu);
 }
 
 // The robots stand still; a finger takes the camera round them and up and down.
@@ -269,24 +277,20 @@ Ref<Object> AddRobots(Object& canvas, MainMenu& menu) {
     orbit.YSpeed = 200;
     orbit.YMinLimit = 0;
     orbit.YMaxLimit = 45;
-    const CarouselWindow widgets = AddCarouselWindow(canvas, RobotsSpec().look, stage);
+    const CarouselWindow widgets = AddCarouselWindow(canvas, RobotsPlan().look, stage);
     auto& carousel = widgets.window->Add<RobotSelection>();
-    AddEntries(RobotsSpec(), stage, carousel.RobotsData, carousel.RobotCharacters);
+    AddEntries(RobotsPlan(), stage, carousel.RobotsData, carousel.RobotCharacters);
     carousel.RobotNameText = widgets.name;
     std::tie(carousel.PowerFiller, carousel.DamageFiller, carousel.RangeFiller, carousel.ReloadFiller) =
         std::tuple(widgets.bars[0], widgets.bars[1], widgets.bars[2], widgets.bars[3]);
-    carousel.MainMenuController = menu;
-    carousel.Showroom = stage.root;
-    BindButtons(widgets, carousel);
-    FinishStage(stage);
-    return widgets.window;
+    return Wire(carousel, widgets, stage, menu);
 }
 
 }  // namespace
 
-CarouselWindow AddCarouselWindow(Object& canvas, const CarouselLook& spec, const CarouselStage& stage) {
+CarouselWindow AddCarouselWindow(Object& canvas, const CarouselLook& look, const CarouselStage& stage) {
     CarouselWindow widgets;
-    Object& window = AddWidget(canvas, spec.name).Self();
+    Object& window = AddWidget(canvas, look.name).Self();
     window.Hide();
     widgets.window = window;
     AddBackdrop(window, "Backdrop");
@@ -296,9 +300,9 @@ CarouselWindow AddCarouselWindow(Object& canvas, const CarouselLook& spec, const
     // Back stands at the left, clear of the clock that some scenes keep in the top right corner.
     widgets.back = AddRoundButton(panel, "Back", {"arrow_back", "", Kind::Secondary, "Escape"},
                                   {anchor::TopLeft, {Inset - 8, -Inset + 8}, Vec2(TouchSize)});
-    AddIcon(panel, spec.icon, {anchor::TopLeft, {Inset + TouchSize + Gap, -Inset - 2}, {44, 44}},
+    AddIcon(panel, look.icon, {anchor::TopLeft, {Inset + TouchSize + Gap, -Inset - 2}, {44, 44}},
             palette::Teal);
-    AddHeading(panel, "Title", spec.title,
+    AddHeading(panel, "Title", look.title,
                {anchor::TopLeft, {Inset + TouchSize + Gap + 58, -Inset - 2}, {420, 44}});
 
     // The stage's picture, with a swipe to turn it and the arrows to step.
@@ -310,30 +314,30 @@ CarouselWindow AddCarouselWindow(Object& canvas, const CarouselLook& spec, const
                                       {anchor::Left, {Gap, 0}, Vec2(ArrowSize)});
     widgets.forward = AddRoundButton(view, "NextItem", {"chevron_right", "", Kind::Secondary, "D"},
                                      {anchor::Right, {-Gap, 0}, Vec2(ArrowSize)});
-    if (spec.forCoins) {
+    if (look.forCoins) {
         widgets.coins = LabelOf(AddChip(panel, "Coins", skins::Coin(), "0", {anchor::Top, {0, -Inset - 4}}));
     }
-    if (spec.forCoins) widgets.locked = AddChip(view, "Locked", "lock", "Locked", {anchor::Top, {0, -Gap}});
+    if (look.forCoins) widgets.locked = AddChip(view, "Locked", "lock", "Locked", {anchor::Top, {0, -Gap}});
     // Beside the keys of the swipe, which stand at the bottom in the middle.
-    AddCaption(view, "Hint", spec.hint, {anchor::BottomLeft, {Gap, Gap}, {220, 0}});
+    AddCaption(view, "Hint", look.hint, {anchor::BottomLeft, {Gap, Gap}, {220, 0}});
 
     // The entry's name and bars, and under them what can be done with it.
     Object& info = AddPlaced(panel, "Info", {anchor::TopRight, {-Inset, -InfoTop}, {InfoWidth, 400}});
     widgets.name = AddHeading(info, "NameText", "", {anchor::TopLeft, {0, 0}, {InfoWidth, 48}});
-    AddStatBars(info, spec.stats, widgets);
+    AddStatBars(info, look.stats, widgets);
 
     Object& actions = AddPlaced(panel, "Actions", {anchor::BottomRight, {-Inset, Inset}, {InfoWidth, 92}});
-    if (spec.forCoins) {
+    if (look.forCoins) {
         widgets.buyButton = AddButton(actions, "Buy", {"shopping_cart", "BUY $ 0", Kind::Gold, "B"},
                                       {.anchor = anchor::Center, .size = {InfoWidth, 92}});
         widgets.buy = widgets.buyButton->Self();
         widgets.priceTag = LabelOf(*widgets.buy);
     }
     widgets.nextButton =
-        AddButton(actions, spec.goOnName, {spec.goOnIcon, spec.goOnLabel, Kind::Primary, "Return"},
+        AddButton(actions, look.goOnName, {look.goOnIcon, look.goOnLabel, Kind::Primary, "Return"},
                   {.anchor = anchor::Center, .size = {InfoWidth, 92}});
     widgets.next = widgets.nextButton->Self();
-    if (spec.forCoins) widgets.noCash = AddNoCashWindow(window);
+    if (look.forCoins) widgets.noCash = AddNoCashWindow(window);
     return widgets;
 }
 

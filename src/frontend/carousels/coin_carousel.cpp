@@ -19,32 +19,39 @@ Ref<T> At(const std::vector<Ref<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : Ref<T>();
 }
 
+template <class Entry>
+std::vector<Ref<CarouselEntry>> AsEntries(const std::vector<Ref<Entry>>& records) {
+    return {records.begin(), records.end()};
+}
+
 }  // namespace
 
 void CoinCarousel::OnEnable() {
     if (Showroom) Showroom->Show();
-    Refresh();
+    ShowCurrent();
 }
 
 void CoinCarousel::OnDisable() {
     if (Showroom) Showroom->Hide();
 }
 
+Ref<CarouselEntry> CoinCarousel::Current() const { return At(Own().entries, CurrentIndex); }
+
 void CoinCarousel::ShowCurrent() {
-    const Ref<CarouselEntry> entry = EntryAt(CurrentIndex);
+    const Parts own = Own();
+    const Ref<CarouselEntry> entry = At(own.entries, CurrentIndex);
     if (!entry) return;
     // A prize of the daily reward may have come since the record was made.
     if (!entry->IsUnlocked) entry->CheckUnlockStatus();
-    if (const Ref<Text> name = NameText()) name->SetText(entry->Name);
+    if (own.name) own.name->SetText(entry->Name);
     const std::array<float, 4> bars = entry->Bars();
-    const std::array<Ref<Image>, 4> fillers = Fillers();
     for (size_t i = 0; i < bars.size(); ++i) {
-        if (fillers[i]) fillers[i]->SetFillAmount(bars[i]);
+        if (own.fillers[i]) own.fillers[i]->SetFillAmount(bars[i]);
     }
     if (PriceTag) PriceTag->SetText(PricePrefix + std::to_string(entry->UnlockPrice));
     LockedItem(!entry->IsUnlocked);
-    if (const Ref<Object> model = ModelAt(CurrentIndex)) model->Show();
-    Settings::SetInt(SelectionKey(), CurrentIndex);
+    if (const Ref<Object> model = At(own.models, CurrentIndex)) model->Show();
+    Settings::SetInt(own.selectionKey, CurrentIndex);
     ShowCoins();
 }
 
@@ -59,15 +66,15 @@ void CoinCarousel::LockedItem(bool locked) {
 }
 
 void CoinCarousel::HideModel(int index) const {
-    if (const Ref<Object> model = ModelAt(index)) model->Hide();
+    if (const Ref<Object> model = At(Own().models, index)) model->Hide();
 }
 
 void CoinCarousel::Step(int by) {
-    const int count = Count();
+    const int count = static_cast<int>(Own().entries.size());
     if (count == 0) return;
     HideModel(CurrentIndex);
     CurrentIndex = ((CurrentIndex + by) % count + count) % count;
-    Refresh();
+    ShowCurrent();
 }
 
 void CoinCarousel::NextItem() { Step(1); }
@@ -75,11 +82,13 @@ void CoinCarousel::PreviousItem() { Step(-1); }
 
 void CoinCarousel::ResetList() {
     CurrentIndex = 0;
-    for (int i = 0; i < Count(); ++i) HideModel(i);
+    for (const Ref<Object>& model : Own().models) {
+        if (model) model->Hide();
+    }
 }
 
 void CoinCarousel::Buy() {
-    const Ref<CarouselEntry> entry = EntryAt(CurrentIndex);
+    const Ref<CarouselEntry> entry = Current();
     // A second tap before the buttons have changed must not charge twice.
     if (!entry || entry->IsUnlocked) return;
     const int coins = Settings::GetInt(keys::Coins);
@@ -91,18 +100,30 @@ void CoinCarousel::Buy() {
     entry->UnlockItem();
     Settings::SetInt(keys::Coins, coins - entry->UnlockPrice);
     if (MainMenuController) MainMenuController->UpdateEconomy();
-    Settings::SetInt(SelectionKey(), CurrentIndex);
+    Settings::SetInt(Own().selectionKey, CurrentIndex);
     ShowCoins();
 }
 
-Ref<CarouselEntry> CarSelectionController::EntryAt(int index) const { return At(CarsData, index); }
-Ref<Object> CarSelectionController::ModelAt(int index) const { return At(CarCharacters, index); }
-const char* CarSelectionController::SelectionKey() const { return keys::SelectedCar; }
+CoinCarousel::Parts CarSelectionController::Own() const {
+    return {AsEntries(CarsData),
+            CarCharacters,
+            CarNameText,
+            {SpeedFiller, HandlingFiller, BrakingFiller, FuelFiller},
+            keys::SelectedCar};
+}
 
-Ref<CarouselEntry> AnimalSelectionController::EntryAt(int index) const { return At(AnimalsData, index); }
-Ref<Object> AnimalSelectionController::ModelAt(int index) const { return At(AnimalsCharacters, index); }
-const char* AnimalSelectionController::SelectionKey() const { return keys::SelectedAnimal; }
+CoinCarousel::Parts AnimalSelectionController::Own() const {
+    return {AsEntries(AnimalsData),
+            AnimalsCharacters,
+            AnimalNameText,
+            {SpeedFiller, HandlingFiller, BrakingFiller, FuelFiller},
+            keys::SelectedAnimal};
+}
 
-Ref<CarouselEntry> RobotSelection::EntryAt(int index) const { return At(RobotsData, index); }
-Ref<Object> RobotSelection::ModelAt(int index) const { return At(RobotCharacters, index); }
-const char* RobotSelection::SelectionKey() const { return keys::SelectedRobot; }
+CoinCarousel::Parts RobotSelection::Own() const {
+    return {AsEntries(RobotsData),
+            RobotCharacters,
+            RobotNameText,
+            {PowerFiller, DamageFiller, RangeFiller, ReloadFiller},
+            keys::SelectedRobot};
+}

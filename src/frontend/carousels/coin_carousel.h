@@ -41,14 +41,15 @@ public:
     void LockedItem(bool locked);
 
 protected:
-    virtual int Count() const = 0;
-    virtual Ref<CarouselEntry> EntryAt(int index) const = 0;
-    virtual Ref<Object> ModelAt(int index) const = 0;
-    virtual Ref<Text> NameText() const = 0;
-    virtual std::array<Ref<Image>, 4> Fillers() const = 0;
-    virtual const char* SelectionKey() const = 0;
-    // The carousel's own refresh.
-    virtual void Refresh() = 0;
+    // A carousel's own lists, texts and bars, by the names that it keeps for them.
+    struct Parts {
+        std::vector<Ref<CarouselEntry>> entries;
+        std::vector<Ref<Object>> models;
+        Ref<Text> name;
+        std::array<Ref<Image>, 4> fillers;
+        const char* selectionKey;
+    };
+    virtual Parts Own() const = 0;
 
     // Shows the entry at `CurrentIndex`: its name, bars, price, lock and model, and stores the selection.
     void ShowCurrent();
@@ -57,6 +58,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    Ref<CarouselEntry> Current() const;
     void HideModel(int index) const;
     void ShowCoins() const;
     void Step(int by);
@@ -72,15 +74,7 @@ public:
     void UpdateCar() { ShowCurrent(); }
 
 private:
-    int Count() const override { return static_cast<int>(CarsData.size()); }
-    Ref<CarouselEntry> EntryAt(int index) const override;
-    Ref<Object> ModelAt(int index) const override;
-    Ref<Text> NameText() const override { return CarNameText; }
-    std::array<Ref<Image>, 4> Fillers() const override {
-        return {SpeedFiller, HandlingFiller, BrakingFiller, FuelFiller};
-    }
-    const char* SelectionKey() const override;
-    void Refresh() override { UpdateCar(); }
+    Parts Own() const override;
 };
 
 class AnimalSelectionController : public CoinCarousel {
@@ -93,15 +87,7 @@ public:
     void UpdateAnimal() { ShowCurrent(); }
 
 private:
-    int Count() const override { return static_cast<int>(AnimalsData.size()); }
-    Ref<CarouselEntry> EntryAt(int index) const override;
-    Ref<Object> ModelAt(int index) const override;
-    Ref<Text> NameText() const override { return AnimalNameText; }
-    std::array<Ref<Image>, 4> Fillers() const override {
-        return {SpeedFiller, HandlingFiller, BrakingFiller, FuelFiller};
-    }
-    const char* SelectionKey() const override;
-    void Refresh() override { UpdateAnimal(); }
+    Parts Own() const override;
 };
 
 class RobotSelection : public CoinCarousel {
@@ -114,13 +100,5 @@ public:
     void UpdateRobot() { ShowCurrent(); }
 
 private:
-    int Count() const override { return static_cast<int>(RobotsData.size()); }
-    Ref<CarouselEntry> EntryAt(int index) const override;
-    Ref<Object> ModelAt(int index) const override;
-    Ref<Text> NameText() const override { return RobotNameText; }
-    std::array<Ref<Image>, 4> Fillers() const override {
-        return {PowerFiller, DamageFiller, RangeFiller, ReloadFiller};
-    }
-    const char* SelectionKey() const override;
-    void Refresh() override { UpdateRobot(); }
+    Parts Own() const override;
 };

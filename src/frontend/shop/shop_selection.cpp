@@ -27,6 +27,35 @@ void ShowButton(const Ref<Button>& button, bool show) {
     if (button) button->SetActive(show);
 }
 
+// Each skin category tells the hero's side by its own event and shows the skin on the preview by its own
+// operation; the skin's index is the item's place.
+struct SkinRoute {
+    ShopItemMainCategory category;
+    Event<ShopItem&, int>* event;
+    void (MaskAndSkinUpdater::*show)(ShopItem&, int);
+};
+
+const SkinRoute* SkinRouteOf(ShopItemMainCategory category) {
+    static const SkinRoute routes[] = {
+        {ShopItemMainCategory::SKIN, &KavrinShop::updateMaterialEvent,
+         &MaskAndSkinUpdater::UpdateMaterialByID},
+        {ShopItemMainCategory::VEHICLES, &KavrinShop::updateBikeMaterialEvent,
+         &MaskAndSkinUpdater::UpdateBikeMaterialByID},
+        {ShopItemMainCategory::VEHICLES2, &KavrinShop::updateTruckMaterialEvent,
+         &MaskAndSkinUpdater::UpdateTruckMaterialByID},
+        {ShopItemMainCategory::PANTHER, &KavrinShop::updatepantherMaterialEvent,
+         &MaskAndSkinUpdater::UpdatePantherMaterialByID},
+        {ShopItemMainCategory::CROCODILE, &KavrinShop::updateCrocodileMaterialEvent,
+         &MaskAndSkinUpdater::UpdateCrocodileMaterialByID},
+        {ShopItemMainCategory::EAGLE, &KavrinShop::updateEagleMaterialEvent,
+         &MaskAndSkinUpdater::UpdateEagleMaterialByID},
+    };
+    for (const SkinRoute& route : routes) {
+        if (route.category == category) return &route;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void KavrinShop::Init_Shop() {
@@ -146,36 +175,12 @@ void KavrinShop::UpdateShopBasedOnSelectedItem(ShopItem& item, int toggleIndex) 
             }
         }
         MaskAndSkinUpdater* preview = shopUI.maskAndMatUpdater.Ptr();
-        switch (selectedCategory) {
-            case ShopItemMainCategory::MASK:
-                changeMaskEvent.Raise(item);
-                if (preview) preview->EnableMaskByID(item);
-                break;
-            case ShopItemMainCategory::SKIN:
-                updateMaterialEvent.Raise(item, toggleIndex);
-                if (preview) preview->UpdateMaterialByID(item, toggleIndex);
-                break;
-            case ShopItemMainCategory::VEHICLES:
-                updateBikeMaterialEvent.Raise(item, toggleIndex);
-                if (preview) preview->UpdateBikeMaterialByID(item, toggleIndex);
-                break;
-            case ShopItemMainCategory::VEHICLES2:
-                updateTruckMaterialEvent.Raise(item, toggleIndex);
-                if (preview) preview->UpdateTruckMaterialByID(item, toggleIndex);
-                break;
-            case ShopItemMainCategory::PANTHER:
-                updatepantherMaterialEvent.Raise(item, toggleIndex);
-                if (preview) preview->UpdatePantherMaterialByID(item, toggleIndex);
-                break;
-            case ShopItemMainCategory::CROCODILE:
-                updateCrocodileMaterialEvent.Raise(item, toggleIndex);
-                if (preview) preview->UpdateCrocodileMaterialByID(item, toggleIndex);
-                break;
-            case ShopItemMainCategory::EAGLE:
-                updateEagleMaterialEvent.Raise(item, toggleIndex);
-                if (preview) preview->UpdateEagleMaterialByID(item, toggleIndex);
-                break;
-            default: break;
+        if (selectedCategory == ShopItemMainCategory::MASK) {
+            changeMaskEvent.Raise(item);
+            if (preview) preview->EnableMaskByID(item);
+        } else if (const SkinRoute* route = SkinRouteOf(selectedCategory)) {
+            route->event->Raise(item, toggleIndex);
+            if (preview) (preview->*route->show)(item, toggleIndex);
         }
     }
     if (ShowsFace(selectedCategory)) {

@@ -129,44 +129,45 @@ void MaskAndSkinUpdater::ResetRobotMask() {
 
 // Skins shown by the shop
 
+void MaskAndSkinUpdater::ShowSkin(const ShopItem& item, int index, ApplySkin apply,
+                                  int MaskAndSkinUpdater::*current, int MaskAndSkinUpdater::*equipped) {
+    if (materialUpdater) (*materialUpdater.*apply)(index, false);
+    this->*current = index;
+    if (OwnedAndEquipped(item)) this->*equipped = index;
+}
+
 void MaskAndSkinUpdater::UpdateMaterialByID(ShopItem& selectedSkinItem, int matID) {
-    if (materialUpdater) materialUpdater->UpdateMaterialByIndex(matID, false);
-    currentSkinID = matID;
-    if (OwnedAndEquipped(selectedSkinItem)) equippedSkinID = matID;
+    ShowSkin(selectedSkinItem, matID, &MaterialSetting::UpdateMaterialByIndex,
+             &MaskAndSkinUpdater::currentSkinID, &MaskAndSkinUpdater::equippedSkinID);
 }
 
 void MaskAndSkinUpdater::UpdateBikeMaterialByID(ShopItem& selectedSkinItem, int bikeMatID) {
-    if (materialUpdater) materialUpdater->UpdateBikeMaterialByIndex(bikeMatID, false);
-    currentBikeSkinID = bikeMatID;
-    if (OwnedAndEquipped(selectedSkinItem)) equippedBikeSkinID = bikeMatID;
+    ShowSkin(selectedSkinItem, bikeMatID, &MaterialSetting::UpdateBikeMaterialByIndex,
+             &MaskAndSkinUpdater::currentBikeSkinID, &MaskAndSkinUpdater::equippedBikeSkinID);
     ShopTail();
 }
 
 void MaskAndSkinUpdater::UpdateTruckMaterialByID(ShopItem& selectedSkinItem, int TruckMatID) {
-    if (materialUpdater) materialUpdater->UpdateTruckMaterialByIndex(TruckMatID, false);
-    currentTruckSkinID = TruckMatID;
-    if (OwnedAndEquipped(selectedSkinItem)) equippedTruckSkinID = TruckMatID;
+    ShowSkin(selectedSkinItem, TruckMatID, &MaterialSetting::UpdateTruckMaterialByIndex,
+             &MaskAndSkinUpdater::currentTruckSkinID, &MaskAndSkinUpdater::equippedTruckSkinID);
     ShopTail();
 }
 
 void MaskAndSkinUpdater::UpdatePantherMaterialByID(ShopItem& selectedSkinItem, int matID) {
-    if (materialUpdater) materialUpdater->UpdatePantherMaterialByIndex(matID, false);
-    currentPantherSkinID = matID;
-    if (OwnedAndEquipped(selectedSkinItem)) equippedPantherSkinID = matID;
+    ShowSkin(selectedSkinItem, matID, &MaterialSetting::UpdatePantherMaterialByIndex,
+             &MaskAndSkinUpdater::currentPantherSkinID, &MaskAndSkinUpdater::equippedPantherSkinID);
     ShopTail();
 }
 
 void MaskAndSkinUpdater::UpdateCrocodileMaterialByID(ShopItem& selectedSkinItem, int matID) {
-    if (materialUpdater) materialUpdater->UpdateCrocodileMaterialByIndex(matID, false);
-    currentCrocodileSkinID = matID;
-    if (OwnedAndEquipped(selectedSkinItem)) equippedCrocodileSkinID = matID;
+    ShowSkin(selectedSkinItem, matID, &MaterialSetting::UpdateCrocodileMaterialByIndex,
+             &MaskAndSkinUpdater::currentCrocodileSkinID, &MaskAndSkinUpdater::equippedCrocodileSkinID);
     ShopTail();
 }
 
 void MaskAndSkinUpdater::UpdateEagleMaterialByID(ShopItem& selectedSkinItem, int matID) {
-    if (materialUpdater) materialUpdater->UpdateEagleMaterialByIndex(matID, false);
-    currentEagleSkinID = matID;
-    if (OwnedAndEquipped(selectedSkinItem)) equippedEagleSkinID = matID;
+    ShowSkin(selectedSkinItem, matID, &MaterialSetting::UpdateEagleMaterialByIndex,
+             &MaskAndSkinUpdater::currentEagleSkinID, &MaskAndSkinUpdater::equippedEagleSkinID);
     ShopTail();
 }
 

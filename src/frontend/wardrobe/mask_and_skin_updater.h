@@ -88,4 +88,9 @@ private:
 
     // The shop's, after a form skin: the hero's takes Lirra's values, and the change is announced.
     void ShopTail();
+    // Shows a form's skin without remembering it in the setting; the updater's own fields note it as shown,
+    // and as equipped when the item is owned and worn.
+    using ApplySkin = void (MaterialSetting::*)(int, bool);
+    void ShowSkin(const KVShop::ShopItem& item, int index, ApplySkin apply, int MaskAndSkinUpdater::*current,
+                  int MaskAndSkinUpdater::*equipped);
 };

@@ -32,5 +32,7 @@ inline constexpr const char* SmashCollider = "SmashCollider";
 inline constexpr const char* EnergyCollider = "EnergyCollider";
 // The jet robot's kick button shows only while its reach carries this.
 inline constexpr const char* KickDetector = "KickDetector";
+// A lesson's arrow, hidden with its step.
+inline constexpr const char* TutorialPointer = "TutorialPointer";
 
 }  // namespace tags

@@ -4,6 +4,7 @@
 #include "content/scenes/intro/intro_scene.h"
 #include "content/scenes/launch/launch_scenes.h"
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/tutorial/tutorial_scene.h"
 #include "core/loading/game_scene.h"
 
 SceneList GameScenes() {
@@ -11,6 +12,6 @@ SceneList GameScenes() {
     return {
         {{UserConsent}, BuildConsentScene},   {{SplashTest, Splash}, BuildSplashScene},
         {{Intro, Cutscene}, BuildIntroScene}, {{MainMenu}, BuildMenuScene},
-        {{GamePlayMain}, BuildCityScene},
+        {{TutorialScene}, BuildTutorialScene}, {{GamePlayMain}, BuildCityScene},
     };
 }

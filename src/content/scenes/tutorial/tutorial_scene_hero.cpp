@@ -71,9 +71,10 @@ void OpenTheFans(const PlayScreens& screens, const Object& robot) {
     }
 }
 
+// The kit's abilities sit on the rig or on a child of their own.
 template <class Ability>
 Ability& On(const Object& rig) {
-    return *rig.Get<Ability>();
+    return *rig.GetInTree<Ability>(Search::All);
 }
 
 // The specials teach themselves in the yard: each tells the lessons when it starts and takes its own button

@@ -1,5 +1,7 @@
 #include "content/models/yard/yard_props.h"
 
+#include <algorithm>
+
 #include "content/models/buildings/fittings.h"
 #include "content/models/kit/model_builder.h"
 #include "content/palette.h"
@@ -58,7 +60,7 @@ void SculptFlightRing(ModelBuilder& m) {
         const float angle = Radians(-90 + 60.f * corner);
         rim.push_back(Vec2(models::FlightRingRadius, 0) + Vec2(std::cos(angle), std::sin(angle)) * Tube);
     }
-    m.Lathe(rim, Glow(Gold, .7f), 20).Pitch(90);
+    m.Lathe(rim, Glow(Gold, .7f), 20).Open().Pitch(90);
     // Lamps at its quarters, so that it reads as a gate and not a hoop.
     m.Sphere(.45f, Glow(White, .9f), 6).At(0, models::FlightRingRadius, 0).Around(4, axis::Forward);
 }
@@ -74,16 +76,30 @@ void SculptGroundTarget(ModelBuilder& m) {
 }
 
 void SculptJumpTower(ModelBuilder& m, float height) {
-    constexpr float W = models::JumpTowerWidth;
+    constexpr float W = models::JumpTowerWidth, Deck = models::JumpTowerDeck, Leg = .45f;
+    constexpr float Inset = models::JumpTowerLegs;
     m.Shadow(W + 1, W + 1);
-    m.ShadeBelow(1);
-    const Slices column{
-        {0, W - .6f, W - .6f}, {height - .6f, W - 1.2f, W - 1.2f}, {height - .6f, W, W}, {height, W, W}};
-    m.Loft(column, Lerp(Coral, Cream, .3f)).Band(1, White).Band(2, Gold).Chamfer(.15f);
-    // Stripes up its corners, and a pad on its deck to land on.
-    m.Box({.3f, height - 1.4f, .3f}, Brick).On(W / 2 - .55f, .4f, W / 2 - .55f).Around(4);
+    // Four legs braced crosswise on every side, under a deck with a gold edge and a pad to land on.
+    m.Box({Leg, height - Deck, Leg}, Lerp(Coral, Brick, .3f)).Taper(.8f).On(Inset, 0, Inset).Around(4);
+    const int levels = std::max(1, int(height / 4));
+    const float level = (height - Deck) / levels;
+    const auto braces = [&](ModelBuilder& m) {
+        for (int at = 0; at < levels; ++at) {
+            const float low = at * level + .3f, high = (at + 1) * level - .1f;
+            m.Limb({-Inset, low, Inset}, {Inset, high, Inset}, {.16f, .16f}, White);
+            m.Limb({Inset, low, Inset}, {-Inset, high, Inset}, {.16f, .16f}, White);
+        }
+    };
+    m.Group(braces).Around(4);
+    const Slices deck{{height - Deck, W, W},
+                      {height - .15f, W, W},
+                      {height - .15f, W - .4f, W - .4f},
+                      {height, W - .4f, W - .4f}};
+    m.Loft(deck, Lerp(Cream, Coral, .25f)).Band(0, Gold).Band(1, Glow(Gold, .3f));
     m.Disc(1.6f, Glow(Gold, .4f), 12).Pitch(-90).At(0, height + .02f, 0);
     m.Disc(1.1f, White, 12).Pitch(-90).At(0, height + .03f, 0);
+    m.Cylinder(.06f, 1.6f, Steel, 4).On(W / 2 - .3f, height, W / 2 - .3f);
+    m.Decal({{0, 0}, {.9f, -.3f}, {0, -.6f}}, Orange).Yaw(45).At(W / 2 - .3f, height + 1.6f, W / 2 - .3f);
 }
 
 void SculptHurdle(ModelBuilder& m) {

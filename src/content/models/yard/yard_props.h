@@ -21,8 +21,11 @@ ModelData FlightRing();
 // A bull's-eye painted flat on the ground, `GroundTargetRadius` across its outer ring.
 inline constexpr float GroundTargetRadius = 7;
 ModelData GroundTarget();
-// A square column of `height` with a landing deck on top, `JumpTowerWidth` a side.
+// A deck of `JumpTowerWidth` a side and `JumpTowerDeck` thick at `height`, on four braced legs that stand
+// `JumpTowerLegs` from its middle along x and z.
 inline constexpr float JumpTowerWidth = 6;
+inline constexpr float JumpTowerDeck = .6f;
+inline constexpr float JumpTowerLegs = JumpTowerWidth / 2 - .6f;
 ModelData JumpTower(float height);
 // A hurdle across a running lane, 1.2 m wide.
 ModelData Hurdle();

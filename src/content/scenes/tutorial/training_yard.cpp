@@ -115,10 +115,18 @@ void LayBuildings(city::Surveyor& surveyor) {
         {.model = models::Workshop(), .foot = Workshop, .solid = models::WorkshopSize, .climbable = true});
     for (int tower = 0; tower < std::ssize(Towers); ++tower) {
         const float height = TowerHeights[tower];
-        surveyor.Add({.model = models::JumpTower(height),
-                      .foot = Towers[tower],
-                      .solid = {models::JumpTowerWidth, height, models::JumpTowerWidth},
-                      .climbable = true});
+        // Solid in its deck and its legs only, so that a form can run in under it.
+        constexpr float W = models::JumpTowerWidth, Deck = models::JumpTowerDeck;
+        surveyor.Add({.model = models::JumpTower(height), .foot = Towers[tower], .climbable = true});
+        surveyor.Add(
+            {.foot = Towers[tower] + Vec3(0, height - Deck, 0), .solid = {W, Deck, W}, .climbable = true});
+        for (float x : {-1.f, 1.f}) {
+            for (float z : {-1.f, 1.f}) {
+                surveyor.Add({.foot = Towers[tower] + Vec3(x, 0, z) * models::JumpTowerLegs,
+                              .solid = {.5f, height - Deck, .5f},
+                              .climbable = true});
+            }
+        }
     }
     surveyor.Add({.model = models::CashMachine(), .foot = CashMachine, .solid = {1.2f, 2.4f, .9f}});
     surveyor.Add(
@@ -144,7 +152,7 @@ void LayFurniture(city::Surveyor& surveyor, Object& root) {
     }
     trees.Build(root.AddChild("Trees").SetLayer(layers::Props));
     // Lamps up the avenue to the gate, benches by the pad and the track.
-    for (float z = -20; z < Half - 4; z += 16)
+    for (float z : {-28.f, -12.f, 4.f, 48.f, 64.f, 80.f})
         for (float x : {-4.2f, 4.2f})
             surveyor.Add({.model = models::StreetLamp(),
                           .foot = {x, 0, z},
@@ -166,7 +174,10 @@ void LayFurniture(city::Surveyor& surveyor, Object& root) {
         surveyor.Add({.model = models::Hurdle(), .foot = spot, .yaw = 90});
     for (Vec3 crate : Crates)
         surveyor.Add(
-            {.foot = crate, .solid = Vec3(1), .loose = Loose("Crate", models::Crate(), Vec3(1), {})});
+            // A crate's origin is its middle.
+            {.foot = crate + Vec3(0, .5f, 0),
+             .solid = Vec3(1),
+             .loose = Loose("Crate", models::Crate(), Vec3(1), {})});
     for (Vec3 barrel : Barrels) {
         const Vec3 drum{.8f, .9f, .8f};
         surveyor.Add(

@@ -54,7 +54,8 @@ void SculptPad(ModelBuilder& m) {
     m.Panel({.3f, 3}, Gold).Pitch(-90).At(-3.5f, 2 * Layer, TargetRow - 6.5f).Row(8, {1, 0, 0});
     m.Panel({5, .2f}, White).Pitch(-90).At(Cars[0].x, 2 * Layer, Cars[0].z + 2.25f).Row(4, {0, 0, -4.5f});
     // Paths from the pad to the track, the road and the arena, and on to the gate.
-    m.Panel({6, Half - 2 + Pad.z + 17}, Paving).Pitch(-90).At(0, Layer, (Pad.z + 17 + Half) / 2 + 1);
+    constexpr float PadEdge = Pad.z + 17;
+    m.Panel({6, Half - PadEdge}, Paving).Pitch(-90).At(0, Layer, (PadEdge + Half) / 2);
     m.Panel({Loop.x - Track.x - 2 * TrackOuter, 4}, Paving).Pitch(-90).At(0, Layer, -24);
 }
 

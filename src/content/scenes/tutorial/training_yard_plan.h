@@ -39,7 +39,7 @@ inline constexpr float ArenaRadius = 17;
 // The flying robot's row of towers, lowest first, and the group of dummies it finishes on.
 inline constexpr float TowerRow = 68;
 inline constexpr Vec3 Towers[] = {
-    {-70, 0, TowerRow}, {-60, 0, TowerRow}, {-50, 0, TowerRow}, {-40, 0, TowerRow}};
+    {-40, 0, TowerRow}, {-50, 0, TowerRow}, {-60, 0, TowerRow}, {-70, 0, TowerRow}};
 inline constexpr float TowerHeights[] = {5, 8, 11, 14};
 inline constexpr Vec3 ComboDummies[] = {
     {-52, 0, 48}, {-49, 0, 50.5f}, {-46, 0, 48}, {-49, 0, 45.5f}, {-55, 0, 45.5f}};

@@ -81,9 +81,14 @@ TEST_F(TrainingYardTest, TheLessonsFaceWhatTheyAreAbout) {
         EXPECT_THAT(hit->collider->Self().Name(), testing::StartsWith(piece));
     }
     // The flying robot's first leap is onto a deck it can stand on.
-    const auto tower = firstHit(25, 2);
-    ASSERT_TRUE(tower);
-    EXPECT_TRUE(tower->collider->Self().HasTag(tags::Buildings));
+    const auto deckAhead = [&](float distance) {
+        const auto below =
+            Physics::Raycast({SpotAt(25) + Facing(25) * distance + Vec3(0, 40, 0), -axis::Up}, 40);
+        return below && below->point.y > 3 && below->collider->Self().HasTag(tags::Buildings);
+    };
+    bool deck = false;
+    for (float distance = 3; distance < 20 && !deck; distance += .5f) deck = deckAhead(distance);
+    EXPECT_TRUE(deck);
     // Nothing stands between the tour's eye and its station.
     for (int stop = 0; stop < 3; ++stop) {
         SCOPED_TRACE(stop);

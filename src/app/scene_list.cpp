@@ -10,8 +10,8 @@
 SceneList GameScenes() {
     using namespace scene_names;
     return {
-        {{UserConsent}, BuildConsentScene},   {{SplashTest, Splash}, BuildSplashScene},
-        {{Intro, Cutscene}, BuildIntroScene}, {{MainMenu}, BuildMenuScene},
+        {{UserConsent}, BuildConsentScene},    {{SplashTest, Splash}, BuildSplashScene},
+        {{Intro, Cutscene}, BuildIntroScene},  {{MainMenu}, BuildMenuScene},
         {{TutorialScene}, BuildTutorialScene}, {{GamePlayMain}, BuildCityScene},
     };
 }

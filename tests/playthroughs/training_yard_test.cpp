@@ -1,6 +1,6 @@
-// The training yard as a new player meets it: every lesson answered by a finger or a key, each showing its own
-// controls and no other, the stars and the end window, and on into the city; the pause panel's ways out; the
-// free skip; and the closing tour.
+// The training yard as a new player meets it: every lesson answered by a finger or a key, each showing its
+// own controls and no other, the stars and the end window, and on into the city; the pause panel's ways out;
+// the free skip; and the closing tour.
 //
 // YARD_PICTURES names a folder for a picture of each lesson.
 #include <cstdlib>
@@ -67,7 +67,7 @@ const std::vector<LessonPlay>& Lessons() {
     return lessons;
 }
 
-class TrainingYard : public GameTest {
+class TrainingYardPlay : public GameTest {
 protected:
     void SetUp() override { firstVisit = true; }
 
@@ -80,11 +80,21 @@ protected:
         }
         Launch(options);
         ASSERT_NO_FATAL_FAILURE(TapPast("StartTutorial"));
-        ASSERT_TRUE(WaitUntil([] { return Tutorial::Instance && Tutorial::Instance->TutorialBox->IsActive(); },
-                              10s));
+        ASSERT_TRUE(
+            WaitUntil([] { return Tutorial::Instance && Tutorial::Instance->TutorialBox->IsActive(); }, 10s));
     }
 
     static int Lesson() { return Tutorial::Instance->Counter; }
+
+    // The pause's interstitial may come first, and holds the loader until it is closed.
+    [[nodiscard]] bool Reach(const char* scene) {
+        return WaitUntil(
+            [&] {
+                if (Touchable("CloseAdvert")) Tap("CloseAdvert");
+                return Scenes::CurrentName() == scene;
+            },
+            30s);
+    }
 
     // The play screens' controls that a finger could reach now, but for the unseen look pads.
     std::set<std::string> TouchableControls() const {
@@ -101,10 +111,9 @@ protected:
         for (const std::string& control : shows)
             EXPECT_TRUE(Touchable(control)) << "lesson " << lesson << " shows " << control;
         for (const std::string& path : touchable) {
-            const bool expected =
-                std::ranges::any_of(shows, [&](const std::string& control) {
-                    return path.ends_with("/" + control) || path.find("/" + control + "/") != std::string::npos;
-                });
+            const bool expected = std::ranges::any_of(shows, [&](const std::string& control) {
+                return path.ends_with("/" + control) || path.find("/" + control + "/") != std::string::npos;
+            });
             EXPECT_TRUE(expected) << "lesson " << lesson << " also shows " << path;
         }
     }
@@ -126,7 +135,8 @@ protected:
     void Picture(int lesson) {
         static const char* folder = std::getenv("YARD_PICTURES");
         if (!folder) return;
-        SavePng(game->Draw().picture, std::filesystem::path(folder) / ("lesson_" + std::to_string(lesson) + ".png"));
+        SavePng(game->Draw().picture,
+                std::filesystem::path(folder) / ("lesson_" + std::to_string(lesson) + ".png"));
     }
 
     // Every lesson in turn: it shows its own controls, and once answered the next one comes.
@@ -137,7 +147,8 @@ protected:
             const std::vector<std::string>& shows = lessons[lesson].shows;
             ASSERT_TRUE(WaitUntil(
                 [&] { return Lesson() == lesson && (shows.empty() || Touchable(shows.front())); }, 10s))
-                << "lesson " << lesson << " (now " << Lesson() << ") shows " << testing::PrintToString(TouchableControls());
+                << "lesson " << lesson << " (now " << Lesson() << ") shows "
+                << testing::PrintToString(TouchableControls());
             Wait(1.2s);
             Picture(lesson);
             ExpectShowsOnly(lessons[lesson].shows, lesson);
@@ -151,22 +162,22 @@ protected:
                 << "lesson " << lesson << " was not answered";
         }
     }
-
 };
 
-TEST_F(TrainingYard, EveryLessonByTouchAndKeysThenOnIntoTheCity) {
+TEST_F(TrainingYardPlay, EveryLessonByTouchAndKeysThenOnIntoTheCity) {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(PlayEveryLesson());
     ASSERT_TRUE(WaitUntil([&] { return Touchable("Continue").has_value(); }, 15s));
     const auto& stars = Tutorial::Instance->Star;
     EXPECT_TRUE(std::ranges::all_of(stars, [](const Ref<Object>& star) { return star->IsActive(); }));
-    EXPECT_FALSE(TutorialManager::Instance->UserControlsTutorial->IsActive()) << "the controls go with the lessons";
+    EXPECT_FALSE(TutorialManager::Instance->UserControlsTutorial->IsActive())
+        << "the controls go with the lessons";
     Tap("Continue");
-    ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == scene_names::GamePlayMain; }, 30s));
+    ASSERT_TRUE(Reach(scene_names::GamePlayMain));
     EXPECT_EQ(Stored(keys::TutorialSceneDone), 1);
 }
 
-TEST_F(TrainingYard, PausePanelResumesRestartsOrGoesHome) {
+TEST_F(TrainingYardPlay, PausePanelResumesRestartsOrGoesHome) {
     ASSERT_NO_FATAL_FAILURE(Enter());
     Tap("PauseButton");
     ASSERT_TRUE(Touchable("Resume"));
@@ -184,18 +195,18 @@ TEST_F(TrainingYard, PausePanelResumesRestartsOrGoesHome) {
     ASSERT_TRUE(WaitUntil([&] { return Touchable("PauseButton").has_value(); }, 10s));
     Tap("PauseButton");
     Tap("Home");
-    ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == scene_names::MainMenu; }, 30s));
+    ASSERT_TRUE(Reach(scene_names::MainMenu));
     EXPECT_EQ(Stored(keys::TutorialSceneDone), 0) << "the yard is still ahead";
 }
 
-TEST_F(TrainingYard, FreeSkipLeavesForTheCity) {
+TEST_F(TrainingYardPlay, FreeSkipLeavesForTheCity) {
     ASSERT_NO_FATAL_FAILURE(Enter());
     Tap("SkipTutorialFree");
-    ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == scene_names::GamePlayMain; }, 30s));
+    ASSERT_TRUE(Reach(scene_names::GamePlayMain));
     EXPECT_EQ(Stored(keys::TutorialSceneDone), 1);
 }
 
-TEST_F(TrainingYard, ClosingTourVisitsTheYardsStationsBeforeTheEnd) {
+TEST_F(TrainingYardPlay, ClosingTourVisitsTheYardsStationsBeforeTheEnd) {
     ASSERT_NO_FATAL_FAILURE(Enter(R"({"TT_InteractAble_obj_OnOff": 1})"));
     ASSERT_NO_FATAL_FAILURE(PlayEveryLesson());
     ASSERT_TRUE(WaitUntil([&] { return Touchable("SkipTour").has_value(); }, 15s));

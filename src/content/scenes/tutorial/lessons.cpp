@@ -73,7 +73,9 @@ Object& AddLookHint(Object& canvas) {
     return hint;
 }
 
-Ref<Object> In(const PlayersData& record, std::string_view name) { return record.PlayerControles->Find(name); }
+Ref<Object> In(const PlayersData& record, std::string_view name) {
+    return record.PlayerControles->Find(name);
+}
 
 Ref<Object> AttackButton(const PlayScreens& screens, std::string_view name) {
     return screens.attacks.Find(name)->Self();
@@ -135,8 +137,7 @@ void BindAnswer(const LessonParts& parts, const Lesson& lesson) {
     switch (lesson.answer) {
         case Answer::Own:
         case Answer::Event:
-        case Answer::Form:
-            break;
+        case Answer::Form: break;
         case Answer::Press:
             control.Get<TouchButton>()->OnPress.Bind(tutorial, &Tutorial::NextStepDelay);
             break;
@@ -148,7 +149,8 @@ void BindAnswer(const LessonParts& parts, const Lesson& lesson) {
         }
         case Answer::Radio:
             for (const char* station : {"PreviousStation", "NextStation"})
-                control.Find(station)->Get<Button>()->OnClick.Bind(tutorial, &Tutorial::ChangeMusicButtonClicked);
+                control.Find(station)->Get<Button>()->OnClick.Bind(tutorial,
+                                                                   &Tutorial::ChangeMusicButtonClicked);
             break;
     }
 }

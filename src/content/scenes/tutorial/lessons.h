@@ -27,4 +27,3 @@ struct LessonParts {
 
 // Hides every lesson control, binds what answers each lesson, and returns the steps in order.
 std::vector<TutorialStep> BuildLessons(const LessonParts& parts);
-

@@ -19,9 +19,11 @@
 #include "content/scenes/tutorial/training_yard.h"
 #include "content/screens/play/play_screens.h"
 #include "gameplay/tutorial/tutorial_manager.h"
+#include "platform/input/on_screen/on_screen_control.h"
 #include "platform/input/on_screen/touch_button.h"
 #include "platform/math/rotation.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -33,9 +35,9 @@ struct YardForm {
 // The robot first: it is the form that the yard starts in. The crocodile has no lesson; the step machine
 // only keeps it beside the hero.
 constexpr std::array YardForms{
-    YardForm{Players::Robot, BuildRobotRig},    YardForm{Players::Lirra, BuildLirraRig},
-    YardForm{Players::Car, BuildCarRig},        YardForm{Players::Crocodile, BuildCrocodileRig},
-    YardForm{Players::Eagel, BuildEagleRig},    YardForm{Players::FlyingRobot, BuildFlyingRobotRig},
+    YardForm{Players::Robot, BuildRobotRig}, YardForm{Players::Lirra, BuildLirraRig},
+    YardForm{Players::Car, BuildCarRig},     YardForm{Players::Crocodile, BuildCrocodileRig},
+    YardForm{Players::Eagel, BuildEagleRig}, YardForm{Players::FlyingRobot, BuildFlyingRobotRig},
 };
 
 void Hide(const Ref<Object>& object) {
@@ -45,11 +47,25 @@ void Hide(const Ref<Object>& object) {
 // What a form's controls hold beside its buttons, and stays: the unseen look pad and the crosshairs.
 bool StaysShown(const Object& child) { return child.Name() == "Mouse X" || child.Name() == "CrossHairs"; }
 
+// A widget that only holds others, as the jet robot's controls sit in a holder of their own.
+bool OnlyHolds(const Object& object) {
+    return object.ChildCount() > 0 && !object.Get<Image>() && !object.Get<OnScreenControl>() &&
+           !object.Get<Button>();
+}
+
 // Every control of the form starts hidden; each lesson shows its own.
+void HideControlsIn(Object& holder, const Ref<Object>& keep) {
+    for (Object* child : std::vector(holder.Children())) {
+        if (StaysShown(*child) || child == keep.Ptr()) continue;
+        if (OnlyHolds(*child))
+            HideControlsIn(*child, keep);
+        else
+            child->Hide();
+    }
+}
+
 void HideControls(const PlayersData& record, const Ref<Object>& keep = {}) {
-    if (!record.PlayerControles) return;
-    for (Object* child : std::vector(record.PlayerControles->Children()))
-        if (!StaysShown(*child) && child != keep.Ptr()) child->Hide();
+    if (record.PlayerControles) HideControlsIn(*record.PlayerControles, keep);
 }
 
 // The attacks' fan stands open, with each attack hidden until its lesson; its own opener and the flight's
@@ -80,7 +96,9 @@ Ability& On(const Object& rig) {
 // The specials teach themselves in the yard: each tells the lessons when it starts and takes its own button
 // out of play once it has been used.
 void TeachTheSpecials(const Object& robot, const PlayScreens& screens) {
-    const auto button = [&](std::string_view name) { return Ref<Object>(screens.attacks.Find(name)->Self()); };
+    const auto button = [&](std::string_view name) {
+        return Ref<Object>(screens.attacks.Find(name)->Self());
+    };
     auto& kick = On<Zorvik::SuperKickAbility>(robot);
     kick.isTutorial = true;
     kick.ThunderAttack_Button = button("SuperKick");

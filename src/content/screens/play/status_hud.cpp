@@ -144,7 +144,6 @@ AnimatorControllerPtr CrossHairKick() {
     return kick;
 }
 
-
 void AddFlashes(Object& hud, GameManager& manager) {
     // Beside the health bar, clear of the hint under it.
     const Place flashPlace{anchor::TopLeft, {590, -22}, {250, 52}};

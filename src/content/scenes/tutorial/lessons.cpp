@@ -12,6 +12,7 @@
 #include "platform/input/controls.h"
 #include "platform/input/on_screen/touch_button.h"
 #include "platform/kits/car/car_pedals.h"
+#include "platform/scene/spawn.h"
 #include "platform/ui/button.h"
 #include "platform/ui/widget.h"
 
@@ -55,11 +56,17 @@ enum class Answer {
     Event,
 };
 
+// Lessons whose attack is best seen throwing a car about; each brings a fresh one this far ahead of the hero.
+constexpr int CarLessons[] = {16, 18, 22};
+constexpr float FreshCarAhead = 9;
+
 struct Lesson {
     // The control that the arrow points at, and any it needs beside it.
     Ref<Object> control;
     std::vector<Ref<Object>> also;
     Answer answer;
+    // Where the arrow points, when that is a part of the control.
+    Ref<Object> pointedAt = {};
 };
 
 // The middle of the right half, where a swipe turns the camera; the look pad itself is unseen.
@@ -115,12 +122,12 @@ std::vector<Lesson> Lessons(const LessonParts& parts, Object& lookHint) {
         {In(lirra, "Attack"), {}, Answer::Press},
         form(Players::Car),
         {In(car, car_pedals::Gas), {In(car, car_pedals::Left), In(car, car_pedals::Right)}, Answer::Press},
-        {In(car, "Radio"), {}, Answer::Radio},
+        {In(car, "Radio"), {}, Answer::Radio, In(car, "NextStation")},
         attack("SharkAttack"),
         attack("TornadoAttack"),
         attack("AttractionAttackInput"),
         form(Players::Eagel),
-        {In(eagle, "I"), {In(eagle, "W")}, Answer::Press},
+        {In(eagle, "I"), {In(eagle, "W"), In(eagle, "A"), In(eagle, "S"), In(eagle, "D")}, Answer::Press},
         {In(eagle, "FlyerFire"), {}, Answer::Press},
         attack("RunAttack"),
         attack("WeatherEffectInput"),
@@ -155,6 +162,19 @@ void BindAnswer(const LessonParts& parts, const Lesson& lesson) {
     }
 }
 
+// Shown with its lesson, it copies the parked car to a spot ahead of where the hero stands.
+Ref<Object> FreshCar(const LessonParts& parts, int step) {
+    if (!parts.parkedCar || std::ranges::find(CarLessons, step) == std::end(CarLessons)) return {};
+    const Object& spot = *parts.yard.StepSpots[step];
+    Object& spawner = AddHiddenObject("FreshCar" + std::to_string(step));
+    Object& point = AddObject("FreshCarSpot" + std::to_string(step));
+    point.SetPosition(spot.Position() + spot.Forward() * FreshCarAhead);
+    auto& spawn = spawner.Add<TutorialObjectSpawner>();
+    spawn.TutorialObject = parts.parkedCar;
+    spawn.TutorialSpawnerPoint = point;
+    return spawner;
+}
+
 }  // namespace
 
 std::vector<TutorialStep> BuildLessons(const LessonParts& parts) {
@@ -173,7 +193,9 @@ std::vector<TutorialStep> BuildLessons(const LessonParts& parts) {
         made.PlayerPositions = parts.yard.StepSpots[step];
         made.TutorialStepObjects.push_back(lesson.control);
         for (const Ref<Object>& other : lesson.also) made.TutorialStepObjects.push_back(other);
-        made.TutorialStepObjects.push_back(AddLessonPointer(parts.canvas, Widget::Of(*lesson.control)));
+        Object& pointedAt = lesson.pointedAt ? *lesson.pointedAt : *lesson.control;
+        made.TutorialStepObjects.push_back(AddLessonPointer(parts.canvas, Widget::Of(pointedAt)));
+        if (const Ref<Object> car = FreshCar(parts, step)) made.TutorialStepObjects.push_back(car);
         for (const Ref<Object>& shown : made.TutorialStepObjects) shown->Hide();
         BindAnswer(parts, lesson);
     }

@@ -23,6 +23,8 @@ struct LessonParts {
     const TrainingYard& yard;
     // The yard's screen canvas, for the arrows.
     Object& canvas;
+    // A parked car, which some lessons copy in front of the hero for their attack to throw about.
+    Ref<Object> parkedCar;
 };
 
 // Hides every lesson control, binds what answers each lesson, and returns the steps in order.

@@ -1,5 +1,7 @@
 #include "content/scenes/tutorial/tutorial_scene.h"
 
+#include <algorithm>
+
 #include "character/rope/tweener.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "content/effects/wreckage.h"
@@ -34,15 +36,14 @@ constexpr int TourCameraOrder = 4;
 constexpr float TourFieldOfView = 50;
 // Seconds at each of the tour's stops, long enough to read its line.
 constexpr float TourStopSeconds = 5;
-// The tour's lines, one for each of the yard's stations, as the city has them.
-constexpr const char* TourLines[] = {
-    "Glowing rings like this one stand all over the city. Walk into one to start a job.",
-    "A station like this one sells upgrades. Step inside to see what it offers.",
-    "Look out for pick-ups like this one: coins, health and power are scattered about the streets.",
-};
+// The coach's line at each of the tour's stops, in the yard's order: the cash machine, the food stand and the
+// charger. The caption under the view is the line's own words.
+constexpr const char* TourVoices[] = {"tour_cash_machine", "tour_food_stand", "tour_charger"};
 // Enough bursts for a few wrecks at once; each is used in turn.
 constexpr int WreckBursts = 4;
-constexpr Color ParkedPaints[] = {palette::Red, palette::Blue, palette::Gold};
+constexpr Color ParkedPaints[] = {palette::Coral, palette::Sky, palette::Gold};
+// Nose to the east, as the bay has them.
+constexpr float ParkedYaw = 90;
 
 AimLockController& AddAimAssist(const PlayScreens& screens) {
     auto& aim = AddObject("AimAssist").Add<AimLockController>();
@@ -57,14 +58,25 @@ void AimAtTheRobot(AimLockController& aim, const TutorialManager& manager) {
     aim.currentPlayerCamera = robot.PlayerCamera->Get<Camera>();
 }
 
-// Cars parked about the yard for the attacks to wreck; a wreck there asks the controller for its burst.
-void ParkCars(const TrainingYard& yard) {
+// A car that the attacks may wreck; the wreck asks the yard's controller for its burst.
+Template YardCar(Color paint) {
+    return {"ParkedCar", [paint](Object& car) {
+                population::DummyCar(paint).ApplyTo(car);
+                car.Get<TrafficCarHealth>()->isTutorialObject = true;
+            }};
+}
+
+// In the set's parking bay, in place of its still cars: these can be wrecked. Returns the last.
+Ref<Object> ParkCars(const TrainingYard& yard) {
     Object& parked = AddObject("ParkedCars");
+    Ref<Object> last;
     for (int i = 0; i < int(yard.carSpots.size()); ++i) {
-        Object& car = Spawn(population::DummyCar(ParkedPaints[i % std::size(ParkedPaints)]), parked);
-        car.SetPosition(yard.carSpots[i]).SetRotation(Euler({0, 90.f * i, 0}));
-        if (const Ref<TrafficCarHealth> health = car.Get<TrafficCarHealth>()) health->isTutorialObject = true;
+        if (const Ref<Object> still = yard.root->Find("ParkedCar" + std::to_string(i))) still->Hide();
+        last = Spawn(YardCar(ParkedPaints[i % std::size(ParkedPaints)]), parked)
+                   .SetPosition(yard.carSpots[i])
+                   .SetRotation(Euler({0, ParkedYaw, 0}));
     }
+    return last;
 }
 
 void AddWreckBursts(TutorialManager& manager) {
@@ -82,9 +94,12 @@ void AddTour(TutorialManager& manager, const TutorialScreens& screens, const Tra
         camera.Order = TourCameraOrder;
         camera.FieldOfView = TourFieldOfView;
         camera.Mask = LayerMask::All().Without(layers::Map);
+        const AudioClip line(TourVoices[stop]);
+        auto& voice = eye.Add<AudioSource>(line);
+        voice.PlayOnEnable = true;
         manager.InteractableTutorialCameras.push_back(eye);
-        manager.InteractableTutorialSkipTimes.push_back(TourStopSeconds);
-        manager.InteractableTutorialTexts.push_back(TourLines[stop]);
+        manager.InteractableTutorialSkipTimes.push_back(std::max(TourStopSeconds, line.Length() + 1));
+        manager.InteractableTutorialTexts.push_back(line.Caption());
     }
     manager.InteractableTutorialObject = screens.tourOverlay;
     manager.InteractableTutorialObjectModels = AddHiddenObject("TourModels");
@@ -169,7 +184,7 @@ void BuildTutorialScene() {
     auto& manager = AddObject("TutorialManager").Add<TutorialManager>();
     AddYardHero(manager, play, yard);
     AimAtTheRobot(aim, manager);
-    ParkCars(yard);
+    const Ref<Object> parkedCar = ParkCars(yard);
     AddWreckBursts(manager);
 
     Object& canvas = AddCanvas("Training", Tier::Screen);
@@ -178,7 +193,7 @@ void BuildTutorialScene() {
     auto& tutorial = steps.Add<Tutorial>();
     HandToTheSteps(tutorial, manager, screens);
     steps.Add<Zorvik::TutorialCallbackHandler>().tutorial = tutorial;
-    tutorial.tutorialSteps = BuildLessons({tutorial, manager, play, yard, canvas});
+    tutorial.tutorialSteps = BuildLessons({tutorial, manager, play, yard, canvas, parkedCar});
     HandToTheController(manager, screens, play.playerControls->Root(), steps);
     AddTour(manager, screens, yard);
 

@@ -24,8 +24,11 @@
 #include "platform/math/rotation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/widget.h"
 
 namespace {
+
+constexpr Vec2 AttacksOffset{-112, -280}, AttacksSize{64, 64};
 
 struct YardForm {
     Players form;
@@ -72,6 +75,8 @@ void HideControls(const PlayersData& record, const Ref<Object>& keep = {}) {
 // are not needed, and nothing else shows the fan's switcher but the yard.
 void OpenTheFans(const PlayScreens& screens, const Object& robot) {
     robot.Get<Zorvik::HandleGamePlayButtons>()->Disable();
+    // Lower than in the city, so that an attack's arrow clears the skip button and the clock in the corner.
+    Widget::Of(*screens.attacks.groundSwitcher).Pin(anchor::TopRight, AttacksOffset, AttacksSize);
     screens.attacks.groundSwitcher->Show();
     screens.attacks.groundFan->Show();
     Hide(screens.attacks.groundSwitcher->Find("Attacks"));

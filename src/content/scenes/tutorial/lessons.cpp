@@ -56,9 +56,10 @@ enum class Answer {
     Event,
 };
 
-// Lessons whose attack is best seen throwing a car about; each brings a fresh one this far ahead of the hero.
+// Lessons whose attack is best seen throwing a car about; each brings a fresh one ahead of the hero and to
+// its right.
 constexpr int CarLessons[] = {16, 18, 22};
-constexpr float FreshCarAhead = 9;
+constexpr Vec3 FreshCarOffset{4, 0, 9};
 
 struct Lesson {
     // The control that the arrow points at, and any it needs beside it.
@@ -70,13 +71,13 @@ struct Lesson {
 };
 
 // The middle of the right half, where a swipe turns the camera; the look pad itself is unseen.
-constexpr Place LookHintPlace{anchor::Right, {-380, 40}, {220, 88}};
+constexpr Place LookHintPlace{anchor::Right, {-380, 40}, {260, 80}};
 
 Object& AddLookHint(Object& canvas) {
     Object& hint = AddPanel(canvas, "LookHint", LookHintPlace);
     Object& row = AddRow(hint, "Swipe", {anchor::Center, {}, {Fill, Fill}}, 8);
     AddIcon(row, "swipe", {.size = {44, 44}}, colors::White);
-    AddCaption(row, "SwipeText", "Swipe to look");
+    AddCaption(row, "SwipeText", "Drag here to look");
     return hint;
 }
 
@@ -168,7 +169,7 @@ Ref<Object> FreshCar(const LessonParts& parts, int step) {
     const Object& spot = *parts.yard.StepSpots[step];
     Object& spawner = AddHiddenObject("FreshCar" + std::to_string(step));
     Object& point = AddObject("FreshCarSpot" + std::to_string(step));
-    point.SetPosition(spot.Position() + spot.Forward() * FreshCarAhead);
+    point.SetPosition(spot.Position() + spot.Rotation() * FreshCarOffset);
     auto& spawn = spawner.Add<TutorialObjectSpawner>();
     spawn.TutorialObject = parts.parkedCar;
     spawn.TutorialSpawnerPoint = point;

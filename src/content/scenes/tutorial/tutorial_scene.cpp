@@ -39,11 +39,15 @@ constexpr float TourStopSeconds = 5;
 // The coach's line at each of the tour's stops, in the yard's order: the cash machine, the food stand and the
 // charger. The caption under the view is the line's own words.
 constexpr const char* TourVoices[] = {"tour_cash_machine", "tour_food_stand", "tour_charger"};
+// How long the look lesson's clock runs once the camera has been turned.
+constexpr float LookSeconds = 1;
 // Enough bursts for a few wrecks at once; each is used in turn.
 constexpr int WreckBursts = 4;
 constexpr Color ParkedPaints[] = {palette::Coral, palette::Sky, palette::Gold};
 // Nose to the east, as the bay has them.
 constexpr float ParkedYaw = 90;
+// In the street round the wall, behind the start.
+constexpr Vec3 SpareCarSpot{95, 0, -95};
 
 AimLockController& AddAimAssist(const PlayScreens& screens) {
     auto& aim = AddObject("AimAssist").Add<AimLockController>();
@@ -66,17 +70,18 @@ Template YardCar(Color paint) {
             }};
 }
 
-// In the set's parking bay, in place of its still cars: these can be wrecked. Returns the last.
+// In the set's parking bay, in place of its still cars: these can be wrecked. One more stands in the street
+// outside the wall, out of the attacks' reach, for the lessons that bring a fresh car to copy; it is
+// returned.
 Ref<Object> ParkCars(const TrainingYard& yard) {
     Object& parked = AddObject("ParkedCars");
-    Ref<Object> last;
     for (int i = 0; i < int(yard.carSpots.size()); ++i) {
         if (const Ref<Object> still = yard.root->Find("ParkedCar" + std::to_string(i))) still->Hide();
-        last = Spawn(YardCar(ParkedPaints[i % std::size(ParkedPaints)]), parked)
-                   .SetPosition(yard.carSpots[i])
-                   .SetRotation(Euler({0, ParkedYaw, 0}));
+        Spawn(YardCar(ParkedPaints[i % std::size(ParkedPaints)]), parked)
+            .SetPosition(yard.carSpots[i])
+            .SetRotation(Euler({0, ParkedYaw, 0}));
     }
-    return last;
+    return Spawn(YardCar(palette::Sky), parked).SetPosition(SpareCarSpot).SetRotation(Euler({0, 0, 0}));
 }
 
 void AddWreckBursts(TutorialManager& manager) {
@@ -193,6 +198,7 @@ void BuildTutorialScene() {
     auto& tutorial = steps.Add<Tutorial>();
     HandToTheSteps(tutorial, manager, screens);
     steps.Add<Zorvik::TutorialCallbackHandler>().tutorial = tutorial;
+    steps.Add<CameraPanningTutorial>().timeAfterPanning = LookSeconds;
     tutorial.tutorialSteps = BuildLessons({tutorial, manager, play, yard, canvas, parkedCar});
     HandToTheController(manager, screens, play.playerControls->Root(), steps);
     AddTour(manager, screens, yard);

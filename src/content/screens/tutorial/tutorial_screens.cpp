@@ -54,7 +54,7 @@ void AddLessonBox(Object& screens, TutorialScreens& result) {
     AddIcon(box, "school", {anchor::TopLeft, {Inset, -20}, {30, 30}}, palette::Gold);
     result.heading = AddHeading(box, "TutorialHeadingText", "",
                                 {anchor::TopLeft, {Inset + IconRoom, -18}, {Width - IconRoom, 34}});
-    result.text = AddBody(box, "TutorialText", "", {anchor::TopLeft, {Inset, -62}, {Width, 92}});
+    result.text = AddBody(box, "TutorialText", "", {anchor::TopLeft, {Inset, -58}, {Width, 96}});
     box.Hide();
     result.box = box;
 }
@@ -98,7 +98,7 @@ TutorialScreens AddTutorialScreens(Object& canvas) {
     AddFade(screens, result);
     AddYardSkips(screens, dialogs, result);
     AddYardWindows(screens, dialogs, result);
-    AddTourCaption(dialogs, result);
+    AddTourCaption(result);
     Object& loader = AddLoader(dialogs, "Loading_Tutorial");
     loadingManager::In(loader).AimAt(GameScene::GamePlayMain);
     result.loader = loader;

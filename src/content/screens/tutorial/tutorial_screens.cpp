@@ -12,12 +12,13 @@ using namespace theme;
 
 namespace {
 
-// The progress runs beside the pause button, above where the fans of forms and attacks open; the lesson
-// and the hint stand under it, down the left edge, where those fans never reach and the stick is lower.
-constexpr float BoxWidth = 440;
+// The progress runs beside the pause button, above where the fans of forms and attacks open and left of the
+// car's radio; the lesson stands under it, down the left edge, where neither fan reaches and the stick is
+// lower. The hint keeps to the bottom middle, between the two thumbs' controls of every form.
+constexpr float BoxWidth = 420;
 constexpr Place ProgressPlace{anchor::TopLeft, {128, -24}, {480, 64}};
 constexpr Place BoxPlace{anchor::TopLeft, {24, -112}, {BoxWidth, 164}};
-constexpr Place HintPlace{anchor::TopLeft, {24, -292}, {BoxWidth, 88}};
+constexpr Place HintPlace{anchor::Bottom, {-20, 100}, {400, 88}};
 constexpr float StarSize = 30;
 constexpr float HintSeconds = 4;
 

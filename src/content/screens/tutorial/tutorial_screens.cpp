@@ -2,6 +2,7 @@
 
 #include "content/screens/loading/loader.h"
 #include "content/screens/theme.h"
+#include "content/screens/tutorial/lesson_box_fit.h"
 #include "content/screens/tutorial/lesson_fade.h"
 #include "content/screens/tutorial/yard_parts.h"
 #include "core/loading/loading_manager.h"
@@ -48,14 +49,23 @@ void AddProgress(Object& screens, TutorialScreens& result) {
 }
 
 void AddLessonBox(Object& screens, TutorialScreens& result) {
-    Object& box = AddPanel(screens, "TutorialBox", BoxPlace);
-    LetTouchesThrough(box);
     constexpr float Width = BoxWidth - 2 * Inset;
     constexpr float IconRoom = 42;
+    constexpr float WordsTop = 58;
+    Object& box = AddPanel(screens, "TutorialBox", BoxPlace);
+    Widget::Of(box).SetPivot(anchor::TopLeft);
+    LetTouchesThrough(box);
     AddIcon(box, "school", {anchor::TopLeft, {Inset, -20}, {30, 30}}, palette::Gold);
     result.heading = AddHeading(box, "TutorialHeadingText", "",
                                 {anchor::TopLeft, {Inset + IconRoom, -18}, {Width - IconRoom, 34}});
-    result.text = AddBody(box, "TutorialText", "", {anchor::TopLeft, {Inset, -58}, {Width, 96}});
+    result.text = AddBody(box, "TutorialText", "", {anchor::TopLeft, {Inset, -WordsTop}, {Width, 96}});
+    // From the top, so that the box can end under the last line.
+    TextStyle style = result.text->Style();
+    style.align = anchor::TopLeft;
+    result.text->SetStyle(style);
+    auto& fit = box.Add<LessonBoxFit>();
+    fit.words = result.text;
+    fit.around = WordsTop + 20;
     box.Hide();
     result.box = box;
 }

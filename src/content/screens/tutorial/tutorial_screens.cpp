@@ -2,6 +2,7 @@
 
 #include "content/screens/loading/loader.h"
 #include "content/screens/theme.h"
+#include "content/screens/tutorial/lesson_box_fit.h"
 #include "content/screens/tutorial/lesson_fade.h"
 #include "content/screens/tutorial/yard_parts.h"
 #include "core/loading/loading_manager.h"
@@ -12,12 +13,13 @@ using namespace theme;
 
 namespace {
 
-// The progress runs beside the pause button, above where the fans of forms and attacks open; the lesson
-// and the hint stand under it, down the left edge, where those fans never reach and the stick is lower.
-constexpr float BoxWidth = 440;
+// The progress runs beside the pause button, above where the fans of forms and attacks open and left of the
+// car's radio; the lesson stands under it, down the left edge, where neither fan reaches and the stick is
+// lower. The hint keeps to the bottom middle, between the two thumbs' controls of every form.
+constexpr float BoxWidth = 420;
 constexpr Place ProgressPlace{anchor::TopLeft, {128, -24}, {480, 64}};
 constexpr Place BoxPlace{anchor::TopLeft, {24, -112}, {BoxWidth, 164}};
-constexpr Place HintPlace{anchor::TopLeft, {24, -292}, {BoxWidth, 88}};
+constexpr Place HintPlace{anchor::Bottom, {-20, 100}, {400, 88}};
 constexpr float StarSize = 30;
 constexpr float HintSeconds = 4;
 
@@ -47,14 +49,23 @@ void AddProgress(Object& screens, TutorialScreens& result) {
 }
 
 void AddLessonBox(Object& screens, TutorialScreens& result) {
-    Object& box = AddPanel(screens, "TutorialBox", BoxPlace);
-    LetTouchesThrough(box);
     constexpr float Width = BoxWidth - 2 * Inset;
     constexpr float IconRoom = 42;
+    constexpr float WordsTop = 58;
+    Object& box = AddPanel(screens, "TutorialBox", BoxPlace);
+    Widget::Of(box).SetPivot(anchor::TopLeft);
+    LetTouchesThrough(box);
     AddIcon(box, "school", {anchor::TopLeft, {Inset, -20}, {30, 30}}, palette::Gold);
     result.heading = AddHeading(box, "TutorialHeadingText", "",
                                 {anchor::TopLeft, {Inset + IconRoom, -18}, {Width - IconRoom, 34}});
-    result.text = AddBody(box, "TutorialText", "", {anchor::TopLeft, {Inset, -62}, {Width, 92}});
+    result.text = AddBody(box, "TutorialText", "", {anchor::TopLeft, {Inset, -WordsTop}, {Width, 96}});
+    // From the top, so that the box can end under the last line.
+    TextStyle style = result.text->Style();
+    style.align = anchor::TopLeft;
+    result.text->SetStyle(style);
+    auto& fit = box.Add<LessonBoxFit>();
+    fit.words = result.text;
+    fit.around = WordsTop + 20;
     box.Hide();
     result.box = box;
 }
@@ -98,7 +109,7 @@ TutorialScreens AddTutorialScreens(Object& canvas) {
     AddFade(screens, result);
     AddYardSkips(screens, dialogs, result);
     AddYardWindows(screens, dialogs, result);
-    AddTourCaption(dialogs, result);
+    AddTourCaption(result);
     Object& loader = AddLoader(dialogs, "Loading_Tutorial");
     loadingManager::In(loader).AimAt(GameScene::GamePlayMain);
     result.loader = loader;

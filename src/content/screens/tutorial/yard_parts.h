@@ -12,7 +12,7 @@ void AddYardWindows(Object& screens, Object& dialogs, TutorialScreens& result);
 // The countdown, the skip controls and the advert's two panels.
 void AddYardSkips(Object& screens, Object& dialogs, TutorialScreens& result);
 // The closing tour's caption, with its own way out.
-void AddTourCaption(Object& dialogs, TutorialScreens& result);
+void AddTourCaption(TutorialScreens& result);
 
 // The star of the progress band `index`, drawn at `size`, lit or unlit.
 Object& AddStar(Object& parent, std::string name, bool lit, float size);

@@ -80,20 +80,22 @@ void AddYardSkips(Object& screens, Object& dialogs, TutorialScreens& result) {
 }
 
 // Letterbox bands while the cameras show the city's stations; the caption sits in the lower one and the way
-// out in the upper one. Only those two take touches.
-void AddTourCaption(Object& dialogs, TutorialScreens& result) {
+// out in the upper one. It is a canvas of its own, since the tour hides the rest of the yard's interface.
+void AddTourCaption(TutorialScreens& result) {
     constexpr float Band = 120;
-    Object& tour = AddWidget(dialogs, "InteractableTutorialObject").Self();
-    for (const auto& [name, side] : {std::pair{"Top", anchor::Top}, std::pair{"Bottom", anchor::Bottom}}) {
-        Object& band = AddWidget(tour, name).Dock(side, Band).Self();
-        band.Add<Image>(palette::Ink.WithAlpha(0.85f)).BlocksTouches = false;
-    }
-    Object& line = AddRow(*tour.Find("Bottom"), "Line", {anchor::Center, {}, {900, Band - 20}}, 14);
-    AddIcon(line, "travel_explore", {.size = {44, 44}}, palette::Cyan);
-    result.tourText = AddBody(line, "InteractableTutorialDialogText", "", {.size = {Fill, 84}});
-    result.skipTour = AddButton(*tour.Find("Top"), "SkipTour",
-                                {"skip_next", "Skip tour", Kind::Secondary, "K"}, {anchor::Right, {-24, 0}});
-    AddCaption(*tour.Find("Top"), "Title", "Around the city", {anchor::Left, {32, 0}, {400, 40}});
+    Object& tour = AddCanvas("InteractableTutorialObject", Tier::Banner);
+    Object& top = AddWidget(tour, "Top").Dock(anchor::Top, Band).Self();
+    Object& bottom = AddWidget(tour, "Bottom").Dock(anchor::Bottom, Band).Self();
+    for (Object* band : {&top, &bottom}) band->Add<Image>(palette::Ink).BlocksTouches = false;
+
+    Object& title = AddRow(top, "Title", {anchor::Left, {32, 0}, {420, 48}}, 12);
+    AddIcon(title, "travel_explore", {.size = {36, 36}}, palette::Cyan);
+    AddHeading(title, "Words", "Around the city", {.size = {200, 40}});
+    result.skipTour = AddButton(top, "SkipTour", {"skip_next", "Skip tour", Kind::Secondary, "K"},
+                                {anchor::Right, {-24, 0}});
+    result.tourText = AddText(bottom, "InteractableTutorialDialogText", "",
+                              {.size = 28, .color = TextColor, .align = anchor::Center, .leastSize = 18},
+                              {anchor::Center, {}, {1000, Band - 24}});
     tour.Hide();
     result.tourOverlay = tour;
 }

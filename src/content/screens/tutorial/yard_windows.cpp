@@ -25,6 +25,12 @@ void AddStartWindow(Object& dialogs, TutorialScreens& result) {
     Object& answers = AddRow(window.body, "Answers");
     Button& start = AddButton(answers, "StartTutorial",
                               {"play_arrow", "Start training", Kind::Primary, "Return"}, {.size = {360, 88}});
+    // The lessons open a few seconds after the press; meanwhile the button says so and takes no more.
+    const Ref<Button> pressed = start;
+    start.OnClick.Bind(start, [pressed] {
+        LabelOf(pressed->Self()).SetText("Get ready");
+        pressed->SetInteractable(false);
+    });
     result.startWindow = window.root;
     result.startButton = start;
     window.root.Show();

@@ -71,6 +71,18 @@ TEST_F(YardScreenSheets, DISABLED_EachScreen) {
     play.formSwitcher->Find("Fan")->Hide();
     screens.timerBg->Hide();
 
+    // The forms' own controls, which the lessons of the second half show.
+    robot.root->Hide();
+    for (const auto& [form, lesson] :
+         {std::pair{otherForms[0], 11}, {otherForms[1], 15}, {otherForms[2], 20}, {otherForms[3], 27}}) {
+        form->Show();
+        Lesson(lesson, lesson / 27.f);
+        Save("lesson-" + form->Name());
+        form->Hide();
+    }
+    robot.root->Show();
+    screens.hintWindow->Hide();
+
     Lesson(2, 0.07f);
     screens.tapToSkip->Show();
     Save("lesson-tap-to-skip");

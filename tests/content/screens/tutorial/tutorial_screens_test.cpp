@@ -33,11 +33,18 @@ TEST_F(YardScreens, KeepApartFromTheControlsAndFromEachOtherFromFourByThreeToUlt
             }
             offer->Hide();
         }
+        robot.root->Hide();
+        for (const Ref<Object>& form : otherForms) {
+            form->Show();
+            ExpectRoomyAndApart("in a lesson as " + form->Name());
+            form->Hide();
+        }
+        robot.root->Show();
         for (const Ref<Object>& window : {screens.startWindow, screens.endWindow, screens.pausePanel,
                                           screens.watchPanel, screens.notAvailablePanel}) {
             window->Show();
             if (window == screens.watchPanel) screens.waitBar->Show();
-            ExpectRoomyAndApart("over a lesson, in " + window->Name());
+            ExpectRoomyAndApart("over a lesson, in " + window->Name(), true);
             EXPECT_THAT(Touchables(), testing::Each(testing::Truly(
                                           [&](const Ref<Object>& each) { return each->IsWithin(*window); })))
                 << window->Name() << " lets fingers through at " << width;

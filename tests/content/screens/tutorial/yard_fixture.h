@@ -2,8 +2,12 @@
 #pragma once
 
 #include "content/scenes/city/city_forms.h"
+#include "content/screens/play/animal_controls.h"
 #include "content/screens/play/attack_fan.h"
+#include "content/screens/play/car_controls.h"
+#include "content/screens/play/flyer_controls.h"
 #include "content/screens/play/form_fan.h"
+#include "content/screens/play/jet_robot_controls.h"
 #include "content/screens/play/play_screens.h"
 #include "content/screens/theme.h"
 #include "content/screens/tutorial/tutorial_screens.h"
@@ -20,6 +24,12 @@ protected:
         attacks = AddAttackFan(*robot.root, *play.formSwitcher);
         screens = AddTutorialScreens(canvas);
         screens.startWindow->Hide();
+        // The other forms that the lessons teach, each with its own controls, hidden as the city keeps them.
+        otherForms = {AddAnimalControls(controls, "LirraControls", {.attack = "Horns"}).root,
+                      AddCarControls(controls, "CarControls", true).root,
+                      AddFlyerControls(AddWidget(controls, "EagleControls").Self(), "flare", "Darts").root,
+                      AddJetRobotControls(controls, *play.formSwitcher).root};
+        for (const Ref<Object>& form : otherForms) form->Hide();
     }
 
     // What a finger could reach now, but not the look pad, which lies under it all.
@@ -37,8 +47,8 @@ protected:
     }
 
     // Every touchable thing is large, on the screen and apart from the others, and every shown panel of the
-    // lessons is on the screen and off them all.
-    void ExpectRoomyAndApart(const std::string& state) {
+    // lessons is on the screen and off them all, unless a window covers them.
+    void ExpectRoomyAndApart(const std::string& state, bool inAWindow = false) {
         const Rect screen{{0, 0}, Vec2(Screen::Size())};
         const float least = theme::TouchSize * Canvas::ScreenFrame().Scale() - 0.5f;
         const std::vector<Ref<Object>> touchables = Touchables();
@@ -51,6 +61,7 @@ protected:
             for (const auto& [path, other] : taken) EXPECT_TRUE(other.Overlap(rect).IsEmpty()) << path;
             taken.emplace_back(object->Path(), rect);
         }
+        if (inAWindow) return;
         for (const Ref<Object>& panel : {screens.box, screens.progress->Self().Parent()->Parent(),
                                          screens.hintWindow, screens.timerBg}) {
             if (!panel->IsActive()) continue;
@@ -78,6 +89,7 @@ protected:
     RobotControls robot = AddRobotControls(controls);
     PlayScreens play;
     AttackFan attacks;
+    std::vector<Ref<Object>> otherForms;
     Object& canvas = theme::AddCanvas("YardScreens", theme::Tier::Screen);
     TutorialScreens screens;
 };

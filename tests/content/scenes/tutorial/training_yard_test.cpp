@@ -136,6 +136,9 @@ TEST_F(TrainingYardTest, EachAreaIsDrawnWithinBudgetAtEveryShape) {
         {"eagle", {-10, 40, 20}, {30, 0, 60}},
         {"towers", behind(25, 6, 3), ahead(25, 14) + Vec3(0, 3, 0)},
         {"gate", {0, 2, 50}, {0, 4, 90}},
+        {"tour_cash", yard.tourFrom[0], yard.tourAt[0]},
+        {"tour_food", yard.tourFrom[1], yard.tourAt[1]},
+        {"tour_charger", yard.tourFrom[2], yard.tourAt[2]},
     };
     for (const int width : {960, 1280, 1680}) {
         Build(width);

@@ -24,7 +24,7 @@ constexpr Color Lawn = Lerp(Lime, Green, .15f);
 constexpr Color Lanes = Lerp(Brick, Coral, .3f);
 
 Slice Square(float height, float side) { return {height, side, side}; }
-// An ellipse of the track's, `inset` in from its outer edge all round.
+// A ring of the track's, `radius` across its bends, with the straights between them.
 Slice Oval(float height, float radius) {
     constexpr float Straight = TrackOuter * (TrackStretch - 1);
     return {height, 2 * radius, 2 * (radius + Straight)};

@@ -2,7 +2,6 @@
 
 #include "content/models/props/street_props.h"
 #include "content/models/stations/stations.h"
-#include "content/models/vehicles/car.h"
 #include "content/models/yard/yard_props.h"
 #include "content/palette.h"
 #include "content/scenes/tutorial/training_yard_plan.h"
@@ -229,12 +228,8 @@ TrainingYard BuildTrainingYard() {
                  YawTowards(Dummies[i], DummyStance), models::DummySize);
         built.dummySpots[i] = Dummies[i];
     }
-    constexpr Color Paintwork[] = {palette::Coral, Lerp(palette::Blue, palette::Sky, .3f), palette::Gold};
-    for (int i = 0; i < std::ssize(Cars); ++i) {
-        AddPiece(practice, "ParkedCar" + std::to_string(i), models::Car(Paintwork[i]), Cars[i], 90,
-                 models::CarSize);
-        built.carSpots[i] = Cars[i];
-    }
+    // The cars are the lessons' own, since they break; the pad keeps their bay.
+    for (int i = 0; i < std::ssize(Cars); ++i) built.carSpots[i] = Cars[i];
     for (int i = 0; i < std::ssize(TrackDummies); ++i)
         AddPiece(practice, "TrackDummy" + std::to_string(i), models::SparringDummy(), TrackDummies[i],
                  YawTowards(TrackDummies[i], Stances[12].at), models::DummySize);

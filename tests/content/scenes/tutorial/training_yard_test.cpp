@@ -68,17 +68,20 @@ TEST_F(TrainingYardTest, TheLessonsFaceWhatTheyAreAbout) {
         ASSERT_TRUE(target);
         EXPECT_THAT(target->collider->Self().Name(), testing::StartsWith("Target"));
     }
-    // The kicks and smashes look at dummies and cars.
-    for (const auto& [step, piece] : {std::pair{5, "Dummy"},
-                                      {6, "Dummy"},
-                                      {7, "ParkedCar"},
-                                      {22, "ParkedCar"},
-                                      {12, "TrackDummy"},
-                                      {27, "ComboDummy"}}) {
+    // The kicks and smashes look at dummies.
+    for (const auto& [step, piece] :
+         {std::pair{5, "Dummy"}, {6, "Dummy"}, {12, "TrackDummy"}, {27, "ComboDummy"}}) {
         SCOPED_TRACE(step);
         const auto hit = firstHit(step, 1);
         ASSERT_TRUE(hit);
         EXPECT_THAT(hit->collider->Self().Name(), testing::StartsWith(piece));
+    }
+    // The thunder and the run smash look down a clear run at the middle car's bay, where the lessons park.
+    for (int step : {7, 22}) {
+        SCOPED_TRACE(step);
+        const Vec3 toCar = yard.carSpots[1] - SpotAt(step);
+        EXPECT_GT(Dot(Normalized(toCar), Facing(step)), .99f);
+        EXPECT_FALSE(Physics::Raycast({SpotAt(step) + Vec3(0, 1, 0), toCar}, Length(toCar) + 2.5f));
     }
     // The flying robot's first leap is onto a deck it can stand on.
     const auto deckAhead = [&](float distance) {

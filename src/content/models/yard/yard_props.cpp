@@ -127,7 +127,7 @@ void SculptBarrel(ModelBuilder& m) {
 
 void SculptHangar(ModelBuilder& m) {
     const float w = models::HangarSize.x, h = models::HangarSize.y, d = models::HangarSize.z;
-    constexpr float Eaves = 4;
+    constexpr float Eaves = models::HangarEaves;
     m.Box({w, Eaves, d}, Cream).Without(facing::Down).On(0, 0, 0);
     Outline arch;
     for (int step = 0; step <= 8; ++step) {
@@ -148,8 +148,8 @@ void SculptHangar(ModelBuilder& m) {
 void SculptControlTower(ModelBuilder& m) {
     const float w = models::ControlTowerSize.x, h = models::ControlTowerSize.y,
                 d = models::ControlTowerSize.z;
-    constexpr float Cab = 3.2f, Shaft = 4.4f;
-    const float cabFoot = h - Cab - 1.6f;
+    constexpr float Shaft = models::ControlTowerShaft, cabFoot = models::ControlTowerCab;
+    const float Cab = h - cabFoot - 1.6f;
     m.Shadow(w, d);
     m.Box({Shaft, cabFoot, Shaft}, Cream).Chamfer(.2f).On(0, 0, 0);
     m.Box({Shaft + .2f, .5f, Shaft + .2f}, Coral)

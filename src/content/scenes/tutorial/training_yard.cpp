@@ -100,15 +100,22 @@ Template Loose(const char* name, ModelData model, Vec3 solid, Vec3 offset) {
 }
 
 void LayBuildings(city::Surveyor& surveyor) {
-    surveyor.Add({.model = models::Hangar(),
-                  .foot = Hangar,
-                  .yaw = 180,
-                  .solid = models::HangarSize,
+    // The hangar's roof is stood on in two steps of its curve; the tower's cab overhangs its shaft.
+    const Vec3 hangar = models::HangarSize;
+    surveyor.Add({.model = models::Hangar(), .foot = Hangar, .yaw = 180, .climbable = true});
+    surveyor.Add({.foot = Hangar,
+                  .solid = {hangar.x, (hangar.y + models::HangarEaves) / 2 + .5f, hangar.z},
                   .climbable = true});
+    surveyor.Add({.foot = Hangar, .solid = {hangar.x / 2, hangar.y, hangar.z}, .climbable = true});
+    const Vec3 tower = models::ControlTowerSize;
+    constexpr float Shaft = models::ControlTowerShaft, Cab = models::ControlTowerCab;
     surveyor.Add({.model = models::ControlTower(),
                   .foot = ControlTower,
                   .yaw = 90,
-                  .solid = models::ControlTowerSize,
+                  .solid = {Shaft, Cab, Shaft},
+                  .climbable = true});
+    surveyor.Add({.foot = ControlTower + Vec3(0, Cab, 0),
+                  .solid = {tower.x + 1, tower.y - Cab, tower.z + 1},
                   .climbable = true});
     surveyor.Add(
         {.model = models::Workshop(), .foot = Workshop, .solid = models::WorkshopSize, .climbable = true});

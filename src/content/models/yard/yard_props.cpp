@@ -127,7 +127,7 @@ void SculptBarrel(ModelBuilder& m) {
 
 void SculptHangar(ModelBuilder& m) {
     const float w = models::HangarSize.x, h = models::HangarSize.y, d = models::HangarSize.z;
-    constexpr float Eaves = 4;
+    constexpr float Eaves = models::HangarEaves;
     m.Box({w, Eaves, d}, Cream).Without(facing::Down).On(0, 0, 0);
     Outline arch;
     for (int step = 0; step <= 8; ++step) {
@@ -148,8 +148,8 @@ void SculptHangar(ModelBuilder& m) {
 void SculptControlTower(ModelBuilder& m) {
     const float w = models::ControlTowerSize.x, h = models::ControlTowerSize.y,
                 d = models::ControlTowerSize.z;
-    constexpr float Cab = 3.2f, Shaft = 4.4f;
-    const float cabFoot = h - Cab - 1.6f;
+    constexpr float Shaft = models::ControlTowerShaft, cabFoot = models::ControlTowerCab;
+    const float Cab = h - cabFoot - 1.6f;
     m.Shadow(w, d);
     m.Box({Shaft, cabFoot, Shaft}, Cream).Chamfer(.2f).On(0, 0, 0);
     m.Box({Shaft + .2f, .5f, Shaft + .2f}, Coral)
@@ -157,16 +157,30 @@ void SculptControlTower(ModelBuilder& m) {
         .Row(3, {0, cabFoot / 3, 0})
         .At(0, cabFoot / 6, 0);
     m.Panel({1.4f, 2.4f}, Lerp(Ink, Slate, .4f)).At(0, 1.2f, Shaft / 2 + .03f);
-    m.Box({.5f, .7f, .05f}, fittings::WindowGlass).At(0, 5, Shaft / 2 + .03f).Row(3, {0, 4, 0}).Around(4);
+    m.Box({2, .15f, .8f}, White).At(0, 2.6f, Shaft / 2 + .4f);
+    // A stair's strip of windows up each side.
+    m.Panel({.9f, cabFoot - 5}, fittings::WindowGlass)
+        .At(0, 3 + (cabFoot - 5) / 2, Shaft / 2 + .03f)
+        .Around(4);
+    m.Box({1.1f, .12f, .08f}, White).At(0, 3.5f, Shaft / 2 + .05f).Row(6, {0, 2.4f, 0}).At(0, 6, 0).Around(4);
     // The cab, wider than the shaft and glazed all round, under a flat roof with a beacon.
-    m.Box({w, .5f, d}, Slate).Bevel(.1f).On(0, cabFoot, 0);
+    m.Box({w + 1, .5f, d + 1}, Slate).Bevel(.1f).On(0, cabFoot, 0);
     m.Box({w - .2f, Cab, d - .2f}, Lerp(Sky, White, .2f))
         .Taper(1.08f)
         .Inlay(facing::Front, .15f, Glow(Sky, .25f))
+        .Inlay(facing::Back, .15f, Glow(Sky, .25f))
+        .Inlay(facing::Left, .15f, Glow(Sky, .25f))
+        .Inlay(facing::Right, .15f, Glow(Sky, .25f))
         .On(0, cabFoot + .5f, 0);
+    // A walkway with a rail round the cab's foot.
+    m.Box({.06f, 1, .06f}, White).On(w / 2 + .3f, cabFoot + .5f, 0).Row(5, {0, 0, 1.5f}).Around(4);
+    m.Box({.08f, .08f, d + .7f}, Orange).At(w / 2 + .3f, cabFoot + 1.5f, 0).Around(4);
     m.Box({.2f, Cab, .2f}, White).On(w / 2 - .1f, cabFoot + .5f, d / 2 - .1f).Around(4);
     m.Box({w + .8f, .5f, d + .8f}, White).Bevel(.1f).On(0, cabFoot + .5f + Cab, 0);
     m.Cylinder(.08f, 1.2f, Steel, 4).On(0, h - 1.1f, 0);
+    // A windsock, for the eagle.
+    m.Cylinder(.05f, 1.6f, Steel, 4).On(w / 2, h - 1.1f, -d / 2);
+    m.Cone(.22f, 1.3f, Orange, 6).Band(0, Orange).Roll(-100).At(w / 2 + .7f, h + .3f, -d / 2);
     m.Sphere(.2f, Glow(Red, .9f), 6).At(0, h + .15f, 0);
 }
 

@@ -34,12 +34,15 @@ ModelData TyreStack();
 // A drum of oil, 0.9 m tall.
 ModelData Barrel();
 
-// The yard's buildings; their solid is a box of their size from the foot up.
-// A hangar under a curved roof, its open doors to the front.
+// The yard's buildings, each within a box of its size from the foot up.
+// A hangar under a curved roof that springs from its walls at `HangarEaves`, its open doors to the front.
 inline constexpr Vec3 HangarSize{22, 9, 18};
+inline constexpr float HangarEaves = 4;
 ModelData Hangar();
-// A square tower with a glazed cab on top, the kind that watches a field.
+// A square shaft `ControlTowerShaft` wide, with a wider glazed cab on it from `ControlTowerCab` up.
 inline constexpr Vec3 ControlTowerSize{6, 22, 6};
+inline constexpr float ControlTowerShaft = 4.4f;
+inline constexpr float ControlTowerCab = 17.2f;
 ModelData ControlTower();
 // A low workshop with a roller door and a saw-tooth roof.
 inline constexpr Vec3 WorkshopSize{14, 6, 10};

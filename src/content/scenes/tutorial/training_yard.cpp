@@ -2,7 +2,6 @@
 
 #include "content/models/props/street_props.h"
 #include "content/models/stations/stations.h"
-#include "content/models/vehicles/car.h"
 #include "content/models/yard/yard_props.h"
 #include "content/palette.h"
 #include "content/scenes/tutorial/training_yard_plan.h"
@@ -101,15 +100,22 @@ Template Loose(const char* name, ModelData model, Vec3 solid, Vec3 offset) {
 }
 
 void LayBuildings(city::Surveyor& surveyor) {
-    surveyor.Add({.model = models::Hangar(),
-                  .foot = Hangar,
-                  .yaw = 180,
-                  .solid = models::HangarSize,
+    // The hangar's roof is stood on in two steps of its curve; the tower's cab overhangs its shaft.
+    const Vec3 hangar = models::HangarSize;
+    surveyor.Add({.model = models::Hangar(), .foot = Hangar, .yaw = 180, .climbable = true});
+    surveyor.Add({.foot = Hangar,
+                  .solid = {hangar.x, (hangar.y + models::HangarEaves) / 2 + .5f, hangar.z},
                   .climbable = true});
+    surveyor.Add({.foot = Hangar, .solid = {hangar.x / 2, hangar.y, hangar.z}, .climbable = true});
+    const Vec3 tower = models::ControlTowerSize;
+    constexpr float Shaft = models::ControlTowerShaft, Cab = models::ControlTowerCab;
     surveyor.Add({.model = models::ControlTower(),
                   .foot = ControlTower,
                   .yaw = 90,
-                  .solid = models::ControlTowerSize,
+                  .solid = {Shaft, Cab, Shaft},
+                  .climbable = true});
+    surveyor.Add({.foot = ControlTower + Vec3(0, Cab, 0),
+                  .solid = {tower.x + 1, tower.y - Cab, tower.z + 1},
                   .climbable = true});
     surveyor.Add(
         {.model = models::Workshop(), .foot = Workshop, .solid = models::WorkshopSize, .climbable = true});
@@ -229,12 +235,8 @@ TrainingYard BuildTrainingYard() {
                  YawTowards(Dummies[i], DummyStance), models::DummySize);
         built.dummySpots[i] = Dummies[i];
     }
-    constexpr Color Paintwork[] = {palette::Coral, Lerp(palette::Blue, palette::Sky, .3f), palette::Gold};
-    for (int i = 0; i < std::ssize(Cars); ++i) {
-        AddPiece(practice, "ParkedCar" + std::to_string(i), models::Car(Paintwork[i]), Cars[i], 90,
-                 models::CarSize);
-        built.carSpots[i] = Cars[i];
-    }
+    // The cars are the lessons' own, since they break; the pad keeps their bay.
+    for (int i = 0; i < std::ssize(Cars); ++i) built.carSpots[i] = Cars[i];
     for (int i = 0; i < std::ssize(TrackDummies); ++i)
         AddPiece(practice, "TrackDummy" + std::to_string(i), models::SparringDummy(), TrackDummies[i],
                  YawTowards(TrackDummies[i], Stances[12].at), models::DummySize);

@@ -24,7 +24,7 @@ constexpr Color Lawn = Lerp(Lime, Green, .15f);
 constexpr Color Lanes = Lerp(Brick, Coral, .3f);
 
 Slice Square(float height, float side) { return {height, side, side}; }
-// An ellipse of the track's, `inset` in from its outer edge all round.
+// A ring of the track's, `radius` across its bends, with the straights between them.
 Slice Oval(float height, float radius) {
     constexpr float Straight = TrackOuter * (TrackStretch - 1);
     return {height, 2 * radius, 2 * (radius + Straight)};
@@ -47,6 +47,10 @@ void SculptLand(ModelBuilder& m) {
 void SculptPad(ModelBuilder& m) {
     const Slices pad{{Layer, 34, 34}, {Layer, 33, 33}, {Layer, 0, 0}};
     m.Loft(pad, White).Band(1, Paving).Open().At(Pad);
+    // The joints between its slabs.
+    constexpr Color Joint = Lerp(Paving, Steel, .25f);
+    m.Panel({33, .1f}, Joint).Pitch(-90).At(0, 1.5f * Layer, 0).Row(5, {0, 0, 33 / 6.f}).At(Pad);
+    m.Panel({.1f, 33}, Joint).Pitch(-90).At(0, 1.5f * Layer, 0).Row(5, {33 / 6.f, 0, 0}).At(Pad);
     // The hero's starting ring, the firing line and the bay lines of the parked cars.
     const Slices ring{Round(2 * Layer, 2.2f), Round(2 * Layer, 1.8f)};
     m.Loft(ring, Glow(Gold, .3f), 16).Open().At(HeroStart);

@@ -25,7 +25,7 @@ inline constexpr Vec3 Targets[] = {
     {-9, 0, TargetRow}, {-3, 0, TargetRow}, {3, 0, TargetRow}, {9, 0, TargetRow}};
 inline constexpr Vec3 Dummies[] = {{14, 0, -52}, {17.5f, 0, -48.5f}, {18, 0, -55.5f}, {21.5f, 0, -52}};
 // Nose to the east, side by side in a bay.
-inline constexpr Vec3 Cars[] = {{-16, 0, -46}, {-16, 0, -50.5f}, {-16, 0, -55}};
+inline constexpr Vec3 Cars[] = {{-13, 0, -46}, {-13, 0, -50.5f}, {-13, 0, -55}};
 
 // Lirra's oval, and the car's loop of road: each an ellipse of lanes round a lawn.
 inline constexpr Vec3 Track{-50, 0, 8};

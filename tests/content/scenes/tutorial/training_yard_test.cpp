@@ -68,17 +68,20 @@ TEST_F(TrainingYardTest, TheLessonsFaceWhatTheyAreAbout) {
         ASSERT_TRUE(target);
         EXPECT_THAT(target->collider->Self().Name(), testing::StartsWith("Target"));
     }
-    // The kicks and smashes look at dummies and cars.
-    for (const auto& [step, piece] : {std::pair{5, "Dummy"},
-                                      {6, "Dummy"},
-                                      {7, "ParkedCar"},
-                                      {22, "ParkedCar"},
-                                      {12, "TrackDummy"},
-                                      {27, "ComboDummy"}}) {
+    // The kicks and smashes look at dummies.
+    for (const auto& [step, piece] :
+         {std::pair{5, "Dummy"}, {6, "Dummy"}, {12, "TrackDummy"}, {27, "ComboDummy"}}) {
         SCOPED_TRACE(step);
         const auto hit = firstHit(step, 1);
         ASSERT_TRUE(hit);
         EXPECT_THAT(hit->collider->Self().Name(), testing::StartsWith(piece));
+    }
+    // The thunder and the run smash look down a clear run at the middle car's bay, where the lessons park.
+    for (int step : {7, 22}) {
+        SCOPED_TRACE(step);
+        const Vec3 toCar = yard.carSpots[1] - SpotAt(step);
+        EXPECT_GT(Dot(Normalized(toCar), Facing(step)), .99f);
+        EXPECT_FALSE(Physics::Raycast({SpotAt(step) + Vec3(0, 1, 0), toCar}, Length(toCar) + 2.5f));
     }
     // The flying robot's first leap is onto a deck it can stand on.
     const auto deckAhead = [&](float distance) {
@@ -136,6 +139,9 @@ TEST_F(TrainingYardTest, EachAreaIsDrawnWithinBudgetAtEveryShape) {
         {"eagle", {-10, 40, 20}, {30, 0, 60}},
         {"towers", behind(25, 6, 3), ahead(25, 14) + Vec3(0, 3, 0)},
         {"gate", {0, 2, 50}, {0, 4, 90}},
+        {"tour_cash", yard.tourFrom[0], yard.tourAt[0]},
+        {"tour_food", yard.tourFrom[1], yard.tourAt[1]},
+        {"tour_charger", yard.tourFrom[2], yard.tourAt[2]},
     };
     for (const int width : {960, 1280, 1680}) {
         Build(width);

@@ -39,6 +39,7 @@ protected:
                                         Players::Crocodile, Players::Eagel, Players::FlyingRobot};
 
     void Build(YardOptions options = {}) {
+        events.clear();
         FbAnalytics::Instance().GetReady();
         remote = AddObject("Remote").Add<MorvaneDataManager>();
         remote->_ServerGameData.TT_InteractAble_obj_OnOff = options.tour;

@@ -45,19 +45,23 @@ AdsManagerWrapper* Adverts() { return AdsManagerWrapper::Instance.Ptr(); }
 
 }  // namespace
 
+// Only mode 1 has the tap area or the skip button. On a first run they wait for the countdown; once the yard
+// has been left before, the one of its kind is there at once.
 void SkipManagerTutorial::OnCreate() {
     const ServerGameData remote = Remote();
     if (remote.TTRewardAdOnOff == SkipForFree) SetShown(SkipButtonWithOut_Ad, true);
     SetShown(PauseButton, remote.TutPauseBtn_OnOff == 1);
+    SetShown(TapToSkip, false);
+    SetShown(SkipButton, false);
+    SetLive(SkipButton, false);
     if (remote.TTRewardAdOnOff != SkipAfterCountdown) return;
     if (Settings::GetInt(keys::TutorialSceneDone) == 1) {
         SetShown(timerTextBg, false);
+        ShowSkipControl(remote.TTPorB);
         return;
     }
     SetShown(timerTextBg, true);
     currentTime = remote.TTSkipTime;
-    SetShown(SkipButton, false);
-    SetLive(SkipButton, false);
 }
 
 // The countdown of a first run; the skip control appears when it runs out.

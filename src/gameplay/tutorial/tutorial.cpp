@@ -69,7 +69,9 @@ void Tutorial::OnDestroy() {
     ForEachLessonEvent([this](Event<>& lessonEvent) { lessonEvent.RemoveAll(*this); });
 }
 
+// A yard without lessons has nothing to show or to answer.
 void Tutorial::OnStart() {
+    if (tutorialSteps.empty()) return Disable();
     ShowStep(Counter, true);
     const TutorialStep& step = tutorialSteps[Counter];
     if (TutorialHeadingText) TutorialHeadingText->SetText(step.TutorialHeadingTexts);

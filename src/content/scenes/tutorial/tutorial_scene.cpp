@@ -70,13 +70,12 @@ Template YardCar(Color paint) {
             }};
 }
 
-// In the set's parking bay, in place of its still cars: these can be wrecked. One more stands in the street
+// In the set's parking bay, where the attacks may wreck them. One more stands in the street
 // outside the wall, out of the attacks' reach, for the lessons that bring a fresh car to copy; it is
 // returned.
 Ref<Object> ParkCars(const TrainingYard& yard) {
     Object& parked = AddObject("ParkedCars");
     for (int i = 0; i < int(yard.carSpots.size()); ++i) {
-        if (const Ref<Object> still = yard.root->Find("ParkedCar" + std::to_string(i))) still->Hide();
         Spawn(YardCar(ParkedPaints[i % std::size(ParkedPaints)]), parked)
             .SetPosition(yard.carSpots[i])
             .SetRotation(Euler({0, ParkedYaw, 0}));

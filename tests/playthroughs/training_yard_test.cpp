@@ -2,7 +2,7 @@
 // own controls and no other, the stars and the end window, and on into the city; the pause panel's ways out;
 // the free skip; and the closing tour.
 //
-// YARD_PICTURES names a folder for a picture of each lesson.
+// YARD_PICTURES names a folder for a picture of each lesson, of the end window and of the tour.
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -133,11 +133,9 @@ protected:
         }
     }
 
-    void Picture(int lesson) {
+    void Picture(const std::string& name) {
         static const char* folder = std::getenv("YARD_PICTURES");
-        if (!folder) return;
-        SavePng(game->Draw().picture,
-                std::filesystem::path(folder) / ("lesson_" + std::to_string(lesson) + ".png"));
+        if (folder) SavePng(game->Draw().picture, std::filesystem::path(folder) / (name + ".png"));
     }
 
     // Every lesson in turn: it shows its own controls, and once answered the next one comes.
@@ -151,7 +149,7 @@ protected:
                 << "lesson " << lesson << " (now " << Lesson() << ") shows "
                 << testing::PrintToString(TouchableControls());
             Wait(1.2s);
-            Picture(lesson);
+            Picture("lesson_" + std::to_string(lesson));
             ExpectShowsOnly(lessons[lesson].shows, lesson);
             Play(lessons[lesson].answer);
             const bool last = lesson + 1 == int(lessons.size());
@@ -169,6 +167,8 @@ TEST_F(TrainingYardPlay, EveryLessonByTouchAndKeysThenOnIntoTheCity) {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(PlayEveryLesson());
     ASSERT_TRUE(WaitUntil([&] { return Touchable("Continue").has_value(); }, 15s));
+    Wait(1s);
+    Picture("end");
     const auto& stars = Tutorial::Instance->Star;
     EXPECT_TRUE(std::ranges::all_of(stars, [](const Ref<Object>& star) { return star->IsActive(); }));
     EXPECT_FALSE(TutorialManager::Instance->UserControlsTutorial->IsActive())
@@ -216,6 +216,8 @@ TEST_F(TrainingYardPlay, ClosingTourVisitsTheYardsStationsBeforeTheEnd) {
     for (int stop = 0; stop < int(manager.InteractableTutorialCameras.size()); ++stop) {
         EXPECT_TRUE(WaitUntil([&] { return manager.InteractableTutorialCameras[stop]->IsActive(); }, 10s))
             << "stop " << stop;
+        Wait(1s);
+        Picture("tour_" + std::to_string(stop));
     }
     ASSERT_TRUE(WaitUntil([&] { return Touchable("Continue").has_value(); }, 15s));
 }

@@ -39,6 +39,9 @@ constexpr float TourStopSeconds = 5;
 // The coach's line at each of the tour's stops, in the yard's order: the cash machine, the food stand and the
 // charger. The caption under the view is the line's own words.
 constexpr const char* TourVoices[] = {"tour_cash_machine", "tour_food_stand", "tour_charger"};
+constexpr const char* WelcomeVoice = "tutorial_welcome";
+constexpr Place WelcomeCaptionPlace{anchor::Bottom, {0, 40}, {760, 0}};
+constexpr float CaptionAfterVoice = .5f;
 // How long the look lesson's clock runs once the camera has been turned.
 constexpr float LookSeconds = 1;
 // Enough bursts for a few wrecks at once; each is used in turn.
@@ -111,6 +114,17 @@ void AddTour(TutorialManager& manager, const TutorialScreens& screens, const Tra
     manager.InteractableTutorialWindow = screens.hintWindow;
     manager.InteractableTutorialText = screens.hintText;
     screens.skipTour->OnClick.Bind(manager, &TutorialManager::SkipInteractableTutorial);
+}
+
+// The coach's welcome as the yard opens, with its words along the bottom while it is heard, over the start
+// window's shade.
+void AddWelcome() {
+    Object& canvas = AddCanvas("Welcome", Tier::Guide);
+    const AudioClip welcome(WelcomeVoice);
+    Object& caption = AddToast(canvas, "WelcomeCaption", "record_voice_over", welcome.Caption(),
+                               welcome.Length() + CaptionAfterVoice, WelcomeCaptionPlace);
+    caption.Add<AudioSource>(welcome).PlayOnEnable = true;
+    caption.Show();
 }
 
 void HandToTheController(TutorialManager& manager, const TutorialScreens& screens, const Ref<Object>& playUi,
@@ -201,6 +215,7 @@ void BuildTutorialScene() {
     tutorial.tutorialSteps = BuildLessons({tutorial, manager, play, yard, canvas, parkedCar});
     HandToTheController(manager, screens, play.playerControls->Root(), steps);
     AddTour(manager, screens, yard);
+    AddWelcome();
 
     auto& skip = AddObject("SkipManager").Add<SkipManagerTutorial>();
     HandToTheSkip(skip, screens);

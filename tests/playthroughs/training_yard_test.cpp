@@ -207,6 +207,26 @@ TEST_F(TrainingYardPlay, FreeSkipLeavesForTheCity) {
     EXPECT_EQ(Stored(keys::TutorialSceneDone), 1);
 }
 
+// The first run's offer: a countdown, then the skip button, which asks for an advert; backing out gives the
+// time back, and watching one leaves for the city.
+TEST_F(TrainingYardPlay, SkipForAnAdvertAfterTheCountdown) {
+    ASSERT_NO_FATAL_FAILURE(Enter(R"({"TTRewardAdOnOff": 1, "TTPorB": 1, "TTSkipTime": 10})"));
+    EXPECT_FALSE(Touchable("SkipTutorial"));
+    ASSERT_TRUE(WaitUntil([&] { return Touchable("SkipTutorial").has_value(); }, 12s));
+    Tap("SkipTutorial");
+    ASSERT_TRUE(Touchable("WatchVideoSkip"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("BackToCutscen");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Touchable("WatchVideoSkip"));
+
+    Tap("SkipTutorial");
+    Tap("WatchVideoSkip");
+    ASSERT_TRUE(WaitUntil([&] { return Touchable("Earned").has_value(); }, 30s)) << "watched to its end";
+    ASSERT_TRUE(Reach(scene_names::GamePlayMain));
+    EXPECT_EQ(Stored(keys::TutorialSceneDone), 1);
+}
+
 TEST_F(TrainingYardPlay, ClosingTourVisitsTheYardsStationsBeforeTheEnd) {
     ASSERT_NO_FATAL_FAILURE(Enter(R"({"TT_InteractAble_obj_OnOff": 1})"));
     ASSERT_NO_FATAL_FAILURE(PlayEveryLesson());

@@ -8,6 +8,7 @@
 #include "core/remote/morvane_data_manager.h"
 #include "core/settings/keys.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/time.h"
 #include "platform/render/quality.h"
 #include "platform/scene/object.h"
@@ -112,6 +113,7 @@ void MainCutscenManager::OnSkipButtonClick() {
     Time::SetScale(0);
     if (!IntroSeen()) {
         SetShown(WatchVideoPanal, true);
+        PauseFilmSounds(true);
     } else {
         Skip();
         Send("watchCompleteAd_skipped_mainCutscen");
@@ -132,6 +134,19 @@ void MainCutscenManager::BackToCutscen() {
     SetShown(adNotAvaible, false);
     SetShown(WatchVideoPanal, false);
     Time::SetScale(1);
+    PauseFilmSounds(false);
+}
+
+// Sound runs on at time scale 0, so the film's music and voices wait with its picture.
+void MainCutscenManager::PauseFilmSounds(bool paused) {
+    if (!MainCutscen) return;
+    for (const Ref<AudioSource>& sound : MainCutscen->GetAllInTree<AudioSource>()) {
+        if (paused) {
+            sound->Pause();
+        } else {
+            sound->Resume();
+        }
+    }
 }
 
 void MainCutscenManager::Skip() {

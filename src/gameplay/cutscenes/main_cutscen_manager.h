@@ -78,6 +78,7 @@ private:
 
     Routine StartCutscen();
     void ShowBannersForPlay();
+    void PauseFilmSounds(bool paused);
     void HandOver();
 };
 

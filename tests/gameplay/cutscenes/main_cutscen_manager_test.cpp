@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/audio/audio_source.h"
 #include "platform/base/time.h"
 #include "platform/scene/scenes.h"
 #include "platform/sequence/timeline/timeline_director.h"
@@ -144,10 +145,14 @@ TEST_F(Intro, EachSkipModeOffersItsSkipAndLeadsToTheMenu) {
 TEST_F(Intro, TheOfferCanBeLeftForTheFilm) {
     Start(1, 0, false);
     Wait(6s);
+    AudioSource& music = *Root("MainCutscen").Find("Music")->Get<AudioSource>();
+    ASSERT_TRUE(music.IsPlaying());
     Tap("SkipButton");
+    EXPECT_FALSE(music.IsPlaying()) << "the music waits with the picture";
     Tap("CloseWatchVideo");
     EXPECT_FALSE(Shown("WatchVideoPanal"));
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(music.IsPlaying());
     // It may be opened again.
     Tap("SkipButton");
     EXPECT_TRUE(Touchable("WatchVideo"));

@@ -115,7 +115,7 @@ void BuildRobbery(Object& film, Timeline& script) {
         script.Move(robot, {{0, {startX, 0, z}, {0, 90, 0}}, {inside, {TruckDoors + .8f, 0, z}, {0, 90, 0}}});
         script.Show(robot, 0, std::min(inside, CityAtRisk));
     }
-    // The one at the back fights the wires; at the boss's word its eyes go red.
+    // One more, by the boss, fights the wires; at his word it is turned into one of the gang's brutes.
     const Vec3 stubborn = Boss + Vec3(-2.4f, 0, 2);
     Object& fighting = cutscenes::AddProp(set, "StubbornRobot", models::ServiceRobot(), stubborn, 160);
     fighting.Get<Model>()->SetMaterial(CityService.MakeMaterial());

@@ -104,8 +104,9 @@ void AddSkipOffers(Object& owner, MainCutscenManager& manager) {
 Object& AddPlaceCard(Object& parent) {
     Object& canvas = AddCanvas(parent, "PlaceCard", Tier::Screen);
     Object& card = AddColumn(canvas, "Card", {anchor::TopLeft, {48, -110}}, 2);
-    AddHeading(card, "Where", "THE HARBOUR", {.size = {420, 0}});
-    AddCaption(card, "When", "Sundown. The gang is at work.", {.size = {420, 0}});
+    AddCallout(card, "Where", "THE HARBOUR", {.size = {460, 0}});
+    AddText(card, "When", "Sundown. The gang is at work.",
+            {.size = 26, .color = TextColor, .edge = TextEdge::Outline}, {.size = {460, 0}});
     card.Add<Flourish>([](float time) {
         return Look{.shift = {-30 * (1 - Clamp01(time / .6f)), 0}, .alpha = Clamp01(time / .6f)};
     });

@@ -42,7 +42,8 @@ using title::Perch;
 
 // The acts, in seconds of the film.
 constexpr float Harbour = 0, RobotLine = 6.5f, BossClose = 12.5f, CityAtRisk = 16.3f, HeroArrives = 24,
-                Touchdown = 26.6f, HeroAnswers = 29.2f, Change = 32.6f, LeapsOff = 33.9f, EndTitles = 35.6f;
+                Touchdown = 26.6f, HeroAnswers = 29.2f, Change = 32.6f, SeesTheFold = 33.6f, LeapsOff = 33.9f,
+                EndTitles = 35.6f;
 
 // The quay on the north side of the docks, between the containers and the big crane, with the sea beyond.
 constexpr Vec3 Quay{88, 0, 285};
@@ -202,7 +203,7 @@ AnimatorControllerPtr FlierController() {
 // Lirra streaks in over the harbour on its jets, lands hard on the rooftop, rises and answers; then it folds
 // into the panther, which bounds to the roof's edge and leaps into the streets.
 void BuildHero(Object& film, Timeline& script) {
-    constexpr float Yaw = 192;
+    constexpr float Yaw = 192, FoldSeconds = 1;
     constexpr Vec3 From = Perch + Vec3(-55, 32, 70);
     Object& set = film.AddHiddenChild("Rooftop");
     script.Show(set, HeroArrives, EndTitles);
@@ -228,16 +229,16 @@ void BuildHero(Object& film, Timeline& script) {
 
     Object& fold = set.AddHiddenChild(
         "RobotToPanther",
-        effects::Fold({.from = {{models::Robot()}}, .into = {{models::Panther()}}, .seconds = 1}));
+        effects::Fold({.from = {{models::Robot()}}, .into = {{models::Panther()}}, .seconds = FoldSeconds}));
     fold.SetLocalPose({Perch, Euler(0, Yaw, 0)});
-    script.Show(fold, Change, LeapsOff);
+    script.Show(fold, Change, Change + FoldSeconds);
 
     // West, to the edge over the avenue, and out.
     Object& panther = set.AddHiddenChild("Panther");
     panther.Add<Model>(models::Panther());
     cutscenes::AddActing(panther, Playing(creatures::PantherClips().runFast)).ApplyRootMotion = false;
-    script.Show(panther, Change + .9f, EndTitles);
-    script.Move(panther, {{Change + .9f, Perch, {0, 270, 0}},
+    script.Show(panther, Change + FoldSeconds, EndTitles);
+    script.Move(panther, {{Change + FoldSeconds, Perch, {0, 270, 0}},
                           {LeapsOff + .5f, Perch + Vec3(-9, 0, 0), {0, 270, 0}},
                           {EndTitles, Perch + Vec3(-17, 2.5f, 0), {-20, 270, 0}}});
 
@@ -246,9 +247,10 @@ void BuildHero(Object& film, Timeline& script) {
                {Touchdown, Perch + Vec3(2.4f, .9f, -4.2f), Perch + Vec3(0, 1, 0), Ease::Linear}});
     AddCamera(film, "PoseShot", 40,
               {{Touchdown, Perch + Vec3(.25f, .8f, -3.3f), Perch + Vec3(0, .6f, 0)},
-               {Change, Perch + Vec3(.9f, 1.4f, -4.6f), Perch + Vec3(0, 1.15f, 0)}});
+               {Change, Perch + Vec3(.9f, 1.4f, -4.6f), Perch + Vec3(0, 1.15f, 0)},
+               {SeesTheFold, Perch + Vec3(1.1f, 1.5f, -5.4f), Perch + Vec3(0, .8f, 0), Ease::Linear}});
     AddCamera(film, "LeapShot", 50,
-              {{Change, Perch + Vec3(-6, 1.6f, -7), Perch + Vec3(-1, .6f, 0)},
+              {{SeesTheFold, Perch + Vec3(-6, 1.6f, -7), Perch + Vec3(-1, .6f, 0)},
                {EndTitles, Perch + Vec3(-16, 3.5f, -9), Perch + Vec3(-12, 1.2f, 0)}});
 }
 

@@ -104,9 +104,9 @@ void GameUI::ShowBigMap(bool active) {
         Switch(manager->PlayerInterface, !active);
         Switch(manager->AllControls, !active);
     } else if (const Ref<TutorialManager>& yard = TutorialManager::Instance) {
-        // The yard has no play manager: its own controls give way to the map, and come back with the map
-        // shut.
-        Switch(yard->UserControlsTutorial, !active);
+        // The yard has no play manager: its own controls give way to the map, and come back with the map shut
+        // while the lessons are under way.
+        Switch(yard->UserControlsTutorial, !active && yard->LessonsUnderWay());
     }
     for (const Ref<CanvasGroup>& group : canvasesToDisable) {
         if (group) group->Alpha = active ? 0 : 1;

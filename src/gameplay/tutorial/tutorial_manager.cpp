@@ -34,6 +34,11 @@ void TutorialManager::EndTutorial() {
     if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(false);
 }
 
+bool TutorialManager::LessonsUnderWay() const {
+    const auto shown = [](const Ref<Object>& object) { return object && object->IsActive(); };
+    return shown(TutorialManagers) && !shown(TutorialStartWindow) && !shown(TutorialEndWindow);
+}
+
 // 0 and below are bare fists, and take the ammunition window away.
 void TutorialManager::ActivateGun(int a) {
     CurrentGun = a;

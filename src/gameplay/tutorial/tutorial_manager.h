@@ -84,6 +84,8 @@ public:
     // The end of a form's lesson: that form, and any other that the hero took, is put away, and the hero is
     // the robot again, with its controls and camera.
     void ReturnToRobot(Players lessonForm);
+    // Opened and not yet ended: the controls belong on the screen.
+    bool LessonsUnderWay() const;
 
 private:
     void OnCreate() override;

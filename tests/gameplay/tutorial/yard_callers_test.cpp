@@ -40,12 +40,16 @@ TEST_F(YardCallers, TheBigMapHidesTheYardsControlsAndGivesThemBack) {
             ui.panels = {.miniMap = maps.AddChild("Small"), .bigMap = maps.AddHiddenChild("Large")};
         }).Get<GameUI>();
     Step();
-    map->ShowBigMap(true);
-    EXPECT_FALSE(Shown(manager->UserControlsTutorial));
-    EXPECT_EQ(Time::Scale(), 0);
-    map->ShowBigMap(false);
-    EXPECT_TRUE(Shown(manager->UserControlsTutorial));
-    EXPECT_EQ(Time::Scale(), 1);
+    // Before the lessons open the controls stay away; while they run they come back with the map shut.
+    for (const bool underWay : {false, true}) {
+        manager->TutorialStartWindow->SetActive(!underWay);
+        map->ShowBigMap(true);
+        EXPECT_FALSE(Shown(manager->UserControlsTutorial));
+        EXPECT_EQ(Time::Scale(), 0);
+        map->ShowBigMap(false);
+        EXPECT_EQ(Shown(manager->UserControlsTutorial), underWay);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
 }
 
 TEST_F(YardCallers, APasserByKilledInTheYardPlaysTheYardsNextEffect) {

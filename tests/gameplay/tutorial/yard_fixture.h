@@ -57,6 +57,7 @@ protected:
         manager = yard.Add<TutorialManager>();
         for (Players form : Forms) AddForm(yard, form);
         manager->UserControlsTutorial = yard.AddChild("Controls");
+        manager->TutorialManagers = yard.AddChild("Lessons");
         manager->TutorialStartWindow = yard.AddChild("StartWindow");
         manager->TutorialEndWindow = yard.AddHiddenChild("EndWindow");
         manager->MasterUserInterface = yard.AddChild("Interface");

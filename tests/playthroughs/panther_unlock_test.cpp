@@ -23,6 +23,8 @@ Players Form() { return TransformationAnimationManager::Instance->CurrentAcivePl
 
 class PantherUnlock : public GameTest {
 protected:
+    PantherUnlock() { pantherToCome = true; }
+
     // The city with the second quest as the one being played, its fight just won.
     void WinTheSecondQuest(const std::string& record = "", IVec2 size = {1280, 720}) {
         game.reset();

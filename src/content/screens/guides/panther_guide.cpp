@@ -30,9 +30,9 @@ constexpr float FormsSize = 80, FanButtonSize = 76;
 // The pounce waits for the change into the panther to be over.
 constexpr float AfterTheChange = .6f;
 
+// What a step says is the caption of its voice.
 struct Step {
     const char* heading;
-    const char* words;
     const char* voice;
     const char* event;
     // The line over the darkened screen.
@@ -40,14 +40,10 @@ struct Step {
 };
 
 constexpr Step Steps[] = {
-    {"A new form: the panther", "Tap Forms to open the forms you can change into.", "panther_guide_forms",
-     "Forms", "Tap Forms"},
-    {"Pick the panther", "The panther has joined your forms. Tap it to change.", "panther_guide_pick", "Pick",
-     "Tap the panther"},
-    {"Pounce", "The panther leaps at whatever is in front of it. Tap Pounce.", "panther_guide_pounce",
-     "Pounce", "Tap Pounce"},
-    {"The panther is yours", "Run, leap and pounce as the panther. Change back at Forms whenever you like.",
-     "panther_guide_done", "Done", "Ready to go"},
+    {"A new form: the panther", "panther_guide_forms", "Forms", "Tap Forms"},
+    {"Pick the panther", "panther_guide_pick", "Pick", "Tap the panther"},
+    {"Pounce", "panther_guide_pounce", "Pounce", "Tap Pounce"},
+    {"The panther is yours", "panther_guide_done", "Done", "Ready to go"},
 };
 
 // A step's control lights itself when it is shown; the light is on its frame, not on its button, whose
@@ -143,10 +139,11 @@ void AddSteps(UnlockNewCharacter& unlock, const PlayScreens& screens, const Box&
 
     const float change = forms.PlayerData[static_cast<int>(Players::Robot)].ToPanther_T;
     for (int i = 0; i < static_cast<int>(std::size(Steps)); ++i) {
-        NewCharacterTutorial step{.StepInfo = Steps[i].words,
+        const AudioClip voice(Steps[i].voice);
+        NewCharacterTutorial step{.StepInfo = voice.Caption(),
                                   .HeadingInfo = Steps[i].heading,
                                   .timeforStep = i == 2 ? change + AfterTheChange : .3f,
-                                  .StepSounds = AudioClip(Steps[i].voice),
+                                  .StepSounds = voice,
                                   .FireBaseEventName = Steps[i].event};
         if (i < static_cast<int>(lit.size())) {
             step.Tut_Steps = {lit[i]};

@@ -25,8 +25,9 @@ namespace {
 constexpr float LowestRoof = 7, HighestRoof = 26;
 // The robot stands this far out from the facade, on the pavement.
 constexpr float FromFacade = 5.5f;
-// The panther waits this far in from the roof's edge, and lands this far in front of the robot.
-constexpr float OnTheRoof = .7f, LandsAhead = 2.6f;
+// The panther stands on the cornice at the roof's edge, so that the street sees it over the lip, and lands
+// this far in front of the robot.
+constexpr float OnTheRoof = .15f, OnTheCornice = .3f, LandsAhead = 2.6f;
 
 // When things happen, in seconds.
 constexpr float Calls = .5f, LooksUp = 4.2f, SeenOnRoof = 4.6f, Leaps = 6.9f, Lands = 8.3f, Scans = 9.2f,
@@ -89,7 +90,8 @@ void BuildPanther(Object& set, TimelineDirector& director, const Roofline& roof)
         AddActing(panther, controllers::AnimalMotor(creatures::PantherClips(), controllers::SnakeJump));
     moves.ApplyRootMotion = false;
     script.Show(panther, SeenOnRoof - 1.2f, TakesForm);
-    const Vec3 back{-1.8f, top, edge + 2.5f}, brink{0, top, edge + OnTheRoof}, ground{0, 0, LandsAhead};
+    const Vec3 back{-1.8f, top, edge + 2.5f}, brink{0, top + OnTheCornice, edge + OnTheRoof},
+        ground{0, 0, LandsAhead};
     script.Move(panther, {{SeenOnRoof - 1.2f, back, {0, 150, 0}},
                           {SeenOnRoof, brink, {0, 180, 0}, Ease::Out},
                           {Leaps, brink, {0, 180, 0}},
@@ -118,8 +120,8 @@ void BuildShots(Object& set, TimelineDirector& director, const Roofline& roof) {
                 {{0, {1.8f, 1.7f, 3.4f}, {0, 1.4f, 0}}, {LooksUp, {1.3f, 1.6f, 2.8f}, {0, 1.45f, 0}}});
     // From the street, up at the roof's edge where the panther comes into view.
     VirtualCamera& up = AddShotCamera(set, "RoofCamera", 15);
-    script.Shot(up.Self(), {{LooksUp, {-1.4f, 1.2f, -2.4f}, {0, top + .3f, edge + OnTheRoof}},
-                            {SeenOnRoof + 1.4f, {-1.6f, 1.1f, -2.8f}, {0, top + .5f, edge + OnTheRoof}}});
+    script.Shot(up.Self(), {{LooksUp, {-1.4f, 1.2f, -5.5f}, {0, top + .6f, edge + OnTheRoof}},
+                            {SeenOnRoof + 1.4f, {-1.6f, 1.1f, -6.2f}, {0, top + .8f, edge + OnTheRoof}}});
     // Out in the air before the roof's edge: the panther at the brink, the street far below it.
     VirtualCamera& brink = AddShotCamera(set, "BrinkCamera", 44);
     script.Shot(brink.Self(),

@@ -167,6 +167,9 @@ TEST_F(PantherUnlock, TheCountdownOffersAVideoThatSkipsTheScene) {
     ASSERT_TRUE(WaitUntil([&] { return Touchable("skipPanterCutsenBtn").has_value(); }, 5s));
     Tap("skipPanterCutsenBtn");
     EXPECT_EQ(Time::Scale(), 0);
+    // It comes up in real time, over the stopped scene.
+    Wait(0.5s);
+    EXPECT_EQ(Time::Scale(), 0);
     Snap("offer");
     Tap("BackToPanther");
     EXPECT_EQ(Time::Scale(), 1);

@@ -51,7 +51,8 @@ constexpr int NewCharacterQuest = 1, MapBoardQuest = 2;
 constexpr int SkipAfterCountdown = 1, SkipForFree = 2;
 // The hero is put down this far above its place after the new character's scene, and lands.
 constexpr float NewCharacterDrop = 2;
-// The call after the new character's guide comes soon after it.
+// Where the call timer stands through the new character's scene; the way back to free roam after its guide
+// sets it afresh.
 constexpr float CallAfterNewCharacter = 2;
 // In `AdManager::SkinCh_Unlock`.
 constexpr int RobotSkinLook = 1, LirraSkinLook = 2;

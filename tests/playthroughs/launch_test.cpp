@@ -72,9 +72,17 @@ TEST_F(Launching, AcceptingLeadsByTheSplashToTheIntroAndOnToPlay) {
 
     Tap("Continue");
     Reach("MainMenu");
-    PlayTheOpenWorld();
-    // A new player's first visit gives the controls to the city's tour first, then to the agent's call, and
-    // after the agent's scene to the player.
+    // A new player's open world starts in the training yard, which its free skip leaves for the city.
+    TapPast("Play");
+    TapPast(KavrinShop::Instance->shopUI.continueButton->Self().Name());
+    TapPast("OpenWorld");
+    TapPast("NextButton");
+    TapPast("StartTutorial");
+    TapPast("SkipTutorialFree");
+    EXPECT_EQ(Scenes::CurrentName(), "TutorialScene");
+    Reach("GamePlayMain");
+    // The first visit gives the controls to the city's tour first, then to the agent's call, and after the
+    // agent's scene to the player.
     ASSERT_TRUE(WaitUntil([this] { return Touchable("Answer").has_value(); }, 30s));
     Tap("Answer");
     EXPECT_TRUE(WaitUntil([this] { return Touchable("Jump").has_value(); }, 30s));

@@ -307,9 +307,29 @@ protected:
         return nearest;
     }
 
+    // The first visit's guide to buying a gun, while its words are on the screen: at each step the one
+    // control that a touch reaches, after the words have been read. Its wait after the purchase passes
+    // with nothing pressed.
+    bool FollowGunGuide() {
+        const bool guiding = std::ranges::any_of(game->SeenWidgets(), [](const Driver::SeenWidget& widget) {
+            return widget.path.find("GunGuide") != std::string::npos;
+        });
+        if (!guiding) return false;
+        for (const char* name : {"ShopBtn", "Category1", "Item1", "BuyButton", "BackButton", "GuideNext"}) {
+            if (!Touchable(name)) continue;
+            if (++guideReading < Driver::FramesPerSecond) break;
+            guideReading = 0;
+            Tap(name);
+            return true;
+        }
+        game->Step();
+        return true;
+    }
+
     std::set<std::string> held;
 
 private:
+    int guideReading = 0;
     static constexpr int RepathFrames = 60, StallFrames = 2 * Driver::FramesPerSecond;
     static constexpr float StuckStep = 1;
     static constexpr float LevelSight = .4f;

@@ -50,8 +50,10 @@ protected:
     void ExpectOnlyLit(const std::string& control) {
         for (const Driver::SeenWidget& widget : game->SeenWidgets()) {
             if (!widget.touchable) continue;
-            EXPECT_TRUE(widget.path.ends_with("/" + control))
-                << widget.path << " is pressable beside " << control;
+            // The control's own parts, such as its key cap, are the control.
+            const bool own = widget.path.ends_with("/" + control) ||
+                             widget.path.find("/" + control + "/") != std::string::npos;
+            EXPECT_TRUE(own) << widget.path << " is pressable beside " << control;
         }
     }
 
@@ -88,6 +90,11 @@ TEST_P(GunGuidePlaythrough, TheAgentsGiftBuysThePistolOnePressAtATimeAndTheFirst
         EXPECT_TRUE(Heard(step.event)) << step.event;
         ExpectOnlyLit(step.control);
         Snap(step.event);
+        if (std::string_view(step.control) == "Category1") {
+            // Nor does the shop's back key leave the shop under the guide.
+            Stroke("Escape");
+            EXPECT_TRUE(Touchable(step.control)) << "still in the shop";
+        }
         Tap(step.control);
     }
     ASSERT_TRUE(WaitUntil([&] { return Heard("shop_buy_gun_tut_Comp"); }, 2s));

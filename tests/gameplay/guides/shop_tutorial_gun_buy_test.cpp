@@ -5,6 +5,7 @@
 #include "gameplay/manager/city_fixture.h"
 #include "platform/scene/find.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/toggle.h"
 
@@ -49,6 +50,11 @@ protected:
     static bool StepShown(int step) { return Shown(Guide().buyGunStep[step].Shop_Steps); }
     static bool Spotlit() { return TutorialMaskScript::instance->maskingUIParent->IsActive(); }
     static const Ref<Object>& Traffic() { return Manager().TrafficSystem; }
+    // How much the shop's tabs show their backgrounds: clear while the guide runs.
+    static float TabOpacity() {
+        const Ref<Toggle> tab = KavrinShop::Instance->shopUI.mainToggleItemsList[0]->Get<Toggle>();
+        return tab->CheckMark()->Parent()->Get<Image>()->GetColor().a;
+    }
 
     // Past the guard of the step before.
     void Ask(int step) {
@@ -71,6 +77,7 @@ TEST_F(GunGuide, TheGiftStartsItWithThePlayScreensAwayAndItsEndBringsThemAndTheC
     EXPECT_THAT(events, Contains("Step0"));
     KavrinShop& shop = *KavrinShop::Instance;
     EXPECT_TRUE(shop.shopUI.notshowWatchadsButton) << "no advert for the gun";
+    EXPECT_EQ(TabOpacity(), 0);
 
     Wait(0.6s);
     for (int step = 1; step < StepCount; ++step) Ask(step);
@@ -82,6 +89,7 @@ TEST_F(GunGuide, TheGiftStartsItWithThePlayScreensAwayAndItsEndBringsThemAndTheC
     EXPECT_FALSE(Manager().CallTimerStop);
     EXPECT_FALSE(Spotlit());
     EXPECT_FALSE(shop.shopUI.notshowWatchadsButton);
+    EXPECT_EQ(TabOpacity(), 1);
     EXPECT_THAT(events, Contains("shop_buy_gun_tut_Comp"));
     EXPECT_FALSE(Shown(Traffic())) << "the way back to the city brings the traffic";
 }

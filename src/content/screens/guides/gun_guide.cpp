@@ -134,9 +134,11 @@ void AddGunGuide() {
         guide.BuyGun_tutorial();
         guide.NextStep(4);
     });
+    // Over the preview, clear of the cards, with the arrow at its corner down to the button.
+    const float overStrip = Inset + ShopStrip + Gap;
     AddWords(buy, {"Buy it", "Pay with your coins."},
-             {anchor::BottomRight, {-(Inset + ShopDetails + Gap + ArrowSize), Inset + TouchSize + Gap}},
-             "east", {anchor::BottomRight, {-(Inset + ShopDetails + Gap / 2), Inset + TouchSize + Gap + 24}});
+             {anchor::BottomRight, {-(Inset + ShopDetails + Gap + ArrowSize), overStrip}}, "south_east",
+             {anchor::BottomRight, {-(Inset + ShopDetails + Gap), overStrip - ArrowSize}});
 
     // Its control comes once the purchase has been seen.
     Object& back = AddStep(overlay, guide, "GunGuideBack", "guide_back", "shop_buy_gun_tut_Back");

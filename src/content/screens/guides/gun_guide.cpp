@@ -103,7 +103,7 @@ void AddGunGuide() {
     shopButton.Self().Add<OpenShopButton>();
     shopButton.OnClick.Bind(guide, &ShopTutorialGunBuy::NextStep, 1);
     Light(open, guide, shopButton.Self());
-    AddWords(open, {"Open the shop", "The agent's 5000 coins are yours. Spend them on a gun."},
+    AddWords(open, {"Open the shop", "The coins are yours. Let us find you a gun."},
              {anchor::TopRight, {-200, -18 - TouchSize - ArrowSize}}, "north",
              {anchor::TopRight, {-300 - (TouchSize - ArrowSize) / 2, -18 - TouchSize}});
     canvases.Step1Object = open;
@@ -114,7 +114,7 @@ void AddGunGuide() {
         guide.mainToogle();
         guide.NextStep(2);
     });
-    AddWords(category, {"Tap Pistols", "Light and quick, a good first gun."},
+    AddWords(category, {"Tap Pistols", "Light and quick: a good first gun."},
              {anchor::TopLeft, {Inset + ShopColumn + Gap + ArrowSize, -(ShopTop + Gap + TouchSize)}}, "west",
              {anchor::TopLeft, {Inset + ShopColumn + Gap / 2, -(ShopTop + Gap + TouchSize + 24)}});
 
@@ -125,7 +125,7 @@ void AddGunGuide() {
         guide.NextStep(3);
     });
     const float stripMiddle = (Inset + ShopColumn - Inset - ShopDetails) / 2;
-    AddWords(pistol, {"Tap this pistol", "It costs 5000 coins: just what you have."},
+    AddWords(pistol, {"Tap this pistol", "It costs 5000 coins: just what I gave you."},
              {anchor::Bottom, {stripMiddle, Inset + ShopStrip + ArrowSize}}, "south",
              {anchor::Bottom, {stripMiddle, Inset + ShopStrip}});
 
@@ -157,7 +157,7 @@ void AddGunGuide() {
     Object& column = AddColumn(card, "Words", {anchor::Top, {0, -Gap}, {560 - 2 * Gap, 0}}, 6);
     AddText(column, "Heading", "Your pistol is in hand",
             {.size = 30, .color = InkOn(Kind::Gold), .bold = true});
-    AddText(column, "Line", "Tap fire to shoot. The agent will call soon with your first job.",
+    AddText(column, "Line", "Tap fire to shoot. I will call you soon with your first job.",
             {.size = 22, .color = InkOn(Kind::Gold)});
     Button& next = AddButton(card, "GuideNext", {"check", "Got it", Kind::Primary, "Return"},
                              {anchor::Bottom, {0, Gap}, {240, TouchSize}});

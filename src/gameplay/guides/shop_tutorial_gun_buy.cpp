@@ -36,6 +36,7 @@ void ShowSpotlight() {
 }  // namespace
 
 void ShopTutorialGunBuy::NextStep(int currentstep) {
+    if (currentstep < 0) return;
     Temp = currentstep;
     if (btn_Pressed) return;
     // Held before the step shows, so that its control starts out waiting.

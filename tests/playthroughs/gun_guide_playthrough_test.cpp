@@ -105,6 +105,11 @@ TEST_P(GunGuidePlaythrough, TheAgentsGiftBuysThePistolOnePressAtATimeAndTheFirst
     const auto& hand = *FindHeroModel()->Get<Zorvik::CharacterInventory>();
     ASSERT_TRUE(hand.currentWeapon);
     EXPECT_EQ(hand.currentWeapon->weaponIdShop, "P1") << "the pistol is in the hero's hand";
+    for (const Driver::SeenWidget& widget : game->SeenWidgets()) {
+        EXPECT_EQ(widget.path.find("GunGuide"), std::string::npos) << widget.path << " is left on the screen";
+        EXPECT_EQ(widget.path.find("Spotlight"), std::string::npos)
+            << widget.path << " is left on the screen";
+    }
     EXPECT_TRUE(Touchable("ShopBtn")) << "the play screens are back";
     EXPECT_TRUE(Touchable("Horizontal"));
     EXPECT_EQ(Time::Scale(), 1);

@@ -201,7 +201,7 @@ private:
         }
         // Between quests the bot keeps out of the street's fights and tops up at a food stand.
         if (manager.Health < HungryHealth && !manager.OnQuest) {
-            if (const auto food = NearestFood()) return StepTravelling(*food);
+            if (const auto food = NearestFood()) return StepToFood(*food);
         }
         for (const Ref<Object>& goal :
              {manager.CollectibleItem, manager.QuestDeliveryObject, manager.QuestObject}) {

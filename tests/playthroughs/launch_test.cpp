@@ -68,13 +68,23 @@ TEST_F(Launching, AcceptingLeadsByTheSplashToTheIntroAndOnToPlay) {
     EXPECT_NEAR(SecondsUntil("Cutscene 149"), 13, Slack);
     EXPECT_EQ(Stored(keys::UserConsent), 1);
     ExpectOneOfEachService();
-    EXPECT_THAT(game->TakeEvents(), ElementsAre("login", "Loading_Consent", "SplashScreen"));
+    EXPECT_THAT(game->TakeEvents(),
+                ElementsAre("login", "Loading_Consent", "SplashScreen", "Start_MainCutScen_LirraRobot"));
 
-    Tap("Continue");
+    // The intro offers its free skip a few seconds in.
+    TapPast("SkipWithoutAd");
     Reach("MainMenu");
-    PlayTheOpenWorld();
-    // A new player's first visit gives the controls to the city's tour first, then to the agent's call, and
-    // after the agent's scene to the player.
+    // A new player's open world starts in the training yard, which its free skip leaves for the city.
+    TapPast("Play");
+    TapPast(KavrinShop::Instance->shopUI.continueButton->Self().Name());
+    TapPast("OpenWorld");
+    TapPast("NextButton");
+    TapPast("StartTutorial");
+    TapPast("SkipTutorialFree");
+    EXPECT_EQ(Scenes::CurrentName(), "TutorialScene");
+    Reach("GamePlayMain");
+    // The first visit gives the controls to the city's tour first, then to the agent's call, and after the
+    // agent's scene to the player.
     ASSERT_TRUE(WaitUntil([this] { return Touchable("Answer").has_value(); }, 30s));
     Tap("Answer");
     EXPECT_TRUE(WaitUntil([this] { return Touchable("Jump").has_value(); }, 30s));
@@ -89,6 +99,22 @@ TEST_F(Launching, DecliningLeadsStraightToTheIntroWithEveryServiceAlive) {
     ExpectOneOfEachService();
     EXPECT_EQ(Settings::GetInt(keys::UserConsent, -1), 0);
     EXPECT_EQ(GlobalTimer::Instance->RemainingText(), "01:14");
+}
+
+TEST_F(Launching, AnIntroWatchedToItsEndIsNotPlayedAgain) {
+    Launch();
+    Tap("OnClickYes");
+    Reach("Cutscene 149");
+    // Half a second of the first loading picture, 40 s of film, 4 s of the second picture, and the loader's 3
+    // s.
+    const double start = Time::RealNow();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "MainMenu"; }, 60s));
+    EXPECT_NEAR(Time::RealNow() - start - LoadSeconds, 47.5, Slack);
+    EXPECT_EQ(Stored(keys::IntroSeen), 1);
+
+    Launch();
+    Reach("Splash_test");
+    EXPECT_NEAR(SecondsUntil("MainMenu"), 13, Slack);
 }
 
 TEST_F(Launching, ASecondLaunchAsksNothingAndKeepsTheAnswer) {

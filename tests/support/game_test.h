@@ -34,6 +34,7 @@ protected:
         settings_store::Open(folder);
         Settings::SetInt(keys::GamePlayFirstRun, 1);
         Settings::SetInt(keys::ShopGuideDone, 1);
+        Settings::SetInt(keys::TutorialSceneDone, 1);
         settings_store::SaveNow();
     }
 

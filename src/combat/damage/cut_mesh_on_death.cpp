@@ -2,6 +2,7 @@
 
 #include "character/forms/change_emerald_target.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "platform/kits/character_ai/character_ai.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
@@ -64,7 +65,11 @@ void CutMeshOnDeath::TakeDamage(float damageAmount) {
 
 Routine CutMeshOnDeath::CutAI() {
     co_await Seconds(DeathDelay);
-    if (GameManager::Instance) GameManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    if (GameManager::Instance) {
+        GameManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    } else if (TutorialManager::Instance) {
+        TutorialManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    }
     if (meshCutted) co_return;
     meshCutted = true;
     if (isSimpleEnemies) {

@@ -26,8 +26,6 @@ void BuildEconomy(Object& object) {
                                   {keys::XP, 0},
                                   {keys::Unlocked(keys::RobotUnlocked, 0), 1},
                                   {keys::Unlocked(keys::CarUnlocked, 0), 1}};
-    // There is no tutorial scene to start in.
-    economy.skipTutorial = true;
 }
 }  // namespace
 

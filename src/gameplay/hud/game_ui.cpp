@@ -5,6 +5,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/layers.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "platform/base/time.h"
 #include "platform/render/camera.h"
 #include "platform/scene/spawn.h"
@@ -102,6 +103,10 @@ void GameUI::ShowBigMap(bool active) {
         Switch(manager->IndicatorCanvas, !active);
         Switch(manager->PlayerInterface, !active);
         Switch(manager->AllControls, !active);
+    } else if (const Ref<TutorialManager>& yard = TutorialManager::Instance) {
+        // The yard has no play manager: its own controls give way to the map, and come back with the map shut
+        // while the lessons are under way.
+        Switch(yard->UserControlsTutorial, !active && yard->LessonsUnderWay());
     }
     for (const Ref<CanvasGroup>& group : canvasesToDisable) {
         if (group) group->Alpha = active ? 0 : 1;

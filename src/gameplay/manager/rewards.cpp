@@ -6,24 +6,12 @@
 #include "core/settings/keys.h"
 #include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/manager/station_hints.h"
 #include "gameplay/missions/map_mission_manager.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 
 namespace {
-
-// By the id that the stations, the gun and the gangs ask with; 0 has none.
-constexpr std::array<const char*, 8> Hints{
-    "",
-    "Use The Food Stand To Recharge Health.",
-    "Use The Energy Charger To Recharge AMMO And Energy For Special Moves.",
-    "Use The ATMs Around The City To Collect Coins.",
-    "Go To An Energy Charger To Restore Energy For Special Moves.",
-    "Go To An Energy Charger To Recharge AMMO.",
-    "If You Hit Or Run Into Mob Gangsters, They Will Attack You, You Can Shoot Them To Earn Cash And "
-    "Respect!",
-    "Use The Cell Phone Button To Play Mission!",
-};
 
 constexpr int AtmCoins = 100;
 
@@ -68,8 +56,8 @@ void GameManager::FlashRespectText() { ShowIfHidden(RespectFlashText); }
 // The window hides itself; an unknown id shows it with the text that it had.
 void GameManager::ShowInteractableTutorialBox(int MessageIdentifier) {
     ShowIfHidden(InteractableTutorialWindow);
-    const bool known = MessageIdentifier > 0 && MessageIdentifier < static_cast<int>(Hints.size());
-    if (known && InteractableTutorialText) InteractableTutorialText->SetText(Hints[MessageIdentifier]);
+    if (const char* hint = station_hints::Hint(MessageIdentifier); hint && InteractableTutorialText)
+        InteractableTutorialText->SetText(hint);
 }
 
 void GameManager::ActivateHealthPickUp(Object& Position) {

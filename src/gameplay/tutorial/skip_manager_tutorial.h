@@ -1,9 +1,10 @@
-// The training yard's pause panel (resume, restart, home) and its skip offer, which the remote record picks by
-// `TTRewardAdOnOff`: 1, a countdown on the first run and then a skip control that costs a rewarded advert
+// The training yard's pause panel (resume, restart, home) and its skip offer, which the remote record picks
+// by `TTRewardAdOnOff`: 1, a countdown on the first run and then a skip control that costs a rewarded advert
 // (free once the yard has been left before); 2, a free skip button from the start; anything else, none.
 // Restart, home and skip hand over to a loader, which needs time running, so they set the time scale to 1.
 #pragma once
 
+#include "core/loading/game_scene.h"
 #include "platform/scene/component.h"
 
 class Text;
@@ -42,4 +43,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    // The tap area for `TTPorB` 0, the button for 1, nothing for any other kind.
+    void ShowSkipControl(int kind);
+    void Leave(GameScene scene);
 };

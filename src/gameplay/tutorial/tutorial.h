@@ -1,8 +1,8 @@
-// The training yard's lessons: one step at a time, with its heading, text, controls, pointer arrows and voice,
-// the practice models placed where the step wants them, and a progress bar with five stars. The step moves on
-// when the player has done what it asks. That is reported from several places: the fire and look checks here,
-// the yard's form buttons, the special attacks and the drone through their tutorial events, scene buttons,
-// and `Zorvik::TutorialCallbackHandler`, which hears the hero's abilities on the event bus.
+// The training yard's lessons: one step at a time, with its heading, text, controls, pointer arrows and
+// voice, the practice models placed where the step wants them, and a progress bar with five stars. The step
+// moves on when the player has done what it asks. That is reported from several places: the fire and look
+// checks here, the yard's form buttons, the special attacks and the drone through their tutorial events,
+// scene buttons, and `Zorvik::TutorialCallbackHandler`, which hears the hero's abilities on the event bus.
 //
 //     if (Tutorial::Instance) Tutorial::Instance->HideTutorialBox();   // an attack that starts in the yard
 #pragma once
@@ -34,9 +34,14 @@ struct TutorialStep {
 class Tutorial : public Component {
 public:
     // Steps that end a form's lesson: the hero is back in the robot after them.
-    static constexpr int LirraLessonEnd = 12, CarLessonEnd = 15, EagleLessonEnd = 21, FlyingRobotLessonEnd = 27;
+    static constexpr int LirraLessonEnd = 12, CarLessonEnd = 15, EagleLessonEnd = 21,
+                         FlyingRobotLessonEnd = 27;
     // A look counts only to the right or up, past this much of the axis.
     static constexpr float PanThreshold = 0.1f;
+    // The gun that `AutoAssignGun` hands over.
+    static constexpr int AutoGun = 2;
+    // `ChangeVolume` turns the music down to this, so many game seconds later.
+    static constexpr float QuietMusicDelay = 1.75f, QuietMusicVolume = 0.07f;
 
     // The last made.
     static inline Ref<Tutorial> Instance;
@@ -88,10 +93,15 @@ private:
     void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
     void Delay();
     void ShowStep(int index, bool shown);
     void PlaceModels(const TutorialStep& step);
     void PutLessonFormAway();
+    TutorialManager* Manager() const;
+
+    // The last step has been answered: nothing more advances.
+    bool finished = false;
 };
 
 namespace Zorvik {

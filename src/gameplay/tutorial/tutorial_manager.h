@@ -81,6 +81,11 @@ public:
     void SkipInteractableTutorial();
     // Civilians, traffic cars and cut bodies call it when they die in the yard.
     void EnableParticlesOnKillingTrafficCars(Object& pos);
+    // The end of a form's lesson: that form, and any other that the hero took, is put away, and the hero is
+    // the robot again, with its controls and camera.
+    void ReturnToRobot(Players lessonForm);
+    // Opened and not yet ended: the controls belong on the screen.
+    bool LessonsUnderWay() const;
 
 private:
     void OnCreate() override;
@@ -89,8 +94,12 @@ private:
     Routine Transformation_End(Players cur, Players to, float wait, Ref<Object> transition);
     Routine Play_Reverse_animation(Players cur, Players to);
     void Arrive(Players cur, Players to);
+    void MoveParticlesTo(Players form);
     void ShowTourStop();
     Routine showAds();
+
+    // The change that is playing, if one is.
+    RoutineId formChange{};
 };
 
 // Makes one copy of its object where it is told when it is enabled; the copy lasts until the scene ends.

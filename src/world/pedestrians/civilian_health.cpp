@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -56,7 +57,11 @@ void CivilianHealth::Die() {
     IsDead = true;
     PlayDeathCry(true);
     CalmIntelligence();
-    if (GameManager::Instance) GameManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    if (GameManager::Instance) {
+        GameManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    } else if (TutorialManager::Instance) {
+        TutorialManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    }
     if (!isTutorialObject) ReportLoss();
     StillTheBody();
     if (GameManager::Instance) {

@@ -1,6 +1,7 @@
 #include "world/traffic/traffic_car_health.h"
 
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/tutorial/tutorial_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
@@ -73,7 +74,11 @@ void TrafficCarHealth::Dead() {
     Shutdown();
     IsDead = true;
     ForceCollision = false;
-    if (GameManager::Instance) GameManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    if (GameManager::Instance) {
+        GameManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    } else if (TutorialManager::Instance) {
+        TutorialManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    }
     CallAfter(RemoveDelay, &TrafficCarHealth::RemoveCar);
 }
 

@@ -16,12 +16,12 @@ protected:
     }
 };
 
-TEST_F(FirstRun, StartsWithCoinsInTheCityAndKeepsWhatWasSpent) {
+TEST_F(FirstRun, StartsWithCoinsAndTheYardAheadAndKeepsWhatWasSpent) {
     Launch();
     EXPECT_EQ(Settings::GetInt(keys::Coins), 8000);
     EXPECT_EQ(Settings::GetInt(keys::XP), 0);
     EXPECT_EQ(Settings::GetInt(keys::Unlocked(keys::RobotUnlocked, 0)), 1);
-    EXPECT_EQ(Settings::GetInt(keys::TutorialSceneDone), 1);
+    EXPECT_EQ(Settings::GetInt(keys::TutorialSceneDone), 0);
     Settings::SetInt(keys::Coins, 3000);
     Step();
     Launch();

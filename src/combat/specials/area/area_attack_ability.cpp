@@ -5,6 +5,7 @@
 #include "combat/specials/area/area_blast.h"
 #include "combat/specials/attack_button.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/tutorial/tutorial.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
@@ -77,6 +78,7 @@ void AreaAttackAbility::ReplayEffect() {
 }
 
 void AreaAttackAbility::LockTutorialButton() {
+    if (Tutorial::Instance) Tutorial::Instance->HideTutorialBox();
     if (!attackButton || own.tutorialButton == TutorialButton::Keep) return;
     SetAttackButtonLive(attackButton.Ptr(), false);
     // Some steps take the button's press away altogether, not only its look.

@@ -82,6 +82,7 @@ private:
     void OnDestroy() override;
 
     void ReplayEffect();
+    // The lesson's box goes, and the button is locked as the attack's row says.
     void LockTutorialButton();
 
     Values own;

@@ -5,6 +5,7 @@
 #include "combat/specials/area/area_blast.h"
 #include "combat/specials/attack_button.h"
 #include "core/events/event_manager.h"
+#include "gameplay/tutorial/tutorial.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
@@ -36,7 +37,10 @@ void ChangeCharacterMaterialAbility::StartChange() {
     if (particleSystem) particleSystem->Show();
     if (aud && startEffect) aud->PlayOneShot(startEffect);
     EventManager::DoFireClothChangeStarted();
-    if (isTutorial) SetAttackButtonLive(ThunderAttack_Button.Ptr(), false);
+    if (isTutorial) {
+        if (Tutorial::Instance) Tutorial::Instance->HideTutorialBox();
+        SetAttackButtonLive(ThunderAttack_Button.Ptr(), false);
+    }
 }
 
 void ChangeCharacterMaterialAbility::Deactive() {

@@ -3,6 +3,7 @@
 #include "character/hub/robot_controller.h"
 #include "combat/specials/attack_button.h"
 #include "core/events/event_manager.h"
+#include "gameplay/tutorial/tutorial.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/image.h"
@@ -40,6 +41,7 @@ void AttractionAttack::StartAttractionEffect() {
 
 void AttractionAttack::StartAttractionAttackMethod() {
     if (IsTutorial_scen) {
+        if (Tutorial::Instance) Tutorial::Instance->HideTutorialBox();
         AttractionAttacksEvent.Raise();
         if (AttrectionEffect) AttrectionEffect->Self().Hide();
     }

@@ -8,6 +8,7 @@
 #include "core/layers.h"
 #include "core/pools/object_pooler.h"
 #include "core/pools/pool_ids.h"
+#include "gameplay/tutorial/tutorial.h"
 #include "platform/math/rotation.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -42,7 +43,10 @@ void FireBallAbility::FixedUpdateSteps() {
 
 void FireBallAbility::StartThrowFireBall() {
     isFireBallActive = true;
-    if (istutorial && Fireball_btn) SetAttackButtonLive(Fireball_btn.Ptr(), false);
+    if (istutorial) {
+        if (Fireball_btn) SetAttackButtonLive(Fireball_btn.Ptr(), false);
+        if (Tutorial::Instance) Tutorial::Instance->HideTutorialBox();
+    }
     StartCastAnimation(*playerController, moves::FireBall);
     EventManager::DoFireThrowFireBallStarted();
 }

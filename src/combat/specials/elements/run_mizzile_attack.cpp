@@ -5,6 +5,7 @@
 #include "combat/specials/attack_button.h"
 #include "combat/specials/elements/cast_start.h"
 #include "core/events/event_manager.h"
+#include "gameplay/tutorial/tutorial.h"
 #include "platform/scene/object.h"
 #include "platform/scene/spawn.h"
 
@@ -35,7 +36,10 @@ void RunMizzileAttack::StartRobotRunAttack() {
 }
 
 void RunMizzileAttack::RobotRunAttack() {
-    if (IsTutorial_scen) RunMizzileAttackEvent.Raise();
+    if (IsTutorial_scen) {
+        RunMizzileAttackEvent.Raise();
+        if (Tutorial::Instance) Tutorial::Instance->HideTutorialBox();
+    }
     SetAttackButtonLive(EffectButton, false);
     Reveal(Portal);
     Reveal(RunSound);

@@ -6,6 +6,7 @@
 #include "combat/specials/elements/cast_start.h"
 #include "core/audio/sound_manager.h"
 #include "core/events/event_manager.h"
+#include "gameplay/tutorial/tutorial.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/atmosphere.h"
 #include "platform/scene/object.h"
@@ -48,6 +49,7 @@ void WeatherChangeEffect::WeatherChangeEffectMethod() {
     if (IsTutorial_scen) {
         WeatherTutoriualEvent.Raise();
         if (EffectButton) EffectButton->Self().Hide();
+        if (Tutorial::Instance) Tutorial::Instance->HideTutorialBox();
     }
     if (const Ref<AudioSource> music = Music()) music->Stop();
     Atmosphere& atmosphere = Atmosphere::Current();

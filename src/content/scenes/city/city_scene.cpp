@@ -75,7 +75,7 @@ void BuildCityScene() {
     AddGunGuide();
     AddRoute(manager);
     AddIndicators(manager);
-    const auto& forms = AddForms({screens, manager}, map, AddAimAssist(screens));
+    const auto& forms = AddForms({screens, &manager}, map, AddAimAssist(screens));
     AddStamina(screens, forms.PlayerData[int(Players::Robot)]);
     population::AddPopulation(manager);
     population::PlaceFoes(AddObject("Enemies"));

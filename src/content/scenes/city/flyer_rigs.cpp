@@ -179,7 +179,7 @@ PlayersData BuildEagleRig(const FormRigParts& parts) {
     rig.Add<SphereCollider>(.4f, Vec3(0, .45f, 0));
     Launcher& beak = AddLauncher(rig, "Beak", models::EagleBeak, FeatherDart, 6, "feather_dart");
     AddWeapon(rig, {beak}, "eagle_screech");
-    parts.manager.DirectionArrow = AddQuestArrow(rig, 1.6f);
+    if (parts.manager) parts.manager->DirectionArrow = AddQuestArrow(rig, 1.6f);
     Object& eye = AddCamera("EagleCamera", rig, 7, 2.8f);
     Object& controls = AddControls(parts, "EagleControls", "flare", "Darts");
     return Record(parts, "Eagle", rig, eye, controls, models::EagleBeak + Vec3(0, .1f, -.2f));
@@ -196,7 +196,7 @@ PlayersData BuildDragonRig(const FormRigParts& parts) {
         AddLauncher(rig, "Mouth", models::HeroDragonMouth, DragonFireBall, 3, "fire_ball_throw");
     FlyerWeapon& breath = AddWeapon(rig, {mouth}, "dragon_roar");
     breath.windUp = .45f;
-    parts.manager.DragonDirectionArrow = AddQuestArrow(rig, 2.4f);
+    if (parts.manager) parts.manager->DragonDirectionArrow = AddQuestArrow(rig, 2.4f);
     Object& eye = AddCamera("DragonCamera", rig, 14, 5);
     Object& controls = AddControls(parts, "DragonControls", "local_fire_department", "Fire");
     return Record(parts, "Dragon", rig, eye, controls, models::HeroDragonMouth + Vec3(0, .2f, -.6f));

@@ -331,10 +331,14 @@ void AddAmmoWindow(Object& rig, const JetRobotControls& controls, const std::vec
 
 // The carousel of its guns, on Guns. The kit holds up the gun chosen there.
 void AddGunChoice(const FormRigParts& parts, const JetRobotControls& controls, ThirdPersonInput& input) {
-    const GunCarousel carousel = AddGunCarousel(parts.manager);
+    if (!parts.manager) {
+        controls.openGuns->Self().Hide();
+        return;
+    }
+    const GunCarousel carousel = AddGunCarousel(*parts.manager);
     const Ref<GunInventory> inventory = carousel.inventory;
     carousel.equip->OnClick.Bind(input, [&input, inventory] { input.SetWeapon(inventory->CurrentIndex); });
-    controls.openGuns->OnClick.Bind(parts.manager, &GameManager::OpenInventory);
+    controls.openGuns->OnClick.Bind(*parts.manager, &GameManager::OpenInventory);
 }
 
 }  // namespace

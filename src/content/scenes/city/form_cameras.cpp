@@ -18,9 +18,9 @@ constexpr float ShotFarClip = 300;
 
 }  // namespace
 
-void AddFormCameras(TransformationAnimationManager& switcher) {
+void AddFormCameras(const FormRecords& records) {
     std::vector<const Object*> done;
-    for (const PlayersData& record : switcher.PlayerData) {
+    for (const PlayersData& record : records) {
         if (!record.PlayerCamera || std::ranges::find(done, record.PlayerCamera.Ptr()) != done.end())
             continue;
         done.push_back(record.PlayerCamera.Ptr());

@@ -2,10 +2,11 @@
 // camera that films a change of form.
 #pragma once
 
+#include "character/forms/players.h"
+
 class Object;
-class TransformationAnimationManager;
 
 // Every form's player camera draws the scenery only as far as the phone can afford.
-void AddFormCameras(TransformationAnimationManager& switcher);
+void AddFormCameras(const FormRecords& records);
 // Hidden; a change shows it, and it hides itself when the change is over. Its child is the view it swings to.
 Object& AddChangeShot();

@@ -21,7 +21,8 @@ struct PlayScreens;
 
 struct FormRigParts {
     const PlayScreens& screens;
-    GameManager& manager;
+    // None in the training yard, which has no quests to point at and no gun carousel.
+    GameManager* manager = nullptr;
 };
 
 // The rig's root: tagged and layered as the player, at the hero's start, shown (the city hides it).

@@ -61,12 +61,12 @@ std::string NameOf(const PlayersData& record) {
 
 }  // namespace
 
-void AddFormTransitions(TransformationAnimationManager& switcher) {
+FormChangeEffects AddFormTransitions(FormRecords& records) {
     std::array<effects::FormLook, FormCount> looks;
-    for (int form = 0; form < FormCount; ++form) looks[form] = LookOf(switcher.PlayerData[form]);
+    for (int form = 0; form < FormCount; ++form) looks[form] = LookOf(records[form]);
 
     for (int form = 0; form < FormCount; ++form) {
-        PlayersData& record = switcher.PlayerData[form];
+        PlayersData& record = records[form];
         if (!record.PlayerModel) continue;
         const std::string name = NameOf(record);
         record.isPlayTransformation = true;
@@ -79,10 +79,10 @@ void AddFormTransitions(TransformationAnimationManager& switcher) {
                             effects::Fold({.into = looks[form], .seconds = HalfOut, .intoLift = RigRise}));
     }
 
-    PlayersData& robot = switcher.PlayerData[static_cast<int>(Players::Robot)];
+    PlayersData& robot = records[static_cast<int>(Players::Robot)];
     const effects::FormLook& robotLook = looks[static_cast<int>(Players::Robot)];
     for (const OwnFold& fold : RobotFolds) {
-        PlayersData& other = switcher.PlayerData[static_cast<int>(fold.to)];
+        PlayersData& other = records[static_cast<int>(fold.to)];
         if (!robot.PlayerModel || !other.PlayerModel) continue;
         const effects::FormLook& look = looks[static_cast<int>(fold.to)];
         robot.*fold.object = AddHiddenObject(
@@ -95,14 +95,24 @@ void AddFormTransitions(TransformationAnimationManager& switcher) {
         other.ToRobot_T = OwnFoldWait;
     }
 
-    switcher.Start_VFX = AddHiddenObject("ChangeStart", effects::ChangeStart(HalfIn, HalfIn + BetweenHalves));
-    auto& starter = *switcher.Start_VFX->Get<FoldStarter>();
+    FormChangeEffects change;
+    change.start = AddHiddenObject("ChangeStart", effects::ChangeStart(HalfIn, HalfIn + BetweenHalves));
+    auto& starter = *change.start->Get<FoldStarter>();
     starter.shot = AddChangeShot();
     starter.vantage = starter.shot->Find("ShotVantage")->Get<VirtualCamera>();
     starter.ownFoldSeconds = OwnFoldWait;
     starter.halvesSeconds = HalfIn + BetweenHalves + 1 + LastWait;
-    AddFormCameras(switcher);
-    switcher.Mid_VFX = AddHiddenObject("ChangeMiddle", effects::ChangeMiddle);
-    switcher.End_VFX = AddHiddenObject("ChangeEnd", effects::ChangeEnd);
-    switcher.TransformationParticles = AddHiddenObject("ChangeArrival", effects::ChangeArrival);
+    AddFormCameras(records);
+    change.middle = AddHiddenObject("ChangeMiddle", effects::ChangeMiddle);
+    change.end = AddHiddenObject("ChangeEnd", effects::ChangeEnd);
+    change.arrival = AddHiddenObject("ChangeArrival", effects::ChangeArrival);
+    return change;
+}
+
+void AddFormTransitions(TransformationAnimationManager& switcher) {
+    const FormChangeEffects change = AddFormTransitions(switcher.PlayerData);
+    switcher.Start_VFX = change.start;
+    switcher.Mid_VFX = change.middle;
+    switcher.End_VFX = change.end;
+    switcher.TransformationParticles = change.arrival;
 }

@@ -4,6 +4,15 @@
 // about. It also gives the form cameras what they carry beyond their follow. Called once every rig is built.
 #pragma once
 
+#include "character/forms/players.h"
+
 class TransformationAnimationManager;
 
+// The effects that a change of form shows, in turn, and the sparkle where the new form arrives.
+struct FormChangeEffects {
+    Ref<Object> start, middle, end, arrival;
+};
+
 void AddFormTransitions(TransformationAnimationManager& switcher);
+// The same folds for a scene's own switcher, such as the training yard's.
+FormChangeEffects AddFormTransitions(FormRecords& records);

@@ -24,7 +24,7 @@ const std::array<LessonText, LessonCount>& LessonTexts() {
         {"Radio", "Tap the next-song arrow on the radio, or press X, to change the song.", "tutorial_radio",
          1},
         {"Shark", "Tap Shark, or press 6, to send a shark through the ground.", "tutorial_shark", 2},
-        {"Tornado", "Tap Tornado, or press 7, to spin up a tornado.", "tutorial_tornado", 2},
+        {"Tornado", "Tap Whirl, or press Y, to spin up a tornado.", "tutorial_tornado", 2},
         {"Attraction", "Tap Attract, or press 8, to pull everything near towards you.", "tutorial_attraction",
          2},
         {"Become the eagle", "Tap Eagle, or press 0, to change into the eagle.", "tutorial_become_eagle",

@@ -80,6 +80,21 @@ PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenPa
     return result;
 }
 
+PlayScreens AddPlayControls(const std::vector<FormChoice>& forms) {
+    PlayScreens result;
+    Object& master = AddObject("PlayUi");
+    Object& controls = AddCanvas(master, "Controls", Tier::Controls);
+    Object& hud = AddCanvas(master, "Hud", Tier::Hud);
+    result.playerControls = AddWidget(controls, "PlayerControls").Self();
+    result.robot = AddRobotControls(*result.playerControls);
+    AddCrossHairs(*result.robot.root, result);
+    AddFormFan(AddWidget(hud, "PlayerInterface").Self(), forms, result);
+    result.attacks = AddAttackFan(*result.robot.root, *result.formSwitcher);
+    result.weapons = AddWeaponSwitch(*result.robot.root);
+    result.charges = AddChargeGauges(*result.robot.root);
+    return result;
+}
+
 void HandToAimAssist(const PlayScreens& screens, AimLockController& aim) {
     aim.normalCrossHair = screens.normalCrossHair;
     aim.lockedCrossHair = screens.lockedCrossHair;

@@ -66,5 +66,9 @@ struct PlayScreens {
 };
 
 PlayScreens AddPlayScreens(GameManager& manager, GameUI& map, const PlayScreenParts& parts);
+// The touch controls alone, for a scene with no gameplay manager (the training yard): the robot's controls
+// with its crosshairs, attack fan, weapon switch and charges, and the form switcher with `forms`. The tree is
+// the same as the city's, from "PlayUi" down; the heads-up display, the maps and the dialogs are left out.
+PlayScreens AddPlayControls(const std::vector<FormChoice>& forms);
 
 void HandToAimAssist(const PlayScreens& screens, AimLockController& aim);

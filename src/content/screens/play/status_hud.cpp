@@ -144,17 +144,6 @@ AnimatorControllerPtr CrossHairKick() {
     return kick;
 }
 
-void AddCrossHairs(Object& hud, PlayScreens& result) {
-    Object& aim = AddTouchThrough(hud, "CrossHairs");
-    Object& normal = AddPlaced(aim, "NormalCrossHair", {anchor::Center, {}, Vec2(CrossHairSize)});
-    normal.Add<Image>(CrossHairSprite());
-    normal.Add<CrossHairScript>().crossHairAnim = normal.Add<Animator>(CrossHairKick());
-    Object& locked = AddPlaced(aim, "LockedCrossHair", {anchor::Center, {}, Vec2(LockedCrossHairSize)});
-    locked.Add<Image>(LockedCrossHairSprite(), ReleasedYellow);
-    result.normalCrossHair = normal;
-    result.lockedCrossHair = locked;
-}
-
 void AddFlashes(Object& hud, GameManager& manager) {
     // Beside the health bar, clear of the hint under it.
     const Place flashPlace{anchor::TopLeft, {590, -22}, {250, 52}};
@@ -189,6 +178,17 @@ void AddHurtScreen(Object& hud, GameManager& manager) {
 }
 
 }  // namespace
+
+void AddCrossHairs(Object& hud, PlayScreens& result) {
+    Object& aim = AddTouchThrough(hud, "CrossHairs");
+    Object& normal = AddPlaced(aim, "NormalCrossHair", {anchor::Center, {}, Vec2(CrossHairSize)});
+    normal.Add<Image>(CrossHairSprite());
+    normal.Add<CrossHairScript>().crossHairAnim = normal.Add<Animator>(CrossHairKick());
+    Object& locked = AddPlaced(aim, "LockedCrossHair", {anchor::Center, {}, Vec2(LockedCrossHairSize)});
+    locked.Add<Image>(LockedCrossHairSprite(), ReleasedYellow);
+    result.normalCrossHair = normal;
+    result.lockedCrossHair = locked;
+}
 
 void AddStatusHud(Object& hud, Object& screens, GameManager& manager, PlayScreens& result) {
     AddHurtScreen(hud, manager);

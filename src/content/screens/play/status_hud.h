@@ -6,3 +6,5 @@
 
 // `hud` is the play canvas; `screens` is the canvas of full-screen panels, for the out-of-stamina panel.
 void AddStatusHud(Object& hud, Object& screens, GameManager& manager, PlayScreens& result);
+// The crosshairs alone, on the robot's controls.
+void AddCrossHairs(Object& hud, PlayScreens& result);

@@ -104,11 +104,14 @@ Object& AddStar(Object& parent, std::string name, bool lit, float size) {
 TutorialScreens AddTutorialScreens(Object& canvas) {
     TutorialScreens result;
     Object& screens = AddWidget(canvas, "TutorialScreens").Self();
+    Object& windows = AddCanvas(canvas, "TutorialWindows", Tier::Banner);
+    // Over the start window, so that a player may skip before training starts; under the tour's caption.
+    Object& corner = AddCanvas(canvas, "TutorialSkips", Tier::Banner);
     Object& dialogs = AddCanvas(canvas, "TutorialDialogs", Tier::Dialog);
     AddLessonStrip(screens, result);
     AddFade(screens, result);
-    AddYardSkips(screens, dialogs, result);
-    AddYardWindows(screens, dialogs, result);
+    AddYardSkips(corner, dialogs, result);
+    AddYardWindows(screens, windows, dialogs, result);
     AddTourCaption(result);
     Object& loader = AddLoader(dialogs, "Loading_Tutorial");
     loadingManager::In(loader).AimAt(GameScene::GamePlayMain);

@@ -57,6 +57,6 @@ struct TutorialScreens {
 
 // On the yard's screen canvas, above the controls.
 TutorialScreens AddTutorialScreens(Object& canvas);
-// A bobbing arrow tagged "TutorialPointer" that points at `at` from beside it, on the same canvas; hidden, for
-// a lesson to show with its control.
+// A bobbing arrow tagged "TutorialPointer" that points at `at` from beside it, on the same canvas; hidden,
+// for a lesson to show with its control.
 Object& AddLessonPointer(Object& canvas, const Widget& at);

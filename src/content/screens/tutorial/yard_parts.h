@@ -8,7 +8,7 @@
 // with its stars, and the stations' hint under them.
 void AddLessonStrip(Object& screens, TutorialScreens& result);
 // The start and end windows and the pause panel, over everything else of the yard.
-void AddYardWindows(Object& screens, Object& dialogs, TutorialScreens& result);
+void AddYardWindows(Object& screens, Object& windows, Object& dialogs, TutorialScreens& result);
 // The countdown, the skip controls and the advert's two panels.
 void AddYardSkips(Object& screens, Object& dialogs, TutorialScreens& result);
 // The closing tour's caption, with its own way out.

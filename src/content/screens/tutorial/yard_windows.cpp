@@ -64,8 +64,8 @@ void AddPausePanel(Object& screens, Object& dialogs, TutorialScreens& result) {
 
 }  // namespace
 
-void AddYardWindows(Object& screens, Object& dialogs, TutorialScreens& result) {
+void AddYardWindows(Object& screens, Object& windows, Object& dialogs, TutorialScreens& result) {
     AddPausePanel(screens, dialogs, result);
-    AddStartWindow(dialogs, result);
-    AddEndWindow(dialogs, result);
+    AddStartWindow(windows, result);
+    AddEndWindow(windows, result);
 }

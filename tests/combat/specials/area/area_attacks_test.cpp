@@ -3,6 +3,7 @@
 #include "combat/specials/area/area_rig.h"
 #include "core/events/event_manager.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/tutorial/tutorial.h"
 
 namespace {
 
@@ -203,12 +204,19 @@ TEST_F(AreaBlasts, TheTutorialLocksTheButtonOnceUsed) {
     shark.isTutorial = smash.istutorial = true;
     shark.ThunderAttack_Button = sharkButton;
     smash.RodeSmash_button = smashButton;
+    // The lesson's box goes with the lock.
+    Object& lessonBox = AddObject("LessonBox");
+    AddObject("Lessons").Add<Tutorial>().TutorialBox = lessonBox;
     shark.StartSharpAttack();
     EXPECT_FALSE(sharkButton.Get<TouchButton>()->IsEnabled());
     EXPECT_FALSE(sharkButton.Get<Button>()->IsInteractable());
+    EXPECT_FALSE(lessonBox.IsActive());
+    lessonBox.Show();
     smash.RodeSmashStart();
     EXPECT_TRUE(smashButton.Get<TouchButton>()->IsEnabled()) << "the smash locks at its blow";
+    EXPECT_TRUE(lessonBox.IsActive());
     smash.CastDamage();
+    EXPECT_FALSE(lessonBox.IsActive());
     EXPECT_FALSE(smashButton.Get<TouchButton>()->IsEnabled());
     EXPECT_FALSE(smashButton.Get<Button>()->IsEnabled());
 }

@@ -51,7 +51,7 @@ TEST_F(LessonTexts, NameTheLabelAndTheKeyOfTheCitysControlForEachLesson) {
         {14, {"CarControls", "CarGas"}},
         {15, {"CarControls", "NextStation"}},
         {16, {"RobotControls", "Attacks", "Fan", "SharkAttack"}},
-        {17, {"RobotControls", "Attacks", "Fan", "Tornado"}},
+        {17, {"RobotControls", "Attacks", "Fan", "TornadoAttack"}},
         {18, {"RobotControls", "Attacks", "Fan", "AttractionAttackInput"}},
         {19, {"Transformation_btn", "Fan", "Eagle"}},
         {20, {"EagleControls", "I"}},

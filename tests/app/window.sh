@@ -10,7 +10,7 @@ trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
 # Keeps the game's connectivity probe on this machine.
 export http_proxy=http://127.0.0.1:9 no_proxy= NO_PROXY=
 
-# The city's manager notes its first start in the stored settings.
+# Leaving the training yard, and the city's manager at its first start, note it in the stored settings.
 in_city() { ./playtest --data-dir "$1" <<<"get FirstTimeCutScenePlayed" | grep -q '"value": *1'; }
 
 # Holds the input until the city has loaded, then plays on in it for a moment.
@@ -31,11 +31,20 @@ play() {
     if grep '^error' "$data/log"; then exit 1; fi
 }
 
-by_keys() { xdotool key Return keydown w sleep 1 keyup w; }
+# Escape closes the week's reward once claimed, and Return goes on; K skips the intro and the training yard.
+# Each round mends what the round before went too far with (Escape in the shop goes back to the menu).
+by_keys() {
+    xdotool key Escape sleep .4 key Return sleep .4 key Return sleep .4 key k
+    xdotool keydown w sleep 1 keyup w
+}
 
-# The menu's play button, then the stick.
+# In turn: the week's reward closed, Play, the advert closed, the shop's Continue, the modes' Next, the
+# advert closed, the yard's skip, then the stick. A click that misses its screen lands on nothing that matters.
 by_mouse() {
-    xdotool mousemove --window "$1" 163 225 click 1 sleep .5
+    local click
+    for click in "575 104" "120 198" "566 63" "526 318" "565 323" "566 63" "575 26"; do
+        xdotool mousemove --window "$1" $click click 1 sleep .7
+    done
     xdotool mousemove --window "$1" 85 280 mousedown 1 mousemove --window "$1" 85 220 sleep 1 mouseup 1
 }
 

@@ -130,10 +130,11 @@ private:
     static constexpr int ReadingFrames = Driver::FramesPerSecond;
     int reading = 0;
 
-    // The screens that the story puts in the way, and how a player gets past each: the calls are taken,
-    // the agent's scene skipped for free, the skin offer declined, the house adverts closed and the rating
-    // given, and the guides to the gun and to the board followed.
+    // The screens that the story puts in the way, and how a player gets past each: the panther's scene and
+    // guide, the calls are taken, the agent's scene skipped for free, the skin offer declined, the house
+    // adverts closed and the rating given, and the guides to the gun and to the board followed.
     bool PassScreens() {
+        if (PassPantherGuide()) return true;
         if (TakeCallWhenFed()) return true;
         // The rating is given once, and the panel waits for the store's answer.
         const bool rating = Touchable("Star5").has_value();

@@ -21,20 +21,22 @@ protected:
 
     // Quits a game that is running. Every launch of one test shares a data folder, and is a returning
     // player's unless `firstVisit` is set: the city's first visit would take the play screens away for its
-    // tour and the agent's call. A launch into the city holds the story's calls unless `ringing` is set, so
-    // that no call screen comes over the play.
+    // tour and the agent's call. A returning player has the panther too, unless `pantherToCome` is set. A
+    // launch into the city holds the story's calls unless `ringing` is set, so that no call screen comes
+    // over the play.
     void Launch(Options options = {}, AudioOutput audio = AudioOutput::Silent) {
         if (options.dataFolder.empty()) options.dataFolder = dataFolder.Path();
-        if (!firstVisit) StoreFirstVisitDone(options.dataFolder);
+        if (!firstVisit) StoreFirstVisitDone(options.dataFolder, !pantherToCome);
         game.emplace(options, audio).Step();
         if (!ringing && GameManager::Instance) GameManager::Instance->TimerSet(true);
     }
 
-    static void StoreFirstVisitDone(const std::filesystem::path& folder) {
+    static void StoreFirstVisitDone(const std::filesystem::path& folder, bool panther = true) {
         settings_store::Open(folder);
         Settings::SetInt(keys::GamePlayFirstRun, 1);
         Settings::SetInt(keys::ShopGuideDone, 1);
         Settings::SetInt(keys::TutorialSceneDone, 1);
+        if (panther) Settings::SetInt(keys::UnlockedCharacter, 1);
         settings_store::SaveNow();
     }
 
@@ -123,6 +125,7 @@ protected:
     std::optional<Driver> game;
     bool firstVisit = false;
     bool ringing = false;
+    bool pantherToCome = false;
 
 private:
     static int Frames(Duration time) {

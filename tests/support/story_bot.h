@@ -15,6 +15,7 @@
 #include "combat/aim/aim_lock_controller.h"
 #include "combat/weapons/character_inventory.h"
 #include "combat/weapons/weapon.h"
+#include "gameplay/guides/unlock_new_character.h"
 #include "gameplay/interactables/station.h"
 #include "gameplay/quests/quest_data.h"
 #include "platform/navigation/navigation.h"
@@ -340,11 +341,33 @@ protected:
         return true;
     }
 
+    // The panther's arrival after the second quest: its scene skipped for free, then its guide, each step
+    // read before its control is pressed. The guide's controls are the usual ones too, so only while it
+    // runs are they its steps.
+    bool PassPantherGuide() {
+        if (!UnlockNewCharacter::instanc || !UnlockNewCharacter::instanc->InProgress()) return false;
+        LetGoOfAll();
+        if (TapAnyOf({"SkipPantherFree"})) return true;
+        for (const char* name : {"Forms", "Panther", "Attack", "PantherNext"}) {
+            if (!Touchable(name)) continue;
+            if (++pantherReading < Driver::FramesPerSecond) {
+                game->Step();
+                return true;
+            }
+            pantherReading = 0;
+            Tap(name);
+            return true;
+        }
+        game->Step();
+        return true;
+    }
+
     std::set<std::string> held;
 
 private:
     static constexpr int FoodPatience = 20;
     int guideReading = 0;
+    int pantherReading = 0;
     std::vector<Vec3> foodOutOfReach;
     Vec3 foodGoal{1e9f, 0, 0};
     float foodNearest = 0;

@@ -29,4 +29,10 @@ Template VillainsPlan(Stage stage);
 inline constexpr float AgentGiftSeconds = 12;
 Template AgentGift(Stage stage);
 
+// After the second quest: the panther leaps down to the hero from the roof nearest to `near`, and the robot
+// takes its form. The stage is where the robot stands, out in the street and facing that building.
+inline constexpr float PantherUnlockSeconds = 13.5f;
+Stage PantherStage(Vec3 near);
+Template PantherUnlock(Vec3 near);
+
 }  // namespace cutscenes

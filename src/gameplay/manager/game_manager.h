@@ -497,6 +497,8 @@ private:
     void CloseNoVideoForSkin();
     void LeaveSkinReward();
     void OpenMapBoardGuide();
+    // The new character's scene or guide is on; the way back to free roam waits for it.
+    bool NewCharacterOnItsWay() const;
     Routine showAds();
     Routine continueQuest();
     Routine StartShowingAd1(Completion action);

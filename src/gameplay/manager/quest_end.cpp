@@ -14,6 +14,7 @@
 #include "frontend/adverts/ad_manager.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
 #include "frontend/shop/kavrin_shop.h"
+#include "gameplay/guides/unlock_new_character.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/manager/quest_scene.h"
 #include "gameplay/missions/map_mission_manager.h"
@@ -46,8 +47,13 @@ constexpr int CountdownFrom = 3;
 constexpr float RobotChangeSeconds = 4;
 // The quest whose end hands over to the new character, and the one whose arrival opens the mission board.
 constexpr int NewCharacterQuest = 1, MapBoardQuest = 2;
-// The new character's skip offers, by the remote value.
+// The new character's skip offers, by the remote value; any other value offers none.
 constexpr int SkipAfterCountdown = 1, SkipForFree = 2;
+// The hero is put down this far above its place after the new character's scene, and lands.
+constexpr float NewCharacterDrop = 2;
+// Where the call timer stands through the new character's scene; the way back to free roam after its guide
+// sets it afresh.
+constexpr float CallAfterNewCharacter = 2;
 // In `AdManager::SkinCh_Unlock`.
 constexpr int RobotSkinLook = 1, LirraSkinLook = 2;
 
@@ -295,7 +301,12 @@ Routine GameManager::continueQuest() {
 // The rating panel and the advert break may each ask for this more than once, and the break also when no
 // quest was played: only the first call after a quest's end acts, or the story would skip a quest.
 void GameManager::DeactivateQuest() {
-    if (!questEndPending) return;
+    if (!questEndPending || NewCharacterOnItsWay()) return;
+    // The second quest's end brings the new character first; its guide's end comes back here.
+    if (CurrentQuest == NewCharacterQuest && !(Board() && Board()->MapQuestActive)) {
+        UnlockNewCharacterManager_fun();
+        if (NewCharacterOnItsWay()) return;
+    }
     questEndPending = false;
     isDogsOn = false;
     StopEnemyDogs();
@@ -404,6 +415,8 @@ void GameManager::OpenMapBoardGuide() {
 }
 
 // After the second quest the new character is introduced, once; the remote record picks its skip offer.
+// Without a way to skip it the scene still plays: the panther, and the board's guide after it, come to
+// every player.
 void GameManager::UnlockNewCharacterManager_fun() {
     const int unlocked = Settings::GetInt(keys::UnlockedCharacter);
     if (CurrentQuest == MapBoardQuest && unlocked == 1) return MapQuest_tutorial_Start();
@@ -413,23 +426,34 @@ void GameManager::UnlockNewCharacterManager_fun() {
         isPanter_CutScen = true;
         SetAllActive({timerTextBg}, true);
         currentTime = static_cast<float>(remote.PantherCSSkipTime);
+        TimerStart = true;
+        isTimercomplete = false;
         if (Skip_btn) {
             Skip_btn->Hide();
             if (Ref<Control> button = Skip_btn->Get<Control>()) button->SetInteractable(false);
         }
     } else if (remote.PantherCSOnOff == SkipForFree) {
         SetAllActive({skipPanterCusenBtn_withoutad}, true);
-    } else {
-        return;
     }
     SetAllActive({QuestUp_Celebration}, false);
     PlayerCamera_OnOff(false);
     ShowModel(false);
     SetAllActive({HudCanvas}, false);
     IsTimeStop = true;
-    // The new character's own scene, a later piece, places the hero and plays its introduction here.
+    UnlockNewCharacter* unlock = UnlockNewCharacter::instanc.Ptr();
+    const Ref<Object> hero = quest_scene::HeroModel();
+    if (unlock && unlock->PlayerPos && hero) {
+        const Object& place = *unlock->PlayerPos;
+        hero->SetPosition(place.Position() + Vec3(0, NewCharacterDrop, 0));
+        hero->SetWorldEuler({0, place.WorldEuler().y, 0});
+    }
     Log("QuestUpDanceEnd");
+    if (unlock) unlock->StartCortine();
     SetAllActive({MapCanvas}, false);
     Settings::SetInt(keys::UnlockedCharacter, 1);
-    CallScreenTime = 2;
+    CallScreenTime = CallAfterNewCharacter;
+}
+
+bool GameManager::NewCharacterOnItsWay() const {
+    return UnlockNewCharacter::instanc && UnlockNewCharacter::instanc->InProgress();
 }

@@ -13,6 +13,7 @@
 #include "content/screens/board/quest_marks.h"
 #include "content/screens/board/route.h"
 #include "content/screens/guides/gun_guide.h"
+#include "content/screens/guides/panther_guide.h"
 #include "content/screens/play/play_screens.h"
 #include "content/screens/theme.h"
 #include "content/services/sound.h"
@@ -79,6 +80,7 @@ void BuildCityScene() {
     AddStamina(screens, forms.PlayerData[int(Players::Robot)]);
     population::AddPopulation(manager);
     population::PlaceFoes(AddObject("Enemies"));
+    AddPantherUnlock(manager, screens, forms);
     story::AddStory(manager);
     if (manager.QuestDataHolder) HandToQuests(screens.quest, *manager.QuestDataHolder);
 }

@@ -7,7 +7,6 @@ using namespace theme;
 namespace {
 
 // Where the robot's fire, jump, rope and sprint are, so that the thumb finds them after a change of form.
-constexpr Place AttackPlace{anchor::BottomRight, {-284, 92}, {104, 104}};
 constexpr Place JumpPlace{anchor::BottomRight, {-124, 124}, {124, 124}};
 constexpr Place BothLegsPlace{anchor::BottomRight, {-262, 240}, {88, 88}};
 constexpr Place RunFastPlace{anchor::BottomRight, {-112, 300}, {88, 88}};
@@ -18,7 +17,7 @@ AnimalControls AddAnimalControls(Object& parent, const std::string& name, const 
     Object& root = AddWidget(parent, name).Self();
     TouchStick& stick = AddStick(root);
     TouchButton& strike = AddActionButton(
-        root, "Attack", {faces.attackIcon.c_str(), faces.attack, Kind::Danger, "F"}, AttackPlace);
+        root, "Attack", {faces.attackIcon.c_str(), faces.attack, Kind::Danger, "F"}, BeastAttackPlace);
     TouchButton& jump = AddActionButton(
         root, "Jump", {"keyboard_double_arrow_up", "Leap", Kind::Primary, "Space"}, JumpPlace);
     TouchButton& rear =

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/screens/theme/place.h"
 #include "platform/base/ref.h"
 
 class Object;
@@ -23,6 +24,9 @@ struct AnimalButtonFaces {
     std::string attackIcon = "pets";
     std::string rear = "Rear up";
 };
+
+// Where the attack stands, which a guide lights.
+inline constexpr theme::Place BeastAttackPlace{anchor::BottomRight, {-284, 92}, {104, 104}};
 
 // `name` names the object, as "PantherControls".
 AnimalControls AddAnimalControls(Object& parent, const std::string& name, const AnimalButtonFaces& faces);

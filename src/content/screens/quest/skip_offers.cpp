@@ -10,7 +10,6 @@ namespace {
 
 // Every offer takes the same corner, in the letterbox under the subtitles; only one shows at a time.
 constexpr Place Corner{anchor::BottomRight, {-40, 20}};
-constexpr Place PantherCorner{anchor::BottomRight, {-40, 130}};
 
 Ref<Object> AddSkip(Object& screens, std::string name, const Face& face, GameManager& manager,
                     const Place& place = Corner) {
@@ -58,22 +57,19 @@ void AddWatchVideo(Object& dialogs, GameManager& manager) {
     manager.WatchVideoPanal = offer.root;
 }
 
-// The new character's cut scene arrives with a later update; its offers only show for now.
+// The panther's arrival has offers of its own, in the same corner; its scene binds them and adds the offer
+// of a video.
 void AddPantherSkips(Object& screens, GameManager& manager) {
     const auto plain = [&](std::string name, const Face& face) {
-        Button& button = AddButton(screens, std::move(name), face, PantherCorner);
+        Button& button = AddButton(screens, std::move(name), face, Corner);
         button.Self().Hide();
         return Ref<Object>(button.Self());
     };
     manager.skipPanterCutsenBtn = plain("skipPanterCutsenBtn", {"skip_next", "Skip", Kind::Secondary, "K"});
     manager.skipPanterCusenBtn_withad =
-        plain("skipPanterCusenBtn_withad", {"smart_display", "Skip", Kind::Gold, "K"});
+        plain("SkipPantherAdvert", {"smart_display", "Skip", Kind::Gold, "K"});
     manager.skipPanterCusenBtn_withoutad =
-        plain("skipPanterCusenBtn_withoutad", {"skip_next", "Skip", Kind::Secondary, "K"});
-    Object& box = AddChip(screens, "Panterwatch_box", "pets", "A new friend is coming",
-                          {anchor::BottomRight, {-40, 220}, {360, 52}});
-    box.Hide();
-    manager.Panterwatch_box = box;
+        plain("SkipPantherFree", {"skip_next", "Skip", Kind::Secondary, "K"});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 using testing::Ge;
 
-constexpr int AgentsGift = 5000, QuestPay = 1200, QuestCount = 8;
+constexpr int AgentsGift = 5000, PistolPrice = 5000, QuestPay = 1200, QuestCount = 8;
 // The quest that the board's guide starts, and the stored index when the rating panel comes: at the end of
 // the fourth quest, before the story moves on.
 constexpr int BoardQuest = 2, RatedAt = 3;
@@ -97,13 +97,16 @@ protected:
         events.clear();
     }
 
-    // The first visit: the tour, the agent's call and her gift.
+    // The first visit: the tour, the agent's call, her gift and the pistol that it buys.
     void PlayFirstVisit() {
         const int firstRunCoins = Stored(keys::Coins);
         ASSERT_TRUE(PlayUntil([&] { return Heard("Coins_give_agentToRobot_Start"); }, 1min));
         ASSERT_TRUE(PlayUntil([&] { return Stored(keys::Coins) == firstRunCoins + AgentsGift; }, 1min));
-        EXPECT_TRUE(InOrder(
-            events, {"Gameplay_InteractAble_Obj", "ShopTutorialCall", "Coins_give_agentToRobot_Start"}));
+        ASSERT_TRUE(PlayUntil([&] { return Heard("shop_buy_gun_tut_Comp"); }, 1min)) << "the gun guide";
+        EXPECT_EQ(Stored(keys::Coins), firstRunCoins + AgentsGift - PistolPrice);
+        EXPECT_TRUE(
+            InOrder(events, {"Gameplay_InteractAble_Obj", "ShopTutorialCall", "Coins_give_agentToRobot_Start",
+                             "shop_buy_gun_tut_Start", "shop_buy_gun_tut_Buy", "shop_buy_gun_tut_Comp"}));
         events.clear();
     }
 
@@ -129,7 +132,7 @@ private:
 
     // The screens that the story puts in the way, and how a player gets past each: the panther's scene and
     // guide, the calls are taken, the agent's scene skipped for free, the skin offer declined, the house
-    // adverts closed and the rating given, and the board's guide followed.
+    // adverts closed and the rating given, and the guides to the gun and to the board followed.
     bool PassScreens() {
         if (PassPantherGuide()) return true;
         if (TakeCallWhenFed()) return true;
@@ -146,7 +149,8 @@ private:
             game->Step();
             return true;
         }
-        return TapAnyOf({"Answer", "Accept", "SkipWithout_Ad", "WatchAdBoxBackBtn", "CloseAdvert"}) ||
+        return FollowGunGuide() ||
+               TapAnyOf({"Answer", "Accept", "SkipWithout_Ad", "WatchAdBoxBackBtn", "CloseAdvert"}) ||
                PassGuide();
     }
 
@@ -198,7 +202,7 @@ private:
         }
         // Between quests the bot keeps out of the street's fights and tops up at a food stand.
         if (manager.Health < HungryHealth && !manager.OnQuest) {
-            if (const auto food = NearestFood()) return StepTravelling(*food);
+            if (const auto food = NearestFood()) return StepToFood(*food);
         }
         for (const Ref<Object>& goal :
              {manager.CollectibleItem, manager.QuestDeliveryObject, manager.QuestObject}) {

@@ -296,16 +296,49 @@ protected:
         return nearest;
     }
 
-    // The nearest food stand that is ready to serve.
-    static std::optional<Vec3> NearestFood() {
+    // The nearest food stand that is ready to serve, of those that the bot has not given up on.
+    std::optional<Vec3> NearestFood() const {
         std::optional<Vec3> nearest;
         const Vec3 at = Hero().position;
         for (const Ref<FoodStallTrigger>& stand : FindAllComponents<FoodStallTrigger>()) {
             if (stand->Once || !stand->Self().IsActive()) continue;
             const Vec3 there = stand->Self().Position();
+            if (std::ranges::find(foodOutOfReach, there) != foodOutOfReach.end()) continue;
             if (!nearest || Distance(at, there) < Distance(at, *nearest)) nearest = there;
         }
         return nearest;
+    }
+
+    // One frame on the way to a food stand. A stand that the bot has come no nearer to for a while is one
+    // that the way round the street's obstacles misses: it goes to another.
+    void StepToFood(Vec3 food) {
+        const float away = Distance(Flat(Hero().position), Flat(food));
+        if (food != foodGoal || away < foodNearest - 1) {
+            foodGoal = food;
+            foodNearest = away;
+            foodFrames = 0;
+        }
+        if (++foodFrames > FoodPatience * Driver::FramesPerSecond) foodOutOfReach.push_back(food);
+        StepTravelling(food);
+    }
+
+    // The first visit's guide to buying a gun, while its words are on the screen: at each step the one
+    // control that a touch reaches, after the words have been read. Its wait after the purchase passes
+    // with nothing pressed.
+    bool FollowGunGuide() {
+        const bool guiding = std::ranges::any_of(game->SeenWidgets(), [](const Driver::SeenWidget& widget) {
+            return widget.path.find("GunGuide") != std::string::npos;
+        });
+        if (!guiding) return false;
+        for (const char* name : {"ShopBtn", "Category1", "Item1", "BuyButton", "BackButton", "GuideNext"}) {
+            if (!Touchable(name)) continue;
+            if (++guideReading < Driver::FramesPerSecond) break;
+            guideReading = 0;
+            Tap(name);
+            return true;
+        }
+        game->Step();
+        return true;
     }
 
     // The panther's arrival after the second quest: its scene skipped for free, then its guide, each step
@@ -332,7 +365,13 @@ protected:
     std::set<std::string> held;
 
 private:
+    static constexpr int FoodPatience = 20;
+    int guideReading = 0;
     int pantherReading = 0;
+    std::vector<Vec3> foodOutOfReach;
+    Vec3 foodGoal{1e9f, 0, 0};
+    float foodNearest = 0;
+    int foodFrames = 0;
     static constexpr int RepathFrames = 60, StallFrames = 2 * Driver::FramesPerSecond;
     static constexpr float StuckStep = 1;
     static constexpr float LevelSight = .4f;

@@ -8,6 +8,7 @@
 #include "core/remote/morvane_data_manager.h"
 #include "core/settings/keys.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
+#include "gameplay/guides/shop_tutorial_gun_buy.h"
 #include "gameplay/hud/game_ui.h"
 #include "gameplay/manager/quest_scene.h"
 #include "gameplay/navigation/map_path_creator.h"
@@ -17,6 +18,7 @@
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 #include "platform/render/atmosphere.h"
+#include "platform/scene/find.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 
@@ -30,6 +32,7 @@ ServerGameData Remote() { return MorvaneDataManager::Instance ? RemoteData() : S
 void GameManager::OnCreate() {
     if (AdsManagerWrapper::Instance) AdsManagerWrapper::Instance->ShowSmartBanner();
     Instance = this;
+    shopTutorialGunBuy = FindComponent<ShopTutorialGunBuy>();
     Time::SetScale(1);
     LoadCallTimes();
     InitialiseGameValues();

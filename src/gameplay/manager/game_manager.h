@@ -30,6 +30,7 @@ class QuestContainer;
 class QuestData;
 class QuestUpManager;
 class RingFightManager;
+class ShopTutorialGunBuy;
 class HudPanelHandler;
 class Image;
 class Model;
@@ -217,6 +218,8 @@ public:
     float QuestPlayerAgent_time = 0;
     Ref<Object> Temp_QuestStartCutscen;
     Ref<Object> CoinsCollectPanal;
+    // The guide to buying a gun that follows the gift, found in the scene at creation.
+    Ref<ShopTutorialGunBuy> shopTutorialGunBuy;
 
     // World links.
     Ref<Object> TrafficSystem;

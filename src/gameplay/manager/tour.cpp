@@ -5,6 +5,8 @@
 #include "core/flow/global_timer.h"
 #include "core/helpers/object_list.h"
 #include "core/settings/keys.h"
+#include "frontend/shop/kavrin_shop.h"
+#include "gameplay/guides/shop_tutorial_gun_buy.h"
 #include "gameplay/hud/hud_panel_handler.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/manager/quest_scene.h"
@@ -136,12 +138,23 @@ void GameManager::CollectCoins_fun() {
     ShowBuyGunPopup_fun();
 }
 
-// The shop's button rig and its category toggles are reset here once the shop is in the city.
-void GameManager::ShowBuyGunPopup_fun() { BuyGunTutoroial(); }
+// The guide starts from a shop with no tab or card marked and their backgrounds clear.
+void GameManager::ShowBuyGunPopup_fun() {
+    if (KavrinShop::Instance) {
+        KavrinShop::Instance->ShopBtnRig_alfa(0);
+        KavrinShop::Instance->UnselcetToggle(false, 1);
+    }
+    BuyGunTutoroial();
+}
 
+// The play screens and the calls come back at the guide's end. A city without the guide plays on at once.
 void GameManager::BuyGunTutoroial() {
     FbAnalytics::Instance().LogEvent("shop_buy_gun_tut_Start");
-    // Until the shop's gun guide is in the city, its end comes at once: play and the calls resume.
-    SetAllActive({MasterUserInterface}, true);
-    CallTimerStop = false;
+    if (!shopTutorialGunBuy || shopTutorialGunBuy->buyGunStep.empty()) {
+        SetAllActive({MasterUserInterface}, true);
+        CallTimerStop = false;
+        return;
+    }
+    SetAllActive({MasterUserInterface}, false);
+    shopTutorialGunBuy->NextStep(0);
 }

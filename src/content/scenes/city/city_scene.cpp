@@ -12,6 +12,7 @@
 #include "content/screens/board/mission_board.h"
 #include "content/screens/board/quest_marks.h"
 #include "content/screens/board/route.h"
+#include "content/screens/guides/gun_guide.h"
 #include "content/screens/guides/panther_guide.h"
 #include "content/screens/play/play_screens.h"
 #include "content/screens/theme.h"
@@ -72,6 +73,7 @@ void BuildCityScene() {
     GameUI& map = play.AddChild("Map").Add<GameUI>();
     const PlayScreens screens = AddCityScreens(manager, map);
     AddMissionBoard(board, manager);
+    AddGunGuide();
     AddRoute(manager);
     AddIndicators(manager);
     const auto& forms = AddForms({screens, &manager}, map, AddAimAssist(screens));

@@ -124,9 +124,10 @@ Object& AddMissionBox(Object& panel, MapMissionManager& board) {
     return box;
 }
 
-// The dark overlay with its hole, on a canvas above every screen, and the line that says what to do.
-void AddSpotlight(GameManager& manager) {
-    Object& canvas = AddCanvas(*manager.MasterUserInterface, "Spotlight", Tier::Guide);
+// The dark overlay with its hole, on a canvas above every screen, and the line that says what to do. Not
+// with the play screens: the gun guide puts those away and lights the shop's controls.
+void AddSpotlight() {
+    Object& canvas = AddCanvas("Spotlight", Tier::Guide);
     auto& spotlight = canvas.Add<TutorialMaskScript>();
     Object& overlay = AddWidget(canvas, "Overlay").Self();
     overlay.Hide();
@@ -221,7 +222,7 @@ void AddMissionBoard(MapMissionManager& board, GameManager& manager) {
             owner->mapMissions[quest].QuestIcon = Portrait(studios, quest);
         }
     });
-    AddSpotlight(manager);
+    AddSpotlight();
     AddBoardButton(manager, board);
     AddGuide(manager, pins, box, board);
 

@@ -9,6 +9,7 @@ class NewPlayerRoad : public NewPlayer {};
 TEST_F(NewPlayerRoad, ByTouchAloneSkippingNothingFromTheConsentToTheBoardsGuide) {
     Start();
     ExpectAt(Stage::Consent);
+    Wait(1s);
     Snap("01-consent");
     AnswerConsent();
     ExpectAt(Stage::Splash);
@@ -22,16 +23,21 @@ TEST_F(NewPlayerRoad, ByTouchAloneSkippingNothingFromTheConsentToTheBoardsGuide)
     Snap("03-intro");
     WatchIntro();
     ExpectAt(Stage::Menu);
+    Wait(1s);
     Snap("04-menu");
 
     PassMenu();
     ExpectAt(Stage::Shop);
+    ASSERT_TRUE(WaitClosingAdverts([&] { return !Touchable("CloseAdvert"); }, 10s));
     Wait(0.5s);
     Snap("05-shop");
     PassShop();
     ExpectAt(Stage::Modes);
     Snap("06-modes");
     PassModes();
+    ExpectAt(Stage::Yard);
+    PlayYard();
+    EXPECT_EQ(Stored(keys::TutorialSceneDone), 1);
 
     ExpectAt(Stage::Tour);
     Wait(4s);
@@ -44,8 +50,10 @@ TEST_F(NewPlayerRoad, ByTouchAloneSkippingNothingFromTheConsentToTheBoardsGuide)
     EXPECT_THAT(events, testing::IsSupersetOf({"Gameplay_InteractAble_Obj", "ShopTutorialCall",
                                                "Coins_give_agentToRobot_Start", "shop_buy_gun_tut_Start"}));
 
+    ExpectAt(Stage::GunGuide);
+    Wait(1s);
     Snap("10-gun-guide");
-    FollowGunGuide();
+    BuyTheGuidedGun();
     ExpectAt(Stage::FirstQuest);
     events.clear();
     PlayQuest(0);
@@ -54,9 +62,13 @@ TEST_F(NewPlayerRoad, ByTouchAloneSkippingNothingFromTheConsentToTheBoardsGuide)
 
     ExpectAt(Stage::SecondQuest);
     PlayQuest(1);
-    Snap("13-second-quest-won");
+    Snap("12-second-quest-won");
+    ExpectAt(Stage::Panther);
+    Wait(3s);
+    Snap("13-panther");
+    MeetPanther();
+    EXPECT_EQ(Stored(keys::UnlockedCharacter), 1);
     FollowBoardGuide();
-    Snap("14-board");
     EXPECT_EQ(Stored(keys::CurrentQuest), 2);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "character/forms/change_emerald_target.h"
+#include "character/forms/form_transitions.h"
 #include "character/movement/player_is_grounded_check.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "core/analytics/fb_analytics.h"
@@ -37,28 +38,10 @@ void ShowModel(const PlayersData& record, Players form) {
     SetShown(record.PlayerModel, true);
 }
 
-struct Transition {
-    Ref<Object> PlayersData::*object;
-    float PlayersData::*wait;
-};
-
 // The transition of its own that leaving `cur` for `to` has, if the pair has one.
-std::optional<Transition> DedicatedTransition(Players cur, Players to) {
+std::optional<FormTransition> DedicatedTransition(Players cur, Players to) {
     using enum Players;
-    if (cur == Robot) {
-        switch (to) {
-            case Car: return Transition{&PlayersData::ToCar, &PlayersData::ToCar_T};
-            case Eagel: return Transition{&PlayersData::ToEagle, &PlayersData::ToEagle_T};
-            case Lirra: return Transition{&PlayersData::ToHoverBike, &PlayersData::ToHoverBike_T};
-            case Crocodile: return Transition{&PlayersData::ToMotorBike, &PlayersData::ToMotorBike_T};
-            case Snake: return Transition{&PlayersData::ToSnake, &PlayersData::ToSnake_T};
-            case ScifiBike: return Transition{&PlayersData::ToScifiBike, &PlayersData::ToScifiBike_T};
-            case FlyingRobot: return Transition{&PlayersData::ToFlyingRobot, &PlayersData::ToFlyingRobor_T};
-            case BearWolf: return Transition{&PlayersData::ToBearWolf, &PlayersData::ToBearWolf_T};
-            case Panther: return Transition{&PlayersData::ToPanther, &PlayersData::ToPanther_T};
-            default: return std::nullopt;
-        }
-    }
+    if (cur == Robot) return TransitionFromRobot(to);
     switch (cur) {
         case Car:
         case Lirra:
@@ -68,9 +51,7 @@ std::optional<Transition> DedicatedTransition(Players cur, Players to) {
         case Snake:
         case FlyingRobot:
         case BearWolf:
-        case ScifiBike:
-            if (to == Robot) return Transition{&PlayersData::ToRobot, &PlayersData::ToRobot_T};
-            return std::nullopt;
+        case ScifiBike: return to == Robot ? std::optional(BackToRobot) : std::nullopt;
         default: return std::nullopt;
     }
 }
@@ -159,7 +140,7 @@ void TransformationAnimationManager::Animated(Players cur, Players to) {
     }
     temp = to;
 
-    const std::optional<Transition> dedicated = DedicatedTransition(cur, to);
+    const std::optional<FormTransition> dedicated = DedicatedTransition(cur, to);
     const Ref<Object> transition = dedicated ? from.*dedicated->object : nullptr;
     if (!transition) {
         StartRoutine(GenericSequence(cur, to));

@@ -3,6 +3,7 @@
 // changes at once and leaves the old camera on.
 #include <optional>
 
+#include "character/forms/form_transitions.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "core/analytics/fb_analytics.h"
 #include "core/audio/sound_manager.h"
@@ -37,30 +38,12 @@ void FaceAs(Object& object, const Object& like) {
     object.SetRotation(Euler(0, like.WorldEuler().y, 0));
 }
 
-struct Transition {
-    Ref<Object> PlayersData::*object;
-    float PlayersData::*wait;
-};
-
 // The yard's own transitions: from the robot into each form, and back from the car and the beasts.
-std::optional<Transition> DedicatedTransition(Players cur, Players to) {
+std::optional<FormTransition> DedicatedTransition(Players cur, Players to) {
     using enum Players;
-    if (cur == Robot) {
-        switch (to) {
-            case Car: return Transition{&PlayersData::ToCar, &PlayersData::ToCar_T};
-            case Eagel: return Transition{&PlayersData::ToEagle, &PlayersData::ToEagle_T};
-            case FlyingRobot: return Transition{&PlayersData::ToFlyingRobot, &PlayersData::ToFlyingRobor_T};
-            case Snake: return Transition{&PlayersData::ToSnake, &PlayersData::ToSnake_T};
-            case ScifiBike: return Transition{&PlayersData::ToScifiBike, &PlayersData::ToScifiBike_T};
-            case BearWolf: return Transition{&PlayersData::ToBearWolf, &PlayersData::ToBearWolf_T};
-            case Lirra: return Transition{&PlayersData::ToHoverBike, &PlayersData::ToHoverBike_T};
-            case Crocodile: return Transition{&PlayersData::ToMotorBike, &PlayersData::ToMotorBike_T};
-            case Panther: return Transition{&PlayersData::ToPanther, &PlayersData::ToPanther_T};
-            default: return std::nullopt;
-        }
-    }
+    if (cur == Robot) return TransitionFromRobot(to);
     const bool comesBack = cur == Car || cur == Panther || cur == Eagel || cur == Crocodile || cur == Lirra;
-    if (comesBack && to == Robot) return Transition{&PlayersData::ToRobot, &PlayersData::ToRobot_T};
+    if (comesBack && to == Robot) return BackToRobot;
     return std::nullopt;
 }
 
@@ -128,7 +111,7 @@ void TutorialManager::Play_farwrd_animation(Players cur, Players to) {
         SetShown(from.PlayerCamera, false);
     }
     StopRoutine(formChange);
-    const std::optional<Transition> dedicated = DedicatedTransition(cur, to);
+    const std::optional<FormTransition> dedicated = DedicatedTransition(cur, to);
     const Ref<Object> transition = dedicated ? from.*dedicated->object : nullptr;
     if (!transition) {
         formChange = StartRoutine(Play_Reverse_animation(cur, to));

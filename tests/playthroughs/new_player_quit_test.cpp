@@ -55,6 +55,8 @@ TEST_F(NewPlayerQuitting, AtEveryStageAndGoesOnFromTheNewStartToTheNextQuestCall
         {Stage::Modes, In(Stage::Modes), 0.5s, Past(Stage::Modes), ToTheMenu},
         {Stage::Yard, [&] { return Lesson() == 10; }, 1s, Past(Stage::Yard), ToACall},
         {Stage::Tour, In(Stage::Tour), 4s, Past(Stage::Tour), ToACall},
+        // The agent's call comes again, and its gift with it.
+        {Stage::Gift, [&] { return Touchable("Answer").has_value(); }, 0.5s, In(Stage::GunGuide), ToACall},
         {Stage::GunGuide, In(Stage::GunGuide), 1s, Call(0), ToACall},
         {Stage::FirstQuest, Heard(0, "AgentLoction"), 1s, Call(0), ToACall},
         {Stage::SecondQuest, Heard(1, "AgentLoction"), 1s, Call(1), ToACall},
@@ -63,15 +65,14 @@ TEST_F(NewPlayerQuitting, AtEveryStageAndGoesOnFromTheNewStartToTheNextQuestCall
     for (const Case& each : cases) ASSERT_NO_FATAL_FAILURE(QuitAndGoOn(each));
 }
 
-// Quitting in the agent's call, in the panther's arrival or in the board's guide leaves them behind for good,
-// so each is a save of its own: one that has seen the launch and the yard, and one at the second quest's end.
+// Quitting in the panther's arrival or in the board's guide leaves them behind for good, so each is a save of
+// its own at the second quest's end.
 TEST_F(NewPlayerQuitting, InAStageThatDoesNotComeAgainStillLeavesTheQuestCalls) {
     const auto anyCall = [&] {
         return std::ranges::any_of(events,
                                    [](const std::string& event) { return event.ends_with("CallStart"); });
     };
     const Case cases[] = {
-        {Stage::Gift, [&] { return Touchable("Answer").has_value(); }, 0.5s, Call(0), ToACall},
         {Stage::Panther, In(Stage::Panther), 3s, anyCall, ToACall},
         {Stage::Board, In(Stage::Board), 0.5s, Call(BoardQuest), ToACall},
     };
@@ -85,13 +86,11 @@ TEST_F(NewPlayerQuitting, InAStageThatDoesNotComeAgainStillLeavesTheQuestCalls) 
         Settings::SetString(keys::Version, version);
         for (const char* done : {keys::UserConsent, keys::IntroSeen, keys::TutorialSceneDone})
             Settings::SetInt(done, 1);
-        if (each.stage != Stage::Gift) {
-            for (const char* done : {keys::GamePlayFirstRun, keys::ShopGuideDone}) Settings::SetInt(done, 1);
-            Settings::SetInt(keys::CurrentQuest, BoardQuest - 1);
-        }
+        for (const char* done : {keys::GamePlayFirstRun, keys::ShopGuideDone}) Settings::SetInt(done, 1);
+        Settings::SetInt(keys::CurrentQuest, BoardQuest - 1);
         settings_store::SaveNow();
         Start("{}", AdvertProvider::House, scene_names::GamePlayMain);
-        if (each.stage != Stage::Gift) GameManager::Instance->CompleteQuest();
+        GameManager::Instance->CompleteQuest();
         ASSERT_NO_FATAL_FAILURE(QuitAndGoOn(each));
     }
 }

@@ -189,8 +189,8 @@ protected:
         using enum Touching::Kind;
         static constexpr Vec2 Right{160, 0}, Ahead{0, -70};
         static const std::vector<Touching> lessons = {
-            // Below the hint that says to swipe, which takes the touches that land on it.
-            {Drag, "SwipeText", .5s, Right, false, {0, 130}},
+            // On the hint that says to drag there, as a new player would.
+            {Drag, "SwipeText", .5s, Right},
             {Drag, "RobotControls/Horizontal", .6s, Ahead},
             {Tap, "RobotControls/Jump"},
             {Tap, "RobotControls/Rope"},

@@ -88,7 +88,12 @@ void GameManager::OnStart() {
 // the scene's state.
 void GameManager::StartWithTour() {
     quest_scene::SetMusicVolume(TourMusicVolume);
-    if (Settings::GetInt(keys::GamePlayFirstRun) != 0) return;
+    if (Settings::GetInt(keys::GamePlayFirstRun) != 0) {
+        // A first visit left during the agent's call: the call, and with it the gift, comes again, as it does
+        // on the way without the tour.
+        if (Settings::GetInt(keys::ShopGuideDone) != 1) ActivateMasterUI();
+        return;
+    }
     if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(false);
     SetAllActive({MasterUserInterface, MapCanvas}, false);
     // Off and on, so that its intro plays from the start.

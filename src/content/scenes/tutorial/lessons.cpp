@@ -14,6 +14,7 @@
 #include "platform/kits/car/car_pedals.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/widget.h"
 
 using namespace theme;
@@ -75,6 +76,8 @@ constexpr Place LookHintPlace{anchor::Right, {-380, 40}, {260, 80}};
 
 Object& AddLookHint(Object& canvas) {
     Object& hint = AddPanel(canvas, "LookHint", LookHintPlace);
+    // A drag that starts on the hint is a look, as the hint says.
+    hint.Add<CanvasGroup>().BlocksTouches = false;
     Object& row = AddRow(hint, "Swipe", {anchor::Center, {}, {Fill, Fill}}, 8);
     AddIcon(row, "swipe", {.size = {44, 44}}, colors::White);
     AddCaption(row, "SwipeText", "Drag here to look");

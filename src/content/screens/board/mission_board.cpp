@@ -174,7 +174,7 @@ void AddGuide(GameManager& manager, Object& pins, Object& box, MapMissionManager
     open.OnClick.Bind(*manager.MapUI, &GameUI::ShowBigMap, true);
     open.OnClick.Bind(board, &MapMissionManager::BigMap_Open_fun);
     open.OnClick.Bind(board, &MapMissionManager::NextStep, 1);
-    Spotlit(intro, "This is the mission board");
+    Spotlit(intro, "Tap the mission board");
 
     // Then the mission that the guide chooses, where it stands on the map.
     Object& pick = AddPlaced(pins, "GuidePick", {anchor::Center, {}, Vec2(HighlightSize)});

@@ -545,8 +545,6 @@ protected:
 
 private:
     static constexpr int ReadingFrames = Driver::FramesPerSecond;
-    static constexpr int HungryHealth = 900, PackHealth = 850;
-    static constexpr float ThreatReach = 20, PackReach = 30;
     int reading = 0;
     // The lesson being answered, and how often.
     std::pair<int, int> tries{-1, 0};
@@ -595,32 +593,6 @@ private:
     void PlayAFrame() {
         Listen();
         if (PassScreens()) return;
-        if (!Touchable("Horizontal") || !FindHero()) {
-            LetGoOfAll();
-            game->Step();
-            return;
-        }
-        const GameManager& manager = *GameManager::Instance;
-        const Vec3 at = Hero().position;
-        if (manager.HealthPickUpActive && manager.HealthPickUpObject && manager.Health < PackHealth &&
-            Distance(manager.HealthPickUpObject->Position(), at) < PackReach)
-            return StepTowards(manager.HealthPickUpObject->Position());
-        if (manager.isQuestStartAtEnemyLocation) {
-            const Ref<Object> enemy = NearestEnemy(), threat = NearestThreat(ThreatReach);
-            const Ref<Object> foe =
-                threat && (!enemy || Distance(threat->Position(), at) < Distance(enemy->Position(), at))
-                    ? threat
-                    : enemy;
-            if (foe) return Flying() ? StepLanding() : StepFighting(*foe);
-        }
-        if (manager.Health < HungryHealth && !manager.OnQuest) {
-            if (const auto food = NearestFood()) return StepTravelling(*food);
-        }
-        for (const Ref<Object>& goal :
-             {manager.CollectibleItem, manager.QuestDeliveryObject, manager.QuestObject}) {
-            if (manager.OnQuest && goal && goal->IsActive()) return StepTravelling(goal->Position());
-        }
-        LetGoOfAll();
-        game->Step();
+        PlayTheCity();
     }
 };

@@ -362,6 +362,45 @@ protected:
         return true;
     }
 
+    // Reach of the city's enemies that the bot fights beside a quest's own; beyond it, it leaves them be.
+    static constexpr float ThreatReach = 20;
+    static constexpr int HungryHealth = 900, PackHealth = 850;
+    static constexpr float PackReach = 30;
+
+    // One frame of play once no screen is in the way: a fallen enemy's health pack picked up while it is
+    // near, then the fight, a food stand between quests, and the quest's goal.
+    void PlayTheCity() {
+        if (!Touchable("Horizontal") || !FindHero()) {
+            LetGoOfAll();
+            game->Step();
+            return;
+        }
+        const GameManager& manager = *GameManager::Instance;
+        const Vec3 at = Hero().position;
+        if (manager.HealthPickUpActive && manager.HealthPickUpObject && manager.Health < PackHealth &&
+            Distance(manager.HealthPickUpObject->Position(), at) < PackReach)
+            return StepTowards(manager.HealthPickUpObject->Position());
+        if (manager.isQuestStartAtEnemyLocation) {
+            // Whoever of the city joins the fight nearer than the quest's own is shot first, on the ground.
+            const Ref<Object> enemy = NearestEnemy(), threat = NearestThreat(ThreatReach);
+            const Ref<Object> foe =
+                threat && (!enemy || Distance(threat->Position(), at) < Distance(enemy->Position(), at))
+                    ? threat
+                    : enemy;
+            if (foe) return Flying() ? StepLanding() : StepFighting(*foe);
+        }
+        // Between quests the bot keeps out of the street's fights and tops up at a food stand.
+        if (manager.Health < HungryHealth && !manager.OnQuest) {
+            if (const auto food = NearestFood()) return StepToFood(*food);
+        }
+        for (const Ref<Object>& goal :
+             {manager.CollectibleItem, manager.QuestDeliveryObject, manager.QuestObject}) {
+            if (manager.OnQuest && goal && goal->IsActive()) return StepTravelling(goal->Position());
+        }
+        LetGoOfAll();
+        game->Step();
+    }
+
     std::set<std::string> held;
 
 private:

@@ -1,0 +1,135 @@
+// What an enemy of the secret mode can do and how it takes a blow: walk up to the hero or keep its distance,
+// attack from its list, defend now and then, get knocked down, be hit on the ground, and die. `EnemyAI`
+// decides each frame which of these to do; `EnemyManager` deals out the tactics.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay/secret_mode/fighters/damage_object.h"
+#include "gameplay/secret_mode/fighters/unit_messages.h"
+#include "gameplay/secret_mode/fighters/unit_state.h"
+#include "platform/base/event.h"
+#include "platform/scene/component.h"
+#include "platform/scene/layer.h"
+
+class Rigidbody;
+class CapsuleCollider;
+
+namespace secret_mode {
+
+class UnitAnimator;
+
+enum class ENEMYTACTIC {
+    ENGAGE = 0,
+    KEEPCLOSEDISTANCE = 1,
+    KEEPMEDIUMDISTANCE = 2,
+    KEEPFARDISTANCE = 3,
+    STANDSTILL = 4
+};
+enum class RANGE { ATTACKRANGE = 0, CLOSERANGE = 1, MIDRANGE = 2, FARRANGE = 3 };
+
+class EnemyActions : public Component, public IDamagable, public UnitCombat {
+public:
+    // Raised as an enemy is gone, with its object: the waves count it.
+    static inline Event<Object&> OnUnitDestroy;
+
+    Ref<Object> target;
+    Ref<UnitAnimator> animator;
+    Ref<Object> GFX;
+    Ref<Rigidbody> rb;
+    Ref<CapsuleCollider> capsule;
+
+    std::vector<DamageObject> AttackList;
+    bool PickRandomAttack = false;
+    float hitZRange = 2;
+    // Percent.
+    float defendChance = 0;
+    float hitRecoveryTime = .4f;
+    float standUpTime = 1.1f;
+    bool canDefendDuringAttack = false;
+    bool AttackPlayerAirborne = false;
+    DamageObject lastAttack;
+    int AttackCounter = 0;
+    bool canHitEnemies = false;
+    bool canHitDestroyableObjects = false;
+    float lastAttackTime = 0;
+
+    bool pickARandomName = false;
+    // One name a line.
+    std::string enemyNamesList;
+    std::string enemyName;
+
+    float attackRangeDistance = 1.4f;
+    float closeRangeDistance = 2;
+    float midRangeDistance = 3;
+    float farRangeDistance = 4.5f;
+    float RangeMarging = 1;
+    float walkSpeed = 1.95f;
+    float walkBackwardSpeed = 1.2f;
+    float sightDistance = 10;
+    float attackInterval = 1.2f;
+    float rotationSpeed = 15;
+    float lookaheadDistance = 0;
+    bool ignoreCliffs = false;
+
+    float KnockdownTimeout = 0;
+    float KnockdownUpForce = 5;
+    float KnockbackForce = 4;
+
+    LayerMask HitLayerMask;
+    LayerMask CollisionLayer;
+    bool randomizeValues = true;
+    float zSpreadMultiplier = 2;
+
+    RANGE range = RANGE::FARRANGE;
+    ENEMYTACTIC enemyTactic = ENEMYTACTIC::ENGAGE;
+    UNITSTATE enemyState = UNITSTATE::IDLE;
+    DIRECTION currentDirection = DIRECTION::Left;
+    bool targetSpotted = false;
+    bool cliffSpotted = false;
+    bool wallspotted = false;
+    bool isGrounded = true;
+    bool isDead = false;
+    Vec3 moveDirection;
+    float distance = 0;
+    Vec3 fixedVelocity;
+    bool updateVelocity = false;
+    float ZSpread = 0;
+    Vec3 distanceToTarget;
+
+    StateList NoMovementStates{UNITSTATE::DEATH,
+                               UNITSTATE::ATTACK,
+                               UNITSTATE::DEFEND,
+                               UNITSTATE::GROUNDHIT,
+                               UNITSTATE::HIT,
+                               UNITSTATE::IDLE,
+                               UNITSTATE::KNOCKDOWNGROUNDED,
+                               UNITSTATE::STANDUP};
+    StateList HitableStates{UNITSTATE::ATTACK,  UNITSTATE::DEFEND, UNITSTATE::HIT,
+                            UNITSTATE::IDLE,    UNITSTATE::KICK,   UNITSTATE::PUNCH,
+                            UNITSTATE::STANDUP, UNITSTATE::WALK,   UNITSTATE::KNOCKDOWNGROUNDED};
+    StateList defendableStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND};
+
+    void Hit(const DamageObject& damage) override;
+    void ATTACK();
+    void WalkTo(float proximity, float margin);
+    void LookAtTarget();
+    void Ready() override;
+    void Defend();
+    void CheckForHit() override;
+    void DestroyUnit();
+    void SetRandomValues();
+    std::string GetRandomName() const;
+    void TurnToDir(DIRECTION direction);
+    void Move(Vec3 direction, float speed);
+    Routine KnockDownSequence(Ref<Object> inflictor);
+    Routine GroundHit();
+    bool WallSpotted();
+    bool PitfallSpotted();
+    bool IsGrounded() const;
+    // Sets the hero's facing of attack and the range from where the hero stands now.
+    void GetDistanceToTarget();
+};
+
+}  // namespace secret_mode

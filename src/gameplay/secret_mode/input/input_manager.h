@@ -66,6 +66,8 @@ private:
     void FollowDevice();
     void KeyboardControls();
     void JoypadControls();
+
+    bool touchDefendHeld = false;
 };
 
 }  // namespace secret_mode

@@ -23,6 +23,7 @@ public:
     explicit UIButton(std::string action = {}) : actionName(std::move(action)) {}
 
     std::string actionName;
+    // The scene's when empty.
     Ref<InputManager> inputmanager;
     // For the looks and sounds that content adds.
     Event<> OnPress;

@@ -21,6 +21,7 @@ public:
     // The height of `FollowBone` above the ground that counts as standing.
     float Yoffset = 0;
     LayerMask GroundLayerMask;
+    // The disc always lies along the slope of the ground below it.
     bool followTerrainRotation = true;
     float rayDist = 10;
     // The model that casts it; the first in its object's tree without one.

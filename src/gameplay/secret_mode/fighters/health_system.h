@@ -19,6 +19,8 @@ public:
     std::string PlayerName;
     // The fraction `CurrentHp`/`MaxHp`, and the fighter.
     Event<float, Object&> onHealthChange;
+    // The same, from every fighter: the HUD's bars listen here, whoever is hit.
+    static inline Event<float, Object&> OnAnyHealthChange;
 
     void SubstractHealth(int damage);
     void AddHealth(int amount);

@@ -51,4 +51,9 @@ private:
     Routine FlickerCoroutine(float delay);
 };
 
+// For content: binds the clip events of a fighter's model to its `UnitAnimator` ("Check4Hit", "Ready",
+// "PlaySFX", "CamShake", "SpawnProjectile", "AddForce", "ShowDustEffectLand", "ShowDustEffectJump", and
+// "Footstep" as the sound "FootStep"). Events that no clip of the controller raises are left alone.
+void BindClipEvents(Animator& animator, UnitAnimator& unit);
+
 }  // namespace secret_mode

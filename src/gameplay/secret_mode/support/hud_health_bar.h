@@ -1,0 +1,36 @@
+// A health bar of the secret mode. The player's shows the hero's portrait and name and follows the hero's
+// hit points; the enemy's shows the enemy that was hit last and hides 2 s after that one is down. Given a
+// fighter of its own, as a bar over that fighter's head, it follows that one alone.
+#pragma once
+
+#include "platform/scene/component.h"
+
+class Image;
+class Slider;
+class Text;
+
+namespace secret_mode {
+
+class HealthSystem;
+
+class UIHUDHealthBar : public Component {
+public:
+    Ref<Text> nameField;
+    Ref<Image> playerPortrait;
+    Ref<Slider> HpSlider;
+    bool isPlayer = false;
+    // The one fighter that it follows; none for the HUD's bars.
+    Ref<Object> fighter;
+
+    // Hides the bar: 2 s after its enemy's hit points have run out.
+    void HideOnDestroy();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnHealthChange(float fraction, Object& owner);
+    bool Follows(const Object& owner) const;
+    void ShowFighter(const HealthSystem& health);
+};
+
+}  // namespace secret_mode

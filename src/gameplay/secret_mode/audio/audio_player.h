@@ -33,10 +33,14 @@ public:
 
     void playSFX(const std::string& name);
     void playSFXAtPosition(const std::string& name, Vec3 position);
+    void playSFXAtPosition(const std::string& name, Vec3 position, float volume);
+    // Looped on `source`, at the music volume.
     void playMusic(const std::string& name);
 
 private:
     void OnCreate() override;
+    // The item of that name, stamped, unless it played too recently or has no clip.
+    AudioItem* Ready(const std::string& name);
 };
 
 // For the rules: does nothing while the scene has no player.

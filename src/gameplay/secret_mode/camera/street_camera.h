@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/curve.h"
+#include "platform/math/rotation.h"
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
 
@@ -34,10 +35,17 @@ public:
 
     // Finds the objects tagged "Player" again.
     void UpdatePlayerTargets();
+    // Where the camera looks from: +z of the street, a little above, tilted down by `viewAngle`.
+    Quat ViewRotation() const;
 
 private:
     void OnStart() override;
     void OnLateUpdate() override;
+    // The right-hand limit of x, the lower bound.
+    float RightLimit();
+
+    // The damped point, kept apart from the offsets so that they do not pile up from frame to frame.
+    Vec3 followed;
 };
 
 class CamShake : public Component {
@@ -48,9 +56,17 @@ public:
     float time = .5f;
 
     void Shake(float intensity);
+    // Where the shake has the camera now, from its rest. A `CameraFollow` on the same object adds it; a
+    // camera without one is moved by it.
+    Vec3 Offset() const { return offset; }
+    bool IsShaking() const { return IsRoutineRunning(shaking); }
 
 private:
     Routine DoShake(float intensity);
+    void MoveBy(Vec3 newOffset);
+
+    Vec3 offset;
+    RoutineId shaking{};
 };
 
 class CamSlowMotionDelay : public Component {
@@ -58,8 +74,10 @@ public:
     float slowMotionTimeScale = .2f;
 
     void StartSlowMotionDelay(float duration);
+    bool IsSlow() const { return IsRoutineRunning(slowing); }
 
 private:
+    RoutineId slowing{};
     Routine SlowMotion(float duration);
 };
 

@@ -47,6 +47,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void onUnitDestroy(Object& unit);
 };

@@ -13,6 +13,7 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     Routine RestartLevel();
+    bool restarting = false;
 };
 
 }  // namespace secret_mode

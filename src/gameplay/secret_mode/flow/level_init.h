@@ -60,6 +60,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void PlayMusic();
 };
 

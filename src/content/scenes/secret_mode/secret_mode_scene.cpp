@@ -1,0 +1,214 @@
+// The secret mode's scene: the night street, the hero at its start, four waves of the gang and then the boss,
+// the side-on camera, the screens, the boss's arrival, and the pit below the street.
+#include "content/scenes/secret_mode/secret_mode_scene.h"
+
+#include <array>
+#include <vector>
+
+#include "content/cutscenes/boss_arrival.h"
+#include "content/scenes/secret_mode/night_street.h"
+#include "content/scenes/secret_mode/street_fighters.h"
+#include "content/scenes/secret_mode/street_sounds.h"
+#include "content/screens/secret_mode/street_screens.h"
+#include "core/flow/global_timer.h"
+#include "core/layers.h"
+#include "core/utilities/event_relays.h"
+#include "gameplay/secret_mode/camera/street_camera.h"
+#include "gameplay/secret_mode/flow/enemy_wave_system.h"
+#include "gameplay/secret_mode/flow/kill_box.h"
+#include "gameplay/secret_mode/flow/level_init.h"
+#include "gameplay/secret_mode/flow/secret_mode_controller.h"
+#include "gameplay/secret_mode/flow/ui_manager.h"
+#include "gameplay/secret_mode/hero/player_combat.h"
+#include "gameplay/secret_mode/input/input_manager.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/spawn.h"
+#include "platform/ui/button.h"
+
+using namespace secret_mode;
+using street_fighters::Kind;
+
+namespace {
+
+// The gang comes in growing mixes of its three kinds; the boss comes alone.
+const std::array<std::vector<Kind>, NightStreet::Waves> WaveKinds{{
+    {Kind::Thug, Kind::Thug},
+    {Kind::Thug, Kind::Kicker, Kind::Thug},
+    {Kind::Bruiser, Kind::Thug, Kind::Kicker},
+    {Kind::Bruiser, Kind::Kicker, Kind::Thug, Kind::Bruiser},
+    {Kind::Boss},
+}};
+constexpr int MaxAttackers = 3;
+constexpr float LastHitSlowMotion = 1.5f;
+
+// A wave's area is a wall across the street at the area's far end: the hero cannot walk on past it while its
+// wave runs, and walks into it, once the wave is beaten, to start the next.
+constexpr float WallThickness = 1;
+// From the wall to the camera's middle, so that the wall stands near the screen's right edge.
+constexpr float WallViewOffset = 6;
+
+// Side-on, a little above the fighters' heads.
+constexpr float CameraDistance = 10;
+constexpr float CameraHeight = -2;
+constexpr float CameraTilt = -6;
+constexpr float CameraFieldOfView = 50;
+constexpr float ShakeSeconds = .3f;
+constexpr float ShakeMetres = .15f;
+
+// Well below the road: whatever falls off the street ends there.
+constexpr float PitDepth = 12;
+constexpr Vec3 PitSize{400, 4, 200};
+
+void AddResources() {
+    Resources::Clear();
+    Resources::SetGameSettings({});
+    Resources::AddTemplate("AudioPlayer", Template("AudioPlayer", BuildStreetAudioPlayer));
+    Resources::AddTemplate("InputManager",
+                           Template("InputManager", [](Object& input) { input.Add<InputManager>(); }));
+    // The scene makes its screens itself, wired to its hero; a scene without them would take these.
+    Resources::AddTemplate("UI", Template("UI", [](Object& ui) {
+                               if (const Ref<InputManager> input = ui.Root().GetInTree<InputManager>())
+                                   AddStreetScreens(*input);
+                           }));
+    Resources::AddTemplate("SpecialWeapon", street_fighters::SpecialWeaponProjectile());
+}
+
+Template GameCamera(const NightStreet& street) {
+    const float startX = street.StartX, endX = street.EndX;
+    return {"GameCamera", [startX, endX](Object& eye) {
+                auto& camera = eye.Add<Camera>();
+                camera.FieldOfView = CameraFieldOfView;
+                camera.Mask = LayerMask::All().Without(layers::Map).Without(layers::Showroom);
+                auto& follow = eye.Add<CameraFollow>();
+                follow.distanceToTarget = CameraDistance;
+                follow.heightOffset = CameraHeight;
+                follow.viewAngle = CameraTilt;
+                follow.MinLeft = startX;
+                follow.MaxRight = endX;
+                follow.UseWaveAreaCollider = true;
+                follow.AreaColliderViewOffset = WallViewOffset;
+                auto& shake = eye.Add<CamShake>();
+                shake.time = ShakeSeconds;
+                shake.camShakeX = Curve{{0, 0}, {.25f, ShakeMetres}, {.5f, -ShakeMetres}, {1, 0}};
+                shake.camShakeY = Curve{{0, 0}, {.35f, -ShakeMetres}, {.7f, ShakeMetres}, {1, 0}};
+                shake.randomize = true;
+                eye.Add<CamSlowMotionDelay>();
+            }};
+}
+
+Ref<BoxCollider> AddWaveWall(Object& level, const NightStreet& street, int wave) {
+    const Vec3 centre = street.waveCentres[wave], size = street.waveSizes[wave];
+    Object& wall = level.AddHiddenChild("Area" + std::to_string(wave + 1));
+    wall.SetLayer(layers::Zone).SetPosition({centre.x - size.x / 2, centre.y, centre.z});
+    return wall.Add<BoxCollider>(Vec3{WallThickness, size.y, size.z});
+}
+
+// The gang walks through the walls, which hold only the hero.
+void LetThrough(Object& fighter, const std::vector<Ref<BoxCollider>>& walls) {
+    for (const Ref<Collider>& body : fighter.GetAllInTree<Collider>(Search::All)) {
+        for (const Ref<BoxCollider>& wall : walls) Physics::IgnoreCollision(*body, *wall);
+    }
+}
+
+struct Waves {
+    Ref<EnemyWaveSystem> system;
+    Ref<Object> boss;
+};
+
+Waves AddWaves(const NightStreet& street) {
+    Object& level = AddObject("EnemyWaveSystem");
+    auto& system = level.Add<EnemyWaveSystem>();
+    system.MaxAttackers = MaxAttackers;
+    system.activateSlowMotionOnLastHit = true;
+    system.effectDuration = LastHitSlowMotion;
+    std::vector<Ref<BoxCollider>> walls;
+    for (int w = 0; w < NightStreet::Waves; ++w) walls.push_back(AddWaveWall(level, street, w));
+
+    Waves waves{system, {}};
+    for (int w = 0; w < NightStreet::Waves; ++w) {
+        EnemyWave wave;
+        wave.WaveName = "Wave" + std::to_string(w + 1);
+        wave.AreaCollider = walls[w];
+        for (size_t e = 0; e < WaveKinds[w].size(); ++e) {
+            const Kind kind = WaveKinds[w][e];
+            // Hidden from the start: each comes to life only with its wave.
+            Object& enemy = Spawn(street_fighters::Enemy(kind), level);
+            enemy.SetPosition(kind == Kind::Boss ? street.bossMark : street.enemySpots[w][e]);
+            enemy.Hide();
+            LetThrough(enemy, walls);
+            wave.EnemyList.push_back(enemy);
+            if (kind == Kind::Boss) waves.boss = enemy;
+        }
+        system.EnemyWaves.push_back(std::move(wave));
+    }
+    return waves;
+}
+
+// The boss's wave shows the boss, which stops play for its arrival; the arrival's end gives play back.
+ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreens& screens,
+                                   const Waves& waves, PlayerCombat& hero) {
+    auto& controller = AddObject("ScrectModCutScenSys").Add<ScrectModCutScenSys>();
+    const Ref<ScrectModCutScenSys> handle = controller;
+    controller.BossCutScen = AddBossArrival(AddObject("BossArrival"), street, [handle] {
+        if (handle) handle->BoSsCutscenEnd();
+    });
+    controller.EnemyBoss = waves.boss;
+    controller.Canvasss = screens.canvas;
+    controller.BatRangBtn = screens.batRangButton;
+    controller.FillBatRangBtn = screens.fillBatRangButton;
+    waves.boss->GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject.Bind(
+        controller, &ScrectModCutScenSys::BossCutscen_start);
+    Button& thrower = *screens.batRangButton->Get<Button>();
+    thrower.OnClick.Bind(controller, &ScrectModCutScenSys::OnclickBtn);
+    thrower.OnClick.Bind(hero, &PlayerCombat::BatRangEquip);
+    return controller;
+}
+
+void WireScreens(const StreetScreens& screens) {
+    UIManager& manager = *screens.canvas->GetInTree<UIManager>(Search::All);
+    manager.PauseScreen = GlobalTimer::Instance ? GlobalTimer::Instance->pauseScreen : nullptr;
+    manager.UI_fader = screens.fader;
+    manager.Loader = screens.loader;
+    screens.pause->OnClick.Bind(manager, &UIManager::Pause);
+}
+
+void AddLevelInit() {
+    auto& init = AddObject("LevelInit").Add<LevelInit>();
+    init.LevelMusic = "Music";
+    init.showMenuAtStart = "HUD";
+    init.createAudioPlayer = true;
+    init.createInputManager = true;
+    init.createUI = true;
+    init.createGameCamera = true;
+}
+
+void AddPit(const NightStreet& street) {
+    Object& pit = AddObject("KillBox");
+    pit.SetPosition({(street.StartX + street.EndX) / 2, -PitDepth, (street.NearZ + street.FarZ) / 2});
+    pit.Add<BoxCollider>(PitSize).MakeTrigger();
+    auto& box = pit.Add<KillBox>();
+    box.RestartOnPlayerKill = true;
+}
+
+}  // namespace
+
+void BuildSecretModeScene() {
+    // As in the city: zone triggers listen for the hero and the fighters, not for the set.
+    Physics::IgnoreLayers(layers::Zone, LayerMask{layers::Zone, layers::Ground, layers::Buildings,
+                                                  layers::Props, layers::Edge, layers::Map});
+    AddResources();
+    const NightStreet street = BuildNightStreet();
+
+    auto& input = AddObject("InputManager").Add<InputManager>();
+    const StreetScreens screens = AddStreetScreens(input);
+    WireScreens(screens);
+
+    Object& hero = Spawn(street_fighters::Hero(), street.heroStart);
+    Spawn(GameCamera(street), street.heroStart);
+    const Waves waves = AddWaves(street);
+    AddController(street, screens, waves, *hero.Get<PlayerCombat>());
+    AddPit(street);
+    AddLevelInit();
+}

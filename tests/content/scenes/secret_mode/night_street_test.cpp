@@ -53,6 +53,9 @@ TEST_F(NightStreetTest, EachStretchIsDrawnWithinBudgetAtEveryShape) {
                 std::cout << name << ": " << stats.triangles << " triangles, " << stats.drawCalls
                           << " draw calls\n";
         }
+        camera.Self().SetPosition({-5, 12, 12}).LookAt({-5, 0, 0});
+        TakePicture();
+        KeepIfAsked(picture, "LIRRA_STREET_SHOTS", "above_" + std::to_string(width));
         camera.Self().SetPosition(street.bossShotFrom).LookAt(street.bossShotAt);
         TakePicture();
         KeepIfAsked(picture, "LIRRA_STREET_SHOTS", "boss_shot_" + std::to_string(width));

@@ -130,9 +130,10 @@ Waves AddWaves(const NightStreet& street) {
         wave.AreaCollider = walls[w];
         for (size_t e = 0; e < WaveKinds[w].size(); ++e) {
             const Kind kind = WaveKinds[w][e];
-            // Hidden from the start: each comes to life only with its wave.
-            Object& enemy = Spawn(street_fighters::Enemy(kind), level);
-            enemy.SetPosition(kind == Kind::Boss ? street.bossMark : street.enemySpots[w][e]);
+            // Hidden from the start: each comes to life only with its wave. A root of its own, since a
+            // fighter that is beaten takes its whole tree with it.
+            Object& enemy = Spawn(street_fighters::Enemy(kind),
+                                  kind == Kind::Boss ? street.bossMark : street.enemySpots[w][e]);
             enemy.Hide();
             wave.EnemyList.push_back(enemy);
             if (kind != Kind::Boss) continue;
@@ -144,20 +145,27 @@ Waves AddWaves(const NightStreet& street) {
     return waves;
 }
 
-// The boss's wave shows the boss, which stops play for its arrival; the arrival's end gives play back.
+// The boss's wave shows the boss, which stops play for its arrival: the arrival has a boss of its own, who
+// bursts out of the warehouse, so the fighter stays unseen on its mark until the arrival ends and play goes
+// on.
 ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreens& screens,
                                    const Waves& waves, PlayerCombat& hero) {
     auto& controller = AddObject("ScrectModCutScenSys").Add<ScrectModCutScenSys>();
     const Ref<ScrectModCutScenSys> handle = controller;
-    controller.BossCutScen = AddBossArrival(AddObject("BossArrival"), street, [handle] {
+    const Ref<Object> bossModel = waves.boss->Find("Model");
+    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, bossModel] {
+        if (handle && handle->BossCutScen) handle->BossCutScen->Hide();
+        if (bossModel) bossModel->Show();
         if (handle) handle->BoSsCutscenEnd();
     });
+    controller.BossCutScen = arrival;
     controller.EnemyBoss = waves.boss;
     controller.Canvasss = screens.canvas;
     controller.BatRangBtn = screens.batRangButton;
     controller.FillBatRangBtn = screens.fillBatRangButton;
-    waves.boss->GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject.Bind(
-        controller, &ScrectModCutScenSys::BossCutscen_start);
+    Event<>& bossComes = waves.boss->GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject;
+    if (bossModel) bossComes.Bind(*bossModel, &Object::Hide);
+    bossComes.Bind(controller, &ScrectModCutScenSys::BossCutscen_start);
     Button& thrower = *screens.batRangButton->Get<Button>();
     thrower.OnClick.Bind(controller, &ScrectModCutScenSys::OnclickBtn);
     thrower.OnClick.Bind(hero, &PlayerCombat::BatRangEquip);

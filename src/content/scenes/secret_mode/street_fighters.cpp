@@ -35,6 +35,11 @@ using namespace secret_mode;
 constexpr int HeroHealth = 40;
 constexpr float HeroRadius = .34f;
 constexpr float HeroTall = 1.85f;
+constexpr float HeroJumpForce = 6;
+constexpr float HeroAirAcceleration = 5;
+// A knock-down throws the hero about a body's length or two, not off the screen.
+constexpr float HeroKnockbackForce = 3;
+constexpr float HeroKnockdownUpForce = 4;
 
 struct Build {
     ModelData (*model)(const Livery&);
@@ -129,6 +134,11 @@ Template Hero() {
 
         auto& movement = hero.Add<PlayerMovement>();
         movement.CollisionLayer = street_layers::Solid;
+        // A jump about the hero's own height that is over in a second, and quick to steer.
+        movement.JumpForce = HeroJumpForce;
+        movement.AirAcceleration = HeroAirAcceleration;
+        // The rules set the hero's pace every step; a grip on the road would only eat into it.
+        hero.Get<CapsuleCollider>()->SetFriction(0);
 
         auto& combat = hero.Add<PlayerCombat>();
         const HeroMoves& moves = HeroMoveTable();
@@ -142,6 +152,8 @@ Template Hero() {
         combat.weapon1 = SpecialWeapon();
         combat.weaponBone = AddGrip(model);
         combat.KnockdownTimeout = 1;
+        combat.KnockbackForce = HeroKnockbackForce;
+        combat.KnockdownUpForce = HeroKnockdownUpForce;
         combat.EnemyLayer = street_layers::Enemy;
         combat.DestroyableObjectLayer = street_layers::DestroyableObject;
         combat.EnvironmentLayer = street_layers::Environment;

@@ -18,7 +18,7 @@ void SimpleBlobShadow::OnLateUpdate() {
         Physics::Raycast({from, -axis::Up}, rayDist, {.mask = GroundLayerMask, .triggers = false});
     size = 0;
     if (ground) {
-        const float height = std::max(0.f, from.y - ground->point.y - Yoffset);
+        const float height = std::max(0.f, Position().y - ground->point.y - Yoffset);
         const float fadeHeight = DistanceScale * BlobShadowSize;
         size = fadeHeight > 0 ? BlobShadowSize * std::max(0.f, 1 - height / fadeHeight) : BlobShadowSize;
     }

@@ -1,6 +1,7 @@
 // A soft dark disc on the ground under a fighter or a prop, which shrinks as it rises and is gone where there
-// is no ground below. The platform draws the disc under the caster's model, lying on the ground; this
-// measures the height of a bone above the street and sizes the disc by it.
+// is no ground below. The platform draws the disc under the caster's model, lying on the ground; this finds
+// the ground below a bone, measures how high the fighter's feet (its object's origin) are above it, and sizes
+// the disc by that.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -12,15 +13,16 @@ namespace secret_mode {
 
 class SimpleBlobShadow : public Component {
 public:
-    // Whose height is measured, a bone near the middle of the body; the object itself without one.
+    // Where the ground is looked for, a bone near the middle of the body; the object itself without one.
     Ref<Object> FollowBone;
     // Across, in metres, while it stands on the ground.
     float BlobShadowSize = 1;
     // How fast it shrinks with height: gone at this many times its size above the ground.
     float DistanceScale = 2;
-    // The height of `FollowBone` above the ground that counts as standing.
+    // How high above the ground the feet may be and still count as standing on it.
     float Yoffset = 0;
     LayerMask GroundLayerMask;
+    // The disc always lies along the slope of the ground below it.
     bool followTerrainRotation = true;
     float rayDist = 10;
     // The model that casts it; the first in its object's tree without one.

@@ -19,6 +19,10 @@ void UIHUDHealthBar::OnCreate() {
 }
 
 void UIHUDHealthBar::OnStart() {
+    // A bar that rides on a fighter, over its head, follows that one.
+    if (!fighter) {
+        if (const Ref<HealthSystem> own = Self().GetInParents<HealthSystem>()) fighter = own->Self();
+    }
     if (!fighter && isPlayer) fighter = FindWithTag("Player");
     if (fighter) {
         if (const Ref<HealthSystem> health = fighter->Get<HealthSystem>()) {

@@ -1,6 +1,6 @@
 // A health bar of the secret mode. The player's shows the hero's portrait and name and follows the hero's
-// hit points; the enemy's shows the enemy that was hit last and hides 2 s after that one is down. Given a
-// fighter of its own, as a bar over that fighter's head, it follows that one alone.
+// hit points; the enemy's shows the enemy that was hit last and hides 2 s after that one is down. On a
+// fighter, as a bar over its head, or given one, it follows that one alone.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -19,7 +19,7 @@ public:
     Ref<Image> playerPortrait;
     Ref<Slider> HpSlider;
     bool isPlayer = false;
-    // The one fighter that it follows; none for the HUD's bars.
+    // The one fighter that it follows: the one that it rides on, by default; none for the HUD's bars.
     Ref<Object> fighter;
 
     // Hides the bar: 2 s after its enemy's hit points have run out.

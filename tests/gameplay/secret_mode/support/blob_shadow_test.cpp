@@ -11,7 +11,7 @@ namespace {
 using namespace secret_mode;
 using StreetBlobShadow = PlatformTest;
 
-TEST_F(StreetBlobShadow, ShrinksWithTheHeightOfItsBoneAndGoesWithoutGround) {
+TEST_F(StreetBlobShadow, ShrinksAsTheFighterRisesAndGoesWithoutGround) {
     Object& road = AddObject("Road");
     road.SetLayer(street_layers::Environment).Add<BoxCollider>(Vec3(10, 1, 4), Vec3(0, -0.5f, 0));
     Object& fighter = AddObject("Fighter");
@@ -20,7 +20,6 @@ TEST_F(StreetBlobShadow, ShrinksWithTheHeightOfItsBoneAndGoesWithoutGround) {
     SimpleBlobShadow& shadow = fighter.Add<SimpleBlobShadow>();
     shadow.FollowBone = hips;
     shadow.BlobShadowSize = 0.8f;
-    shadow.Yoffset = 1;
     shadow.GroundLayerMask = street_layers::Solid;
 
     struct Case {

@@ -43,7 +43,6 @@ protected:
         FreezeAt(fighter, clips::Idle(), 0);
         SimpleBlobShadow& shadow = fighter.Add<SimpleBlobShadow>();
         shadow.FollowBone = fighter.Find("Hips");
-        shadow.Yoffset = 1;
         shadow.GroundLayerMask = street_layers::Solid;
         HealthSystem& health = fighter.Add<HealthSystem>();
         health.PlayerName = name;
@@ -56,7 +55,6 @@ protected:
         canvas.Add<WorldCanvas>(Vec2(120, 16));
         Slider& gauge = theme::AddGauge(canvas, "Hp", palette::Red, {.size = {120, 16}});
         UIHUDHealthBar& bar = canvas.Add<UIHUDHealthBar>();
-        bar.fighter = health.Self();
         bar.HpSlider = gauge;
         return gauge;
     }
@@ -82,17 +80,18 @@ TEST_F(StreetLooks, AStandingFighterHasAShadowAndItsBarEmptiesFromTheRight) {
     HealthSystem& hero = AddFighter("Lirra", "Player", {2.5f, 0, 0}, -90);
     hero.HUDPortrait = Sprite::Icon("smart_toy");
     HealthSystem& thug = AddFighter("Dax", "Enemy", {-1.5f, 0, 0}, 90);
-    AddFighter("Flier", "Enemy", {-4.5f, 3, 0}, 90);
+    HealthSystem& flier = AddFighter("Flier", "Enemy", {-4.5f, 3, 0}, 90);
     const Slider& overhead = AddOverheadBar(thug);
     AddPlayerBar();
     Step(2);
     hero.SubstractHealth(4);
     thug.SubstractHealth(12);
+    flier.SubstractHealth(2);
     Step(2);
     TakePicture(Widgets::BuildOverlay());
     KeepIfAsked(picture, "LIRRA_PICTURES", "street-bars-and-shadows");
 
-    EXPECT_FLOAT_EQ(overhead.Value(), .4f);
+    EXPECT_FLOAT_EQ(overhead.Value(), .4f) << "its own fighter's alone";
     // Behind the heels, where the shadow reaches out from under the body; the screen's left is +x.
     const Vec3 besideFeet{-1.9f, 0, 0.2f}, belowFlier{-4.5f, 0, 0.2f};
     const Color shaded = At(besideFeet), open = At(belowFlier);

@@ -102,8 +102,12 @@ void InputManager::FollowDevice() {
     for (const InputControl& control : joypadControls) {
         if (Input::IsKeyDown(control.key)) used = INPUTTYPE::JOYPAD;
     }
-    if (inputType != INPUTTYPE::JOYPAD && Length(Input::JoypadStick()) > joypadDeadZone)
+    // A stick that is pushed, not one that is merely held where it was: a thumb may rest on it while the
+    // other hand taps the screen.
+    const Vec2 stick = Input::JoypadStick();
+    if (Length(stick) > joypadDeadZone && Distance(stick, lastStick) > joypadDeadZone / 2)
         used = INPUTTYPE::JOYPAD;
+    lastStick = stick;
     if (AnyFingerLanded()) used = INPUTTYPE::TOUCHSCREEN;
     if (used == inputType) return;
     inputType = used;

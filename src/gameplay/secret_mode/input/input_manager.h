@@ -68,6 +68,7 @@ private:
     void JoypadControls();
 
     bool touchDefendHeld = false;
+    Vec2 lastStick;
 };
 
 }  // namespace secret_mode

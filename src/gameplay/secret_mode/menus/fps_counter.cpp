@@ -11,17 +11,16 @@ namespace secret_mode {
 
 void FPSCounter::OnStart() {
     const GameSettings* settings = Resources::FindGameSettings();
-    if (!settings || !settings->showFPSCounter) return Hide();
-    since = Time::RealNow();
+    if (!settings || !settings->showFPSCounter) Hide();
 }
 
 void FPSCounter::OnUpdate() {
     ++frames;
-    const double elapsed = Time::RealNow() - since;
+    elapsed += Time::RealDelta();
     if (elapsed < updateInterval) return;
     shown = static_cast<int>(std::lround(frames / elapsed));
     frames = 0;
-    since = Time::RealNow();
+    elapsed = 0;
     if (text) text->SetText(std::to_string(shown) + " FPS");
 }
 

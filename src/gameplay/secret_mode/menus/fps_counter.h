@@ -20,7 +20,7 @@ private:
     void OnUpdate() override;
 
     int frames = 0;
-    double since = 0;
+    float elapsed = 0;
     int shown = 0;
 };
 

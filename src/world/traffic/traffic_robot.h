@@ -1,17 +1,50 @@
 // The robot that a smashed traffic car becomes: shown by `TrafficCarBehavior`, it wakes up to fight shortly
-// after, with its agent, body and range sphere switched on.
+// after, with its agent, body and range sphere switched on, and fights the hero as the street's gang does,
+// with `secret_mode::EnemyAI`.
+//
+// The city's hero is no street fighter, so the robot bridges the two: the hero's blows, shots and blasts
+// reach it through `IHitable` and land as street blows, and its own blows reach the hero's health through
+// the `CityHeroBlows` that it gives the form it fights.
 #pragma once
 
+#include "character/health/hitable.h"
+#include "gameplay/secret_mode/fighters/damage_object.h"
+#include "gameplay/secret_mode/fighters/unit_messages.h"
 #include "platform/scene/component.h"
 
-class TrafficRobot : public Component {
+namespace secret_mode {
+class EnemyAI;
+}
+
+class TrafficRobot : public Component, public Zorvik::IHitable, public secret_mode::DeathListener {
 public:
     static constexpr float FightDelay = .95f;
+    // What felling it pays, as any kill in the city.
+    static constexpr int DeathCoins = 75;
 
     // Its sphere collider is the robot's range trigger.
     Ref<Object> EnemyRange;
+    // A blow of the city at least this heavy knocks it down.
+    float KnockDownDamage = 150;
+
+    // The hero's blows, shots and blasts, as street blows from the hero.
+    void ApplyDamage(float amount, bool fire) override;
+    void Death() override;
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
     void FightMode();
+    // The active form, which it fights and which its blows reach.
+    Ref<Object> Hero() const;
+
+    Ref<secret_mode::EnemyAI> ai;
+    bool fighting = false;
+};
+
+// The traffic robot's blows on the city's hero: what a street blow takes off the hero's health.
+class CityHeroBlows : public Component, public secret_mode::IDamagable {
+public:
+    void Hit(const secret_mode::DamageObject& damage) override;
 };

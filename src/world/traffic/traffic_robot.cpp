@@ -72,7 +72,8 @@ void TrafficRobot::OnUpdate() {
 void TrafficRobot::OnLateUpdate() {
     if (!fighting || !ai || !ai->GFX || ai->isDead || !ai->target) return;
     const UNITSTATE state = ai->enemyState;
-    if (state == UNITSTATE::KNOCKDOWN || state == UNITSTATE::KNOCKDOWNGROUNDED || state == UNITSTATE::GROUNDHIT)
+    if (state == UNITSTATE::KNOCKDOWN || state == UNITSTATE::KNOCKDOWNGROUNDED ||
+        state == UNITSTATE::GROUNDHIT)
         return;
     const Vec3 toHero = Flat(ai->target->Position() - Position());
     if (SquaredLength(toHero) < 1e-4f) return;
@@ -87,6 +88,8 @@ void TrafficRobot::ApplyDamage(float amount, bool) {
     blow.isGroundAttack = true;
     ai->Hit(blow);
 }
+
+void TrafficRobot::OnHit(const RaycastHit&) { ApplyDamage(ShotDamage, false); }
 
 void TrafficRobot::Death() {
     if (GameManager::Instance) GameManager::Instance->addcoins(DeathCoins);

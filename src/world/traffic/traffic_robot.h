@@ -8,19 +8,26 @@
 #pragma once
 
 #include "character/health/hitable.h"
+#include "combat/aim/aim_lockable.h"
 #include "gameplay/secret_mode/fighters/damage_object.h"
 #include "gameplay/secret_mode/fighters/unit_messages.h"
+#include "platform/kits/shooter/shot_receiver.h"
 #include "platform/scene/component.h"
 
 namespace secret_mode {
 class EnemyAI;
 }
 
-class TrafficRobot : public Component, public Zorvik::IHitable, public secret_mode::DeathListener {
+class TrafficRobot : public Component,
+                     public Zorvik::IHitable,
+                     public IAimLockable,
+                     public ShotReceiver,
+                     public secret_mode::DeathListener {
 public:
     static constexpr float FightDelay = .95f;
     // What felling it pays, as any kill in the city.
     static constexpr int DeathCoins = 75;
+    static constexpr int ShotDamage = 50;
 
     // Its sphere collider is the robot's range trigger.
     Ref<Object> EnemyRange;
@@ -29,6 +36,8 @@ public:
 
     // The hero's blows, shots and blasts, as street blows from the hero.
     void ApplyDamage(float amount, bool fire) override;
+    // The shooter kit's guns: a bullet's worth.
+    void OnHit(const RaycastHit& hit) override;
     void Death() override;
 
 private:

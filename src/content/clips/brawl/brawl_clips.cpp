@@ -102,12 +102,12 @@ ClipPtr clips::brawl::Block() {
 // The hero's uppercut, third of the punches: dropped low, then driven up through the chin ahead.
 ClipPtr clips::brawl::Uppercut() {
     return BuiltOnce([] {
-        const Posture dip = Stepped(.24f) + Weight({0, -.2f, .02f}) + Hips({.bend = 8, .twist = -18}) +
-                            Torso({.bend = 16, .twist = -22}) + Head({.bend = -16, .twist = 20}) +
+        const Posture dip = Stepped(.24f) + Weight({0, -.2f, .02f}) + Hips({.bend = 8, .twist = 18}) +
+                            Torso({.bend = 16, .twist = 22}) + Head({.bend = -16, .twist = -20}) +
                             Arm(Right, {.forward = 10, .out = 18, .elbow = 100, .palmDown = -60}) +
                             Arm(Left, {.forward = 50, .out = 8, .across = 12, .elbow = 110});
-        const Posture drive = Stepped(.28f) + Weight({0, .04f, .1f}) + Hips({.bend = -4, .twist = 20}) +
-                              Torso({.bend = -14, .twist = 20}) + Head({.bend = -14, .twist = -24}) +
+        const Posture drive = Stepped(.28f) + Weight({0, .04f, .1f}) + Hips({.bend = -4, .twist = -20}) +
+                              Torso({.bend = -14, .twist = -20}) + Head({.bend = -14, .twist = 24}) +
                               Tail(-20) +
                               Arm(Right, {.forward = 138, .across = -8, .elbow = 58, .palmDown = -80}) +
                               Arm(Left, {.forward = 30, .out = 16, .elbow = 118});
@@ -142,8 +142,8 @@ ClipPtr clips::brawl::RoundKick() {
                                 Torso({.twist = 10, .tilt = -12}) + Head({.twist = -30}) + Tail(-10, -20) +
                                 FistsUp();
         const Posture swing = Foot(Left, {.forward = .02f, .out = .1f, .heelUp = 30, .toeOut = 80}) +
-                              Foot(Right, {.forward = .7f, .out = .12f, .up = 1.02f, .heelUp = -30}) +
-                              Weight({-.08f, .02f, -.08f}) + Hips({.bend = -10, .twist = 45}) +
+                              Foot(Right, {.forward = .66f, .out = .14f, .up = 1.2f, .heelUp = -30}) +
+                              Weight({-.08f, .02f, -.12f}) + Hips({.bend = -16, .twist = 45}) +
                               Torso({.bend = -10, .twist = 20, .tilt = -34}) +
                               Head({.twist = -45, .tilt = 30}) + Tail(-30, -40) +
                               Arm(Right, {.forward = -50, .out = 40, .elbow = 40}) +
@@ -174,14 +174,13 @@ ClipPtr clips::brawl::FlyingKick() {
 
 ClipPtr clips::brawl::RunningPunch() {
     return BuiltOnce([] {
-        const Posture gather = Stepped(.1f, -.25f) + Weight({0, -.16f, 0}) +
-                               Hips({.bend = 12, .twist = -20}) + Torso({.bend = 18, .twist = -20}) +
-                               Head({.bend = -20, .twist = 20}) +
+        const Posture gather = Stepped(.1f, -.25f) + Weight({0, -.16f, 0}) + Hips({.bend = 12, .twist = 20}) +
+                               Torso({.bend = 18, .twist = 20}) + Head({.bend = -20, .twist = -20}) +
                                Arm(Right, {.forward = -30, .out = 20, .elbow = 100}) +
                                Arm(Left, {.forward = 60, .out = 8, .elbow = 100});
         const Posture lunge = Foot(Left, {.forward = .55f, .out = .09f, .toeOut = 6}) + Planted(Right, 70) +
-                              Weight({0, -.2f, .22f}) + Hips({.bend = 16, .twist = 18}) +
-                              Torso({.bend = 16, .twist = 20}) + Head({.bend = -24, .twist = -30}) +
+                              Weight({0, -.2f, .22f}) + Hips({.bend = 16, .twist = -18}) +
+                              Torso({.bend = 16, .twist = -20}) + Head({.bend = -24, .twist = 30}) +
                               Tail(30) +
                               Arm(Right, {.forward = 96, .across = -8, .elbow = 0, .palmDown = 85}) +
                               Arm(Left, {.forward = -40, .out = 26, .elbow = 60});
@@ -242,17 +241,18 @@ ClipPtr clips::brawl::BatSwing() {
     return BuiltOnce([] {
         // The bat is in the right hand; the left joins it on the handle.
         const Posture cocked =
-            Stepped(.22f) + Weight({0, -.08f, -.02f}) + Hips({.twist = -30}) +
-            Torso({.bend = -4, .twist = -40}) + Head({.twist = 50}) +
+            Stepped(.22f) + Weight({0, -.08f, -.02f}) + Hips({.twist = 30}) +
+            Torso({.bend = -4, .twist = 40}) + Head({.twist = -50}) +
             Arm(Right, {.forward = 150, .out = 40, .elbow = 100, .palmDown = 20, .wrist = 40}) +
             Arm(Left, {.forward = 130, .out = 10, .across = 30, .elbow = 110});
         const Posture strike =
-            Stepped(.34f) + Weight({0, -.16f, .1f}) + Hips({.bend = 8, .twist = 18}) +
-            Torso({.bend = 22, .twist = 24}) + Head({.bend = -18, .twist = -30}) + Tail(30) +
-            Arm(Right, {.forward = 80, .across = -14, .elbow = 10, .palmDown = 80, .wrist = -20}) +
-            Arm(Left, {.forward = 74, .across = 22, .elbow = 30});
-        const Posture through = strike + Torso({.bend = 10, .twist = 18}) +
-                                Arm(Right, {.forward = -30, .across = -20}) + Arm(Left, {.forward = -30});
+            Stepped(.34f) + Weight({0, -.12f, .1f}) + Hips({.bend = 4, .twist = -8}) +
+            Torso({.bend = 6, .twist = -10}) + Head({.bend = -6, .twist = 14}) + Tail(30) +
+            Arm(Right, {.forward = 96, .across = -4, .elbow = 6, .palmDown = 80, .wrist = -20}) +
+            Arm(Left, {.forward = 90, .across = 26, .elbow = 24});
+        const Posture through = strike + Torso({.bend = 6, .twist = -6}) +
+                                Arm(Right, {.forward = -25, .across = 35}) +
+                                Arm(Left, {.forward = -25, .across = 20});
         return Blow(.7f, .45f, cocked, strike, through);
     });
 }
@@ -260,8 +260,8 @@ ClipPtr clips::brawl::BatSwing() {
 ClipPtr clips::brawl::Throw() {
     return BuiltOnce([] {
         constexpr float Release = .42f;
-        const Posture cocked = Stepped(.28f, -.18f) + Weight({0, -.08f, -.06f}) + Hips({.twist = -25}) +
-                               Torso({.bend = -10, .twist = -35}) + Head({.twist = 35}) + Tail(-20) +
+        const Posture cocked = Stepped(.28f, -.18f) + Weight({0, -.08f, -.06f}) + Hips({.twist = 25}) +
+                               Torso({.bend = -10, .twist = 35}) + Head({.twist = -35}) + Tail(-20) +
                                Arm(Right, {.forward = 160, .out = 30, .elbow = 110, .palmDown = 90}) +
                                Arm(Left, {.forward = 80, .out = 10, .elbow = 20});
         const Posture flung = Stepped(.36f, -.18f) + Weight({0, -.12f, .12f}) +
@@ -376,14 +376,17 @@ ClipPtr clips::brawl::BossSlam() {
 
 ClipPtr clips::brawl::BossSwipe() {
     return BuiltOnce([] {
-        const Posture drawn = Stepped(.2f) + Weight({0, -.1f, -.05f}) + Hips({.twist = -35}) +
-                              Torso({.twist = -45}) + Head({.twist = 45}) +
-                              Arm(Right, {.forward = 40, .out = 95, .elbow = 30}) +
+        // Drawn back with the arm out wide behind, swept round level through the middle, and on across.
+        const Posture drawn = Stepped(.2f) + Weight({0, -.1f, -.05f}) + Hips({.twist = 30}) +
+                              Torso({.twist = 40}) + Head({.twist = -50}) +
+                              Arm(Right, {.forward = 20, .out = 85, .elbow = 30}) +
                               Arm(Left, {.forward = 50, .out = 10, .across = 20, .elbow = 100});
-        const Posture swept = Stepped(.34f) + Weight({0, -.16f, .1f}) + Hips({.bend = 8, .twist = 30}) +
-                              Torso({.bend = 14, .twist = 40}) + Head({.twist = -40}) + Tail(30) +
-                              Arm(Right, {.forward = 92, .across = -30, .elbow = 6, .palmDown = 60}) +
+        const Posture swept = Stepped(.34f) + Weight({0, -.16f, .1f}) + Hips({.bend = 8, .twist = -12}) +
+                              Torso({.bend = 14, .twist = -14}) + Head({.twist = 20}) + Tail(30) +
+                              Arm(Right, {.forward = 88, .across = -6, .elbow = 6, .palmDown = 60}) +
                               Arm(Left, {.forward = -20, .out = 30, .elbow = 60});
-        return Blow(.9f, .5f, drawn, swept, swept + Torso({.twist = 20}) + Arm(Right, {.across = -30}), .3f);
+        const Posture across =
+            swept + Hips({.twist = -14}) + Torso({.twist = -20}) + Arm(Right, {.across = 40});
+        return Blow(.9f, .5f, drawn, swept, across, .3f);
     });
 }

@@ -15,7 +15,8 @@ inline constexpr Livery Thug{palette::Violet, Lerp(palette::Violet, palette::Ink
                              palette::Charcoal, palette::Gold};
 inline constexpr Livery Bruiser{palette::Brick, palette::Charcoal, palette::Orange, palette::Slate,
                                 palette::Red};
-inline constexpr Livery Kicker{palette::Ink, palette::Red, palette::White, palette::Charcoal, palette::Red};
+inline constexpr Livery Kicker{Lerp(palette::Ink, palette::Slate, .3f), palette::Red, palette::White,
+                               palette::Ink, palette::Red};
 inline constexpr Livery GangBoss{palette::Charcoal, Lerp(palette::Red, palette::Ink, .45f), palette::Gold,
                                  palette::Ink, palette::Red};
 }  // namespace liveries

@@ -99,7 +99,8 @@ void SculptBruiser(ModelBuilder& m) {
     m.Loft(barrel, Main, 6).Chamfer(.07f);
     m.Box({.5f, .06f, .08f}, Trim).At(0, 1.26f, .25f);
     for (const float side : {1.f, -1.f}) {
-        m.Dome(.27f, Second, 8).Scale({1.1f, .8f, 1}).Roll(-side * 18).At(side * .5f, 1.52f, 0);
+        m.Dome(.27f, Main, 8).Scale({1.1f, .8f, 1}).Roll(-side * 18).At(side * .5f, 1.52f, 0);
+        m.Cylinder(.28f, .04f, Trim, 8).Scale({1.1f, 1, 1}).Roll(-side * 18).At(side * .5f, 1.52f, 0);
         m.Cone(.05f, .12f, Trim, 4).At(side * .56f, 1.68f, 0);
     }
     m.Bone(bones::Spine);

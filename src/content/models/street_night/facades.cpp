@@ -12,14 +12,15 @@ using namespace palette;
 using namespace facing;
 using street_night::GlowMesh;
 
-constexpr float GroundFloor = 4.4f;
-constexpr float Storey = 3.1f;
+constexpr float GroundFloor = 4.3f;
+constexpr float Storey = 2.9f;
 constexpr float Parapet = .8f;
 constexpr float Proud = .04f;
 constexpr float DoorWidth = 1.3f, DoorHeight = 2.5f;
 // The sign's letters: the height of a cell, and how far the sign stands over the ground floor.
-constexpr float SignCell = .16f;
-constexpr float SignHeight = GroundFloor - .45f;
+constexpr float SignCell = .17f;
+constexpr float SignHeight = 3.4f;
+constexpr float WarehouseCell = .26f;
 
 constexpr Color Lamplight = Color::Hex(0xFFC56E);
 constexpr Color Television = Color::Hex(0x8CC8FF);
@@ -46,13 +47,12 @@ float SignWidth(const FacadePlan& plan) { return street_night::WordWidth(plan.si
 void AddLetters(ModelBuilder& m, std::string_view word, float cell, Paint paint) {
     const float half = street_night::WordWidth(word) / 2;
     street_night::ForEachStroke(word, [&](Vec2 at, float length) {
-        m.Panel({length * cell * .86f, cell * .8f}, paint)
-            .At((half - at.x - length / 2) * cell, (at.y + .5f) * cell, 0);
+        m.Panel({length * cell, cell}, paint).At((half - at.x - length / 2) * cell, (at.y + .5f) * cell, 0);
     });
 }
 
 void AddWindow(ModelBuilder& m, Lit lit, bool curtain) {
-    const Vec2 glass{1.3f, 1.65f};
+    const Vec2 glass{1.3f, 1.55f};
     m.Panel(glass + Vec2(.24f), Concrete).At(0, 0, Proud);
     const Color light = lit == Lit::Warm ? Lamplight : Television;
     if (lit == Lit::Dark) {
@@ -112,8 +112,8 @@ void AddShop(ModelBuilder& m, const FacadePlan& plan) {
     const float window = plan.width - DoorWidth - 2.6f;
     const float windowX = -(DoorWidth + .4f) / 2;
     // The lit window, with the dark shapes of shelves and their goods in it.
-    m.Panel({window + .3f, 2.6f}, Metal).On(windowX, .7f, Proud);
-    m.Panel({window, 2.35f}, Glow(Lerp(Lamplight, White, .35f), .85f)).On(windowX, .8f, 2 * Proud);
+    m.Panel({window + .3f, 2.3f}, Metal).On(windowX, .7f, Proud);
+    m.Panel({window, 2.05f}, Glow(Lerp(Lamplight, White, .35f), .85f)).On(windowX, .8f, 2 * Proud);
     m.Panel({window, .08f}, Metal).At(windowX, 1.5f, 3 * Proud).Row(2, {0, .7f, 0});
     for (int good = 0; good < static_cast<int>(window / .55f); ++good) {
         const float x = windowX - window / 2 + .35f + good * .55f;
@@ -125,7 +125,7 @@ void AddShop(ModelBuilder& m, const FacadePlan& plan) {
     m.Box({window + .6f, .7f, .3f}, plan.walls.Shaded(.8f)).Without(Back).On(windowX, 0, .15f);
     m.Group(AddDoor, Metal, DarkGlass, true).At(plan.width / 2 - DoorWidth / 2 - .9f, 0, 0);
     // A short awning over both.
-    const Outline side{{0, 3.55f}, {.9f, 3.1f}, {.9f, 2.95f}, {0, 3.2f}};
+    const Outline side{{0, 3.2f}, {.9f, 2.85f}, {.9f, 2.75f}, {0, 3.05f}};
     m.Profile(side, plan.width - 1, plan.neon.Shaded(.45f)).Without(Back);
     m.Group(AddSignBoard, plan);
 }
@@ -133,13 +133,13 @@ void AddShop(ModelBuilder& m, const FacadePlan& plan) {
 void AddShutters(ModelBuilder& m, const FacadePlan& plan) {
     const float shutter = plan.width - DoorWidth - 2.8f;
     const float shutterX = -(DoorWidth + .5f) / 2;
-    m.Panel({shutter + .3f, 3.3f}, Metal).On(shutterX, 0, Proud);
-    m.Panel({shutter, 3.1f}, Lerp(Steel, Slate, .5f)).On(shutterX, 0, 2 * Proud);
+    m.Panel({shutter + .3f, 3.1f}, Metal).On(shutterX, 0, Proud);
+    m.Panel({shutter, 2.9f}, Lerp(Steel, Slate, .5f)).On(shutterX, 0, 2 * Proud);
     m.Panel({shutter, .04f}, Lerp(Slate, Ink, .4f))
         .On(shutterX, .1f, 3 * Proud)
         .Row(14, {0, .22f, 0})
         .At(0, 1.45f, 0);
-    m.Box({shutter + .5f, .45f, .45f}, Metal).Without(Back).At(shutterX, 3.3f, .2f);
+    m.Box({shutter + .5f, .4f, .45f}, Metal).Without(Back).At(shutterX, 3.05f, .2f);
     // Paint sprayed on it.
     const Outline tag{{-.9f, 0}, {-.4f, .55f}, {.1f, .1f},    {.6f, .7f},  {1, .2f},
                       {.8f, 0},  {.3f, .4f},   {-.2f, -.05f}, {-.6f, .35f}};
@@ -164,8 +164,8 @@ void AddBar(ModelBuilder& m, const FacadePlan& plan) {
     // A neon glass over the door, and the word across the front.
     const Outline glass{{-.45f, .8f},  {.45f, .8f},    {.05f, .3f}, {.05f, 0},
                         {.25f, -.05f}, {-.25f, -.05f}, {-.05f, 0},  {-.05f, .3f}};
-    m.Decal(glass, Glow(Lerp(plan.neon, White, .2f))).At(0, 2.85f, 2 * Proud);
-    m.Disc(.07f, Glow(Gold), 6).At(.18f, 3.45f, 3 * Proud);
+    m.Decal(glass, Glow(Lerp(plan.neon, White, .2f))).At(1.5f, 1.3f, 2 * Proud);
+    m.Disc(.07f, Glow(Gold), 6).At(1.68f, 1.9f, 3 * Proud);
     m.Group(AddSignBoard, plan);
 }
 
@@ -229,12 +229,15 @@ void AddWarehouse(ModelBuilder& m, const FacadePlan& plan, float height) {
     }
     // The gantry and the great sign on it.
     if (!plan.sign.empty()) {
-        const float cell = .34f;
+        const float cell = WarehouseCell;
         const float width = street_night::WordWidth(plan.sign) * cell + 1;
-        m.Box({width, 2.1f, .2f}, Ink).Without(Back).At(0, height + 1.1f, .3f);
-        m.Group(AddLetters, plan.sign, cell, Glow(plan.neon)).At(0, height + .25f, .42f);
-        m.Box({.12f, 1.2f, .12f}, Metal).On(0, height - .3f, .3f).Row(4, {width / 3.5f, 0, 0});
-        m.Box({width + .2f, .06f, .06f}, Glow(Lerp(plan.neon, White, .4f), .8f)).At(0, height + 2.17f, .42f);
+        const float y = height + .3f;
+        m.Box({width, 5 * cell + .5f, .2f}, Ink).Without(Back).On(0, y, .3f);
+        m.Group(AddLetters, plan.sign, cell, Glow(plan.neon)).At(0, y + .25f, .42f);
+        m.Box({.12f, .5f, .12f}, Metal).On(0, height - .2f, .3f).Row(4, {width / 3.5f, 0, 0});
+        m.Box({width + .2f, .06f, .06f}, Glow(Lerp(plan.neon, White, .4f), .8f))
+            .Row(2, {0, 5 * cell + .5f, 0})
+            .At(0, y + (5 * cell + .5f) / 2, .42f);
     }
 }
 
@@ -286,7 +289,7 @@ void SculptDoorSlat(ModelBuilder& m) {
 }  // namespace
 
 float FacadeHeight(const FacadePlan& plan) {
-    if (plan.kind == FrontKind::Warehouse) return GroundFloor + plan.storeys * Storey;
+    if (plan.kind == FrontKind::Warehouse) return GroundFloor + (plan.storeys - 1) * Storey;
     return GroundFloor + (plan.storeys - 1) * Storey + Parapet;
 }
 
@@ -318,8 +321,8 @@ ModelData FacadeGlow(const FacadePlan& plan) {
     const Color neon = plan.neon;
     if (!plan.sign.empty()) {
         const bool great = plan.kind == FrontKind::Warehouse;
-        const float width = street_night::WordWidth(plan.sign) * (great ? .34f : SignCell);
-        const float y = great ? height + 1.1f : SignHeight + .4f;
+        const float width = street_night::WordWidth(plan.sign) * (great ? WarehouseCell : SignCell);
+        const float y = great ? height + .55f + 2.5f * WarehouseCell : SignHeight + .4f;
         glow.Halo({0, y, .5f}, {width * .75f + 1, great ? 2.6f : 1.4f}, neon.WithAlpha(.55f));
         // Its light on the pavement below, and a wash down the wall.
         glow.Pool({0, .03f, 2.2f}, {width * .6f + 1.5f, 2.2f}, neon.WithAlpha(.32f));
@@ -329,7 +332,7 @@ ModelData FacadeGlow(const FacadePlan& plan) {
         case FrontKind::Shop:
             glow.Pool({-(DoorWidth + .4f) / 2, .03f, 1.6f}, {plan.width / 2, 1.8f},
                       Lamplight.WithAlpha(.45f));
-            glow.Panel({-(DoorWidth + .4f) / 2, 1.95f, .2f}, {plan.width - DoorWidth - 2.6f, 2.35f}, .6f,
+            glow.Panel({-(DoorWidth + .4f) / 2, 1.82f, .2f}, {plan.width - DoorWidth - 2.6f, 2.05f}, .6f,
                        Lamplight.WithAlpha(.25f));
             break;
         case FrontKind::Bar:
@@ -337,7 +340,7 @@ ModelData FacadeGlow(const FacadePlan& plan) {
                 glow.Halo({x, 1.9f, .25f}, {1.6f, 1.2f}, Orange.WithAlpha(.3f));
                 glow.Pool({x, .03f, 1.5f}, {1.8f, 1.4f}, Lamplight.WithAlpha(.4f));
             }
-            glow.Halo({0, 3.05f, .25f}, {.9f, .9f}, neon.WithAlpha(.5f));
+            glow.Halo({1.5f, 1.6f, .25f}, {.9f, .9f}, neon.WithAlpha(.5f));
             break;
         case FrontKind::Tenement: glow.Pool({0, .03f, 1}, {1.3f, 1}, Lamplight.WithAlpha(.3f)); break;
         case FrontKind::Warehouse:

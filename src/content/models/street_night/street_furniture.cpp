@@ -12,7 +12,7 @@ using street_night::GlowMesh;
 
 constexpr float Proud = .02f;
 constexpr Color Asphalt = Lerp(Slate, Ink, .55f);
-constexpr Color Paving = Lerp(Steel, Slate, .45f);
+constexpr Color Paving = Lerp(Slate, Ink, .2f);
 constexpr Color KerbStone = Lerp(Silver, Steel, .4f);
 constexpr Color Iron = Lerp(Charcoal, Ink, .5f);
 constexpr Color Lamplight = Color::Hex(0xFFC56E);
@@ -41,11 +41,11 @@ void SculptRoad(ModelBuilder& m, const RoadPlan& plan) {
         m.Box({plan.length, .17f, .25f}, KerbStone).Without(Down).At(middle + Vec3(0, .07f, kerb));
     // The paving's joints, and a darker slab here and there.
     const int slabs = static_cast<int>(plan.length / 1.5f);
-    Flat(m, {.04f, plan.farKerb - plan.facades}, Lerp(Paving, Ink, .35f),
+    Flat(m, {.04f, plan.farKerb - plan.facades}, Lerp(Paving, Steel, .3f),
          {0, .15f + Proud, (plan.farKerb + plan.facades) / 2})
         .Row(slabs, {1.5f, 0, 0})
         .At(middle);
-    Flat(m, {.04f, plan.front - plan.nearKerb}, Lerp(Paving, Ink, .35f),
+    Flat(m, {.04f, plan.front - plan.nearKerb}, Lerp(Paving, Steel, .3f),
          {0, .15f + Proud, (plan.front + plan.nearKerb) / 2})
         .Row(slabs, {1.5f, 0, 0})
         .At(middle);
@@ -200,8 +200,8 @@ void SculptParkedCar(ModelBuilder& m, Color paint) {
 void SculptPuddle(ModelBuilder& m, Color tint) {
     const Outline pool{{-1, 0},   {-.7f, .45f}, {0, .55f},    {.8f, .4f},
                        {1.1f, 0}, {.6f, -.4f},  {-.2f, -.5f}, {-.8f, -.35f}};
-    m.Decal(pool, Lerp(Ink, tint, .25f)).Pitch(90).At(0, .012f, 0);
-    m.Decal(pool, Glow(Lerp(Ink, tint, .55f), .5f)).Scale(.55f).Pitch(90).At(.15f, .016f, .05f);
+    m.Decal(pool, Lerp(Ink, tint, .25f)).Pitch(-90).At(0, .012f, 0);
+    m.Decal(pool, Glow(Lerp(Ink, tint, .55f), .5f)).Scale(.55f).Pitch(-90).At(.15f, .016f, .05f);
 }
 
 void SculptFarTowers(ModelBuilder& m, int seed, float width) {
@@ -211,7 +211,7 @@ void SculptFarTowers(ModelBuilder& m, int seed, float width) {
     while (x < width / 2) {
         const unsigned mix = static_cast<unsigned>(seed * 977 + index * 131) * 2654435761u;
         const float across = 9 + (mix >> 28);
-        const float height = 22 + ((mix >> 20) & 31);
+        const float height = 34 + ((mix >> 20) & 31);
         const Color wall = Lerp(Lerp(Ink, Slate, .45f), Violet, ((mix >> 12) & 7) / 30.f);
         m.Box({across, height, 8}, wall).Without(Down).Without(Back).On(x + across / 2, 0, 0);
         if ((mix >> 8) % 3 == 0) m.Cylinder(.2f, 7, wall, 4).On(x + across / 2, height, 0);
@@ -229,7 +229,7 @@ void AddTowerWindows(GlowMesh& glow, int seed, float width) {
     while (x < width / 2) {
         const unsigned mix = static_cast<unsigned>(seed * 977 + index * 131) * 2654435761u;
         const float across = 9 + (mix >> 28);
-        const float height = 22 + ((mix >> 20) & 31);
+        const float height = 34 + ((mix >> 20) & 31);
         const int columns = static_cast<int>(across / 1.8f), rows = static_cast<int>((height - 3) / 3.2f);
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
@@ -313,8 +313,8 @@ ModelData NightLamp() { return Built<SculptNightLamp>(); }
 ModelData LampGlow() {
     const Vec3 head = LampHead;
     return GlowMesh()
-        .Beam(head + Vec3(0, -.05f, 0), {head.x, .05f, head.z}, 2.4f, SodiumLight.WithAlpha(.13f))
-        .Pool({head.x, .035f, head.z}, {3.4f, 2.6f}, SodiumLight.WithAlpha(.42f))
+        .Beam(head + Vec3(0, -.05f, 0), {head.x, .05f, head.z}, 2.2f, SodiumLight.WithAlpha(.05f))
+        .Pool({head.x, .035f, head.z}, {3.6f, 2.4f}, SodiumLight.WithAlpha(.5f))
         .Halo(head + Vec3(0, -.1f, .3f), {.9f, .6f}, Lerp(SodiumLight, White, .3f).WithAlpha(.6f))
         .Finish();
 }

@@ -32,6 +32,7 @@ constexpr models::RoadPlan Road{
     .length = DrawnFrom - DrawnTo, .farKerb = -1.2f, .nearKerb = 5, .facades = -4.6f, .front = 10};
 constexpr float FacadeZ = Road.facades;
 constexpr float WallHeight = 6;
+constexpr float LampSpacing = 17;
 
 // The areas that close each wave's stretch, from the first to the boss's.
 constexpr float WaveX[NightStreet::Waves] = {-14, -38, -62, -86, -112};
@@ -225,7 +226,7 @@ void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
 
 // Lamps over the road from the near kerb, and what stands on both pavements.
 void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
-    for (float x = DrawnFrom - 4; x > DrawnTo; x -= 22) {
+    for (float x = DrawnFrom - 4; x > DrawnTo; x -= LampSpacing) {
         const Vec3 foot{x, .15f, Road.nearKerb + .5f};
         scenery.Add(models::NightLamp(), foot);
         glows.Add(models::LampGlow(), foot);
@@ -244,9 +245,12 @@ void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
         {models::NightHydrant(), {-20, .15f, Road.farKerb - .45f}, 0},
         {models::NightHydrant(), {-66, .15f, Road.farKerb - .45f}, 0},
         {models::Bin(), {14, .15f, Road.nearKerb + .9f}, 0},
+        {models::Bin(), {-5, .15f, Road.nearKerb + .9f}, 0},
+        {models::NightHydrant(), {-26, .15f, Road.nearKerb + .7f}, 0},
         {models::Bin(), {-44, .15f, Road.nearKerb + .9f}, 0},
+        {models::Bin(), {-70, .15f, Road.nearKerb + .9f}, 0},
         {models::NightHydrant(), {-92, .15f, Road.nearKerb + .8f}, 0},
-        {models::TrashBags(), {-58, .15f, Road.nearKerb + 1}, 90},
+        {models::Bin(), {-100, .15f, Road.nearKerb + .9f}, 0},
         {models::ParkedCar(Lerp(Red, Ink, .35f)), {24, 0, Road.nearKerb - 1.2f}, 0},
         {models::ParkedCar(Lerp(Blue, Ink, .3f)), {-132, 0, Road.nearKerb - 1.2f}, 0},
         {models::Puddle(Neon[0]), {-6, 0, .6f}, 20},

@@ -6,6 +6,7 @@
 #include "content/models/characters/humanoid.h"
 #include "content/models/characters/robot.h"
 #include "content/palette.h"
+#include "content/scenes/secret_mode/street_sounds.h"
 #include "core/tags.h"
 #include "gameplay/secret_mode/enemies/enemy_ai.h"
 #include "gameplay/secret_mode/fighters/health_system.h"
@@ -56,7 +57,8 @@ Build BuildOf(Kind kind) {
 
 void AddBody(Object& fighter, float radius, float tall, float mass) {
     fighter.Add<Rigidbody>(mass).SetConstraints(Freeze::Rotation);
-    fighter.Add<CapsuleCollider>(radius, tall, Vec3(0, tall / 2, 0));
+    // The rules set the pace every step: a grip on the road would only eat into it.
+    fighter.Add<CapsuleCollider>(radius, tall, Vec3(0, tall / 2, 0)).SetFriction(0);
 }
 
 // The model's side of a fighter: its animator with the clips' events bound, and the effects that it shows.
@@ -129,6 +131,8 @@ Template Hero() {
 
         auto& movement = hero.Add<PlayerMovement>();
         movement.CollisionLayer = street_layers::Solid;
+        movement.jumpUpVoice = street_sounds::HeroJump;
+        movement.jumpLandVoice = street_sounds::HeroLand;
 
         auto& combat = hero.Add<PlayerCombat>();
         const HeroMoves& moves = HeroMoveTable();
@@ -142,6 +146,11 @@ Template Hero() {
         combat.weapon1 = SpecialWeapon();
         combat.weaponBone = AddGrip(model);
         combat.KnockdownTimeout = 1;
+        combat.hitVoiceSFX = street_sounds::HeroHit;
+        combat.knockdownVoiceSFX = street_sounds::HeroKnockdown;
+        combat.deathVoiceSFX = street_sounds::HeroDeath;
+        combat.defenceHitSFX = street_sounds::DefendHit;
+        combat.dropSFX = street_sounds::Drop;
         combat.EnemyLayer = street_layers::Enemy;
         combat.DestroyableObjectLayer = street_layers::DestroyableObject;
         combat.EnvironmentLayer = street_layers::Environment;

@@ -1,6 +1,7 @@
 #include "content/population/traffic.h"
 
 #include "content/city/city_plan.h"
+#include "content/clips/brawl/brawl.h"
 #include "content/clips/vehicles/vehicle_clips.h"
 #include "content/effects/car_smoke.h"
 #include "content/effects/impacts.h"
@@ -9,10 +10,14 @@
 #include "content/models/vehicles/car.h"
 #include "content/models/vehicles/car_parts.h"
 #include "content/models/vehicles/utility_vehicles.h"
+#include "content/population/foes_tuning.h"
 #include "core/layers.h"
 #include "core/motion/resetter.h"
 #include "core/tags.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/secret_mode/enemies/enemy_ai.h"
+#include "gameplay/secret_mode/fighters/health_system.h"
+#include "gameplay/secret_mode/fighters/unit_animator.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/random.h"
@@ -237,14 +242,51 @@ void ParkCars(Object& parent) {
     }
 }
 
-Object& AddTrafficRobot(Object& parent, GameManager& manager) {
-    Object& robot = parent.AddHiddenChild("TrafficRobot").SetTag(tags::Enemy).SetLayer(layers::Characters);
+namespace {
+
+// The robot's blows, as the street's gang throws them but at the city's weight: a hero of 1000 hit points
+// lasts a couple of dozen of them.
+secret_mode::DamageObject RobotBlow(const char* trigger, int damage, float duration, bool knockDown = false) {
+    secret_mode::DamageObject blow(damage, {});
+    blow.animTrigger = trigger;
+    blow.duration = duration;
+    blow.knockDown = knockDown;
+    blow.CollSize = 1.4f;
+    blow.collDistance = 1;
+    blow.collHeight = 1.2f;
+    return blow;
+}
+
+constexpr int RobotHealth = 600;
+
+}  // namespace
+
+Object& AddTrafficRobot(Object& /*parent*/, GameManager& manager) {
+    // A root of its own: a fighter that falls takes its whole tree with it as it fades.
+    Object& robot = AddHiddenObject("TrafficRobot").SetTag(tags::Enemy).SetLayer(layers::Characters);
     Object& range = robot.AddChild("Range");
     range.Add<SphereCollider>(12.f).MakeTrigger(layers::Zone).Disable();
-    Object& body = robot.AddChild("Body");
-    Model& skin = body.Add<Model>(models::EnemyRobot());
+    Object& model = robot.AddChild("Model");
+    Model& skin = model.Add<Model>(models::EnemyRobot());
+    auto& animator = model.Add<Animator>(controllers::StreetEnemy());
+    auto& unit = model.Add<secret_mode::UnitAnimator>();
+    secret_mode::BindClipEvents(animator, unit);
+    // Held still while the car folds into it.
+    robot.Add<Rigidbody>(90.f).MakeKinematic().SetConstraints(Freeze::Rotation);
     robot.Add<CapsuleCollider>(.6f, 2.2f, Vec3(0, 1.1f, 0)).Disable();
     robot.Add<NavAgent>().Disable();
+    robot.Add<secret_mode::UnitState>();
+    auto& health = robot.Add<secret_mode::HealthSystem>();
+    health.MaxHp = health.CurrentHp = RobotHealth;
+    health.PlayerName = "Traffic robot";
+    auto& mind = robot.Add<secret_mode::EnemyAI>();
+    mind.AttackList = {RobotBlow("Punch1", 40, .6f), RobotBlow("Punch2", 50, .7f),
+                       RobotBlow("Kick1", 70, .9f, true)};
+    mind.walkSpeed = foes::tuning::RobotPace;
+    mind.sightDistance = 14;
+    mind.defendChance = 15;
+    mind.KnockdownTimeout = .8f;
+    mind.Disable();
     robot.Add<TrafficRobot>().EnemyRange = range;
     manager.TrafficRobot = robot;
     manager.TrafficRobotMesh = skin;

@@ -141,8 +141,6 @@ Template Hero() {
         // A jump about the hero's own height that is over in a second, and quick to steer.
         movement.JumpForce = HeroJumpForce;
         movement.AirAcceleration = HeroAirAcceleration;
-        // The rules set the hero's pace every step; a grip on the road would only eat into it.
-        hero.Get<CapsuleCollider>()->SetFriction(0);
 
         auto& combat = hero.Add<PlayerCombat>();
         const HeroMoves& moves = HeroMoveTable();

@@ -354,4 +354,13 @@ ModelData FacadeGlow(const FacadePlan& plan) {
 ModelData WarehouseDoor() { return Built<SculptWarehouseDoor>(); }
 ModelData DoorSlat() { return Built<SculptDoorSlat>(); }
 
+ModelData WarehouseInsideGlow() {
+    const Vec2 door = WarehouseDoorSize;
+    return GlowMesh()
+        .Panel({0, door.y / 2, .03f}, door - Vec2(.6f), .3f, Lerp(Red, Orange, .3f).WithAlpha(.35f))
+        .Halo({0, door.y - .6f, .05f}, {door.x / 2, 1.2f}, Lerp(Red, Orange, .5f).WithAlpha(.5f))
+        .Pool({0, .04f, 1.2f}, {door.x / 2 + .5f, 1.6f}, Lerp(Red, Orange, .3f).WithAlpha(.3f))
+        .Finish();
+}
+
 }  // namespace models

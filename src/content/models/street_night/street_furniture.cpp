@@ -201,7 +201,7 @@ void SculptPuddle(ModelBuilder& m, Color tint) {
     const Outline pool{{-1, 0},   {-.7f, .45f}, {0, .55f},    {.8f, .4f},
                        {1.1f, 0}, {.6f, -.4f},  {-.2f, -.5f}, {-.8f, -.35f}};
     m.Decal(pool, Lerp(Ink, tint, .25f)).Pitch(-90).At(0, .012f, 0);
-    m.Decal(pool, Glow(Lerp(Ink, tint, .55f), .5f)).Scale(.55f).Pitch(-90).At(.15f, .016f, .05f);
+    m.Decal(pool, Glow(Lerp(Ink, tint, .35f), .3f)).Scale(.55f).Pitch(-90).At(.15f, .016f, .05f);
 }
 
 void SculptFarTowers(ModelBuilder& m, int seed, float width) {

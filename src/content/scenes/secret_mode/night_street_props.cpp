@@ -151,7 +151,7 @@ Template BatPickup() {
         Weapon& weapon = pickup.weapon;
         weapon.weaponName = "Bat";
         weapon.playerHandPrefab = street_fighters::BatInHand();
-        weapon.WeaponEndState = Pieces("BrokenBat", {models::CratePlank()}, palette::Sand, 1);
+        weapon.WeaponEndState = street_fighters::BrokenBat();
         weapon.timesToUse = BatHits;
         weapon.degenerateType = DEGENERATETYPE::DEGENERATEONHIT;
         weapon.useSound = street_sounds::BatSwing;

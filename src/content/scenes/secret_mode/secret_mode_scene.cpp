@@ -43,9 +43,8 @@ const std::array<std::vector<Kind>, NightStreet::Waves> WaveKinds{{
 constexpr int MaxAttackers = 3;
 constexpr float LastHitSlowMotion = 1.5f;
 
-// A wave's area is a wall across the street at the area's far end: the hero cannot walk on past it while its
-// wave runs, and walks into it, once the wave is beaten, to start the next.
-constexpr float WallThickness = 1;
+// A wave's area is a wall across the street at the end of its stretch: neither the hero nor the gang gets
+// past it while its wave runs, and the hero walks into it, once the wave is beaten, to start the next.
 // From the wall to the camera's middle, so that the wall stands near the screen's right edge.
 constexpr float WallViewOffset = 6;
 
@@ -99,17 +98,15 @@ Template GameCamera(const NightStreet& street) {
 }
 
 Ref<BoxCollider> AddWaveWall(Object& level, const NightStreet& street, int wave) {
-    const Vec3 centre = street.waveCentres[wave], size = street.waveSizes[wave];
     Object& wall = level.AddHiddenChild("Area" + std::to_string(wave + 1));
-    wall.SetLayer(layers::Zone).SetPosition({centre.x - size.x / 2, centre.y, centre.z});
-    return wall.Add<BoxCollider>(Vec3{WallThickness, size.y, size.z});
+    wall.SetLayer(layers::Zone).SetPosition(street.waveCentres[wave]);
+    return wall.Add<BoxCollider>(street.waveSizes[wave]);
 }
 
-// The gang walks through the walls, which hold only the hero.
-void LetThrough(Object& fighter, const std::vector<Ref<BoxCollider>>& walls) {
-    for (const Ref<Collider>& body : fighter.GetAllInTree<Collider>(Search::All)) {
-        for (const Ref<BoxCollider>& wall : walls) Physics::IgnoreCollision(*body, *wall);
-    }
+// The boss waits behind its own wall, where its arrival is shot.
+void LetThrough(Object& fighter, BoxCollider& wall) {
+    for (const Ref<Collider>& body : fighter.GetAllInTree<Collider>(Search::All))
+        Physics::IgnoreCollision(*body, wall);
 }
 
 struct Waves {
@@ -137,9 +134,10 @@ Waves AddWaves(const NightStreet& street) {
             Object& enemy = Spawn(street_fighters::Enemy(kind), level);
             enemy.SetPosition(kind == Kind::Boss ? street.bossMark : street.enemySpots[w][e]);
             enemy.Hide();
-            LetThrough(enemy, walls);
             wave.EnemyList.push_back(enemy);
-            if (kind == Kind::Boss) waves.boss = enemy;
+            if (kind != Kind::Boss) continue;
+            waves.boss = enemy;
+            LetThrough(enemy, *walls[w]);
         }
         system.EnemyWaves.push_back(std::move(wave));
     }

@@ -6,6 +6,7 @@
 #include "content/models/characters/humanoid.h"
 #include "content/models/characters/robot.h"
 #include "content/palette.h"
+#include "content/scenes/secret_mode/street_sounds.h"
 #include "core/tags.h"
 #include "gameplay/secret_mode/enemies/enemy_ai.h"
 #include "gameplay/secret_mode/fighters/health_system.h"
@@ -35,6 +36,11 @@ using namespace secret_mode;
 constexpr int HeroHealth = 40;
 constexpr float HeroRadius = .34f;
 constexpr float HeroTall = 1.85f;
+constexpr float HeroJumpForce = 6;
+constexpr float HeroAirAcceleration = 5;
+// A knock-down throws the hero about a body's length or two, not off the screen.
+constexpr float HeroKnockbackForce = 3;
+constexpr float HeroKnockdownUpForce = 4;
 
 struct Build {
     ModelData (*model)(const Livery&);
@@ -56,7 +62,8 @@ Build BuildOf(Kind kind) {
 
 void AddBody(Object& fighter, float radius, float tall, float mass) {
     fighter.Add<Rigidbody>(mass).SetConstraints(Freeze::Rotation);
-    fighter.Add<CapsuleCollider>(radius, tall, Vec3(0, tall / 2, 0));
+    // The rules set the pace every step: a grip on the road would only eat into it.
+    fighter.Add<CapsuleCollider>(radius, tall, Vec3(0, tall / 2, 0)).SetFriction(0);
 }
 
 // The model's side of a fighter: its animator with the clips' events bound, and the effects that it shows.
@@ -129,6 +136,11 @@ Template Hero() {
 
         auto& movement = hero.Add<PlayerMovement>();
         movement.CollisionLayer = street_layers::Solid;
+        movement.jumpUpVoice = street_sounds::HeroJump;
+        movement.jumpLandVoice = street_sounds::HeroLand;
+        // A jump about the hero's own height that is over in a second, and quick to steer.
+        movement.JumpForce = HeroJumpForce;
+        movement.AirAcceleration = HeroAirAcceleration;
 
         auto& combat = hero.Add<PlayerCombat>();
         const HeroMoves& moves = HeroMoveTable();
@@ -142,6 +154,13 @@ Template Hero() {
         combat.weapon1 = SpecialWeapon();
         combat.weaponBone = AddGrip(model);
         combat.KnockdownTimeout = 1;
+        combat.hitVoiceSFX = street_sounds::HeroHit;
+        combat.knockdownVoiceSFX = street_sounds::HeroKnockdown;
+        combat.deathVoiceSFX = street_sounds::HeroDeath;
+        combat.defenceHitSFX = street_sounds::DefendHit;
+        combat.dropSFX = street_sounds::Drop;
+        combat.KnockbackForce = HeroKnockbackForce;
+        combat.KnockdownUpForce = HeroKnockdownUpForce;
         combat.EnemyLayer = street_layers::Enemy;
         combat.DestroyableObjectLayer = street_layers::DestroyableObject;
         combat.EnvironmentLayer = street_layers::Environment;

@@ -52,20 +52,6 @@ secret_mode::Weapon Bat();
 // The special weapon that the throw button brings: thrown once, it spawns "SpecialWeapon".
 secret_mode::Weapon SpecialWeapon();
 
-// The sounds that the moves play, by their names in the street's sound player.
-namespace sounds {
-inline constexpr const char* Punch = "PunchHit";
-inline constexpr const char* HeavyPunch = "HeavyPunchHit";
-inline constexpr const char* Kick = "KickHit";
-inline constexpr const char* HeavyKick = "HeavyKickHit";
-inline constexpr const char* Slam = "SlamHit";
-inline constexpr const char* BatHit = "BatHit";
-inline constexpr const char* BatBreak = "BatBreak";
-inline constexpr const char* Swing = "Swing";
-inline constexpr const char* BladeThrow = "BladeThrow";
-inline constexpr const char* BladeHit = "BladeHit";
-}  // namespace sounds
-
 // How each kind fights.
 struct KindValues {
     int health;

@@ -2,6 +2,7 @@
 // is its clip's length, so the rules end it as the clip ends; the hit box sits where the fist or foot is at
 // the moment of impact.
 #include "content/scenes/secret_mode/street_fighters.h"
+#include "content/scenes/secret_mode/street_sounds.h"
 
 using secret_mode::DamageObject;
 using secret_mode::DEGENERATETYPE;
@@ -52,16 +53,16 @@ DamageObject GroundMove(const Blow& blow) {
 
 const HeroMoves& HeroMoveTable() {
     static const HeroMoves moves{
-        .punches = {Move({"Punch1", 2, .5f, .9f, .8f, 1.45f, sounds::Punch, 1.5f}),
-                    Move({"Punch2", 3, .6f, .9f, .9f, 1.4f, sounds::Punch, 2}),
-                    Move({"Punch3", 5, .62f, 1, .8f, 1.5f, sounds::HeavyPunch, 2, true})},
-        .kicks = {Move({"Kick1", 3, .6f, 1, 1, 1, sounds::Kick, 1}),
-                  Move({"Kick2", 6, .78f, 1.1f, 1, 1.45f, sounds::HeavyKick, 1.5f, true, true})},
-        .jumpKick = Move({"JumpKick", 4, .5f, 1.1f, .9f, 1, sounds::Kick, 0, true}),
-        .groundPunch = GroundMove({"GroundPunch", 3, .75f, 1.2f, .9f, .3f, sounds::Punch}),
-        .groundKick = GroundMove({"GroundKick", 3, .66f, 1.2f, .8f, .3f, sounds::Kick}),
-        .runningPunch = Move({"RunningPunch", 4, .66f, 1, 1, 1.35f, sounds::HeavyPunch, 5, true}),
-        .runningKick = Move({"RunningKick", 5, .72f, 1.1f, 1.1f, 1.2f, sounds::HeavyKick, 6, true}),
+        .punches = {Move({"Punch1", 2, .5f, .9f, .8f, 1.45f, street_sounds::PunchHit, 1.5f}),
+                    Move({"Punch2", 3, .6f, .9f, .9f, 1.4f, street_sounds::PunchHit, 2}),
+                    Move({"Punch3", 5, .62f, 1, .8f, 1.5f, street_sounds::HeavyHit, 2, true})},
+        .kicks = {Move({"Kick1", 3, .6f, 1, 1, 1, street_sounds::KickHit, 1}),
+                  Move({"Kick2", 6, .78f, 1.1f, 1, 1.45f, street_sounds::HeavyHit, 1.5f, true, true})},
+        .jumpKick = Move({"JumpKick", 4, .5f, 1.1f, .9f, 1, street_sounds::KickHit, 0, true}),
+        .groundPunch = GroundMove({"GroundPunch", 3, .75f, 1.2f, .9f, .3f, street_sounds::PunchHit}),
+        .groundKick = GroundMove({"GroundKick", 3, .66f, 1.2f, .8f, .3f, street_sounds::KickHit}),
+        .runningPunch = Move({"RunningPunch", 4, .66f, 1, 1, 1.35f, street_sounds::HeavyHit, 5, true}),
+        .runningKick = Move({"RunningKick", 5, .72f, 1.1f, 1.1f, 1.2f, street_sounds::HeavyHit, 6, true}),
     };
     return moves;
 }
@@ -73,9 +74,9 @@ Weapon Bat() {
     bat.WeaponEndState = BrokenBat();
     bat.timesToUse = 3;
     bat.degenerateType = DEGENERATETYPE::DEGENERATEONHIT;
-    bat.damageObject = Move({"BatSwing", 5, .7f, 1.2f, 1.1f, 1.2f, sounds::BatHit, 1});
-    bat.useSound = sounds::Swing;
-    bat.breakSound = sounds::BatBreak;
+    bat.damageObject = Move({"BatSwing", 5, .7f, 1.2f, 1.1f, 1.2f, street_sounds::BatHit, 1});
+    bat.useSound = street_sounds::BatSwing;
+    bat.breakSound = street_sounds::BatBreak;
     return bat;
 }
 
@@ -86,25 +87,26 @@ Weapon SpecialWeapon() {
     blade.timesToUse = 1;
     blade.degenerateType = DEGENERATETYPE::DEGENERATEONUSE;
     // What the thrown blade carries: it knocks down whoever it meets.
-    blade.damageObject = Move({"Throw", 6, .62f, .8f, 0, 1.2f, sounds::BladeHit, 0, true});
+    blade.damageObject = Move({"Throw", 6, .62f, .8f, 0, 1.2f, street_sounds::SpecialHit, 0, true});
     blade.damageObject.DefenceOverride = true;
-    blade.useSound = sounds::BladeThrow;
+    blade.useSound = street_sounds::SpecialThrow;
     return blade;
 }
 
 const KindValues& ValuesOf(Kind kind) {
     // Quick and light: jabs in pairs, soon up again.
-    static const KindValues thug{.health = 12,
-                                 .walkSpeed = 2.3f,
-                                 .walkBackwardSpeed = 1.5f,
-                                 .attackInterval = 1,
-                                 .defendChance = 10,
-                                 .KnockdownTimeout = .6f,
-                                 .hitRecoveryTime = .35f,
-                                 .attackRangeDistance = 1.4f,
-                                 .PickRandomAttack = false,
-                                 .attacks = {Move({"Punch1", 1, .5f, .9f, .8f, 1.4f, sounds::Punch}),
-                                             Move({"Punch2", 2, .6f, .9f, .9f, 1.4f, sounds::Punch})}};
+    static const KindValues thug{
+        .health = 12,
+        .walkSpeed = 2.3f,
+        .walkBackwardSpeed = 1.5f,
+        .attackInterval = 1,
+        .defendChance = 10,
+        .KnockdownTimeout = .6f,
+        .hitRecoveryTime = .35f,
+        .attackRangeDistance = 1.4f,
+        .PickRandomAttack = false,
+        .attacks = {Move({"Punch1", 1, .5f, .9f, .8f, 1.4f, street_sounds::PunchHit}),
+                    Move({"Punch2", 2, .6f, .9f, .9f, 1.4f, street_sounds::PunchHit})}};
     // Slow and heavy: its cross knocks the hero down, and it shrugs off a blow more often.
     static const KindValues bruiser{
         .health = 24,
@@ -116,8 +118,8 @@ const KindValues& ValuesOf(Kind kind) {
         .hitRecoveryTime = .3f,
         .attackRangeDistance = 1.5f,
         .PickRandomAttack = false,
-        .attacks = {Move({"Punch2", 4, .6f, 1.1f, 1, 1.4f, sounds::HeavyPunch, 0, true}),
-                    Move({"Kick1", 3, .6f, 1.1f, 1.1f, 1, sounds::Kick})}};
+        .attacks = {Move({"Punch2", 4, .6f, 1.1f, 1, 1.4f, street_sounds::HeavyHit, 0, true}),
+                    Move({"Kick1", 3, .6f, 1.1f, 1.1f, 1, street_sounds::KickHit})}};
     // Keeps its distance with its long legs and darts in to kick.
     static const KindValues kicker{
         .health = 14,
@@ -129,8 +131,8 @@ const KindValues& ValuesOf(Kind kind) {
         .hitRecoveryTime = .4f,
         .attackRangeDistance = 1.7f,
         .PickRandomAttack = true,
-        .attacks = {Move({"Kick1", 2, .6f, 1, 1.2f, 1, sounds::Kick}),
-                    Move({"Kick2", 3, .78f, 1.1f, 1.2f, 1.45f, sounds::HeavyKick, 0, true})}};
+        .attacks = {Move({"Kick1", 2, .6f, 1, 1.2f, 1, street_sounds::KickHit}),
+                    Move({"Kick2", 3, .78f, 1.1f, 1.2f, 1.45f, street_sounds::HeavyHit, 0, true})}};
     static const KindValues boss{
         .health = 60,
         .walkSpeed = 1.6f,
@@ -141,9 +143,9 @@ const KindValues& ValuesOf(Kind kind) {
         .hitRecoveryTime = .3f,
         .attackRangeDistance = 1.9f,
         .PickRandomAttack = true,
-        .attacks = {Move({"BossSwipe", 4, .9f, 1.4f, 1.3f, 1.5f, sounds::HeavyPunch}),
-                    Move({"BossSlam", 6, 1.1f, 1.6f, 1.3f, .8f, sounds::Slam, 0, true, true}),
-                    Move({"Punch2", 3, .6f, 1.1f, 1.2f, 1.6f, sounds::Punch})}};
+        .attacks = {Move({"BossSwipe", 4, .9f, 1.4f, 1.3f, 1.5f, street_sounds::HeavyHit}),
+                    Move({"BossSlam", 6, 1.1f, 1.6f, 1.3f, .8f, street_sounds::HeavyHit, 0, true, true}),
+                    Move({"Punch2", 3, .6f, 1.1f, 1.2f, 1.6f, street_sounds::PunchHit})}};
     switch (kind) {
         case Kind::Thug: return thug;
         case Kind::Bruiser: return bruiser;

@@ -28,8 +28,11 @@ struct StreetScreens {
     Ref<Object> hud;
     Ref<Button> pause;
     Ref<secret_mode::UIHUDHealthBar> heroBar;
+    // Hidden: the scene gives it the boss as its `fighter` and shows it when the boss comes.
     Ref<secret_mode::UIHUDHealthBar> bossBar;
-    // The throw button "BatRangBtn", and its cooling-down twin "FillBatRangBtn" with a fill image.
+    // The throw button "BatRangBtn", and its cooling-down twin "FillBatRangBtn" with a fill image. Its
+    // `Button` is clicked by a finger, T or the joypad's left shoulder, only while it is shown; the scene
+    // binds the click to the hero's `BatRangEquip` and the controller's `OnclickBtn`.
     Ref<Object> batRangButton;
     Ref<Object> fillBatRangButton;
     Ref<Image> fillBatRangImage;
@@ -40,5 +43,6 @@ struct StreetScreens {
 };
 
 // Makes the canvas and a `UIManager` on it, with "HUD" and "TouchScreenControls" among its screens, wired to
-// the scene's `InputManager`.
+// the scene's `InputManager`. Every screen starts hidden: show "HUD" to begin, which brings the touch
+// controls with it. The pause button pauses through the `UIManager`.
 StreetScreens AddStreetScreens(secret_mode::InputManager& input);

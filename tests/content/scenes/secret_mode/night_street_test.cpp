@@ -2,10 +2,12 @@
 // keep the pictures.
 #include "content/scenes/secret_mode/night_street.h"
 
+#include "content/cutscenes/boss_arrival.h"
 #include "core/layers.h"
 #include "gameplay/secret_mode/fighters/street_layers.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/sequence/timeline/timeline_director.h"
 #include "support/sheets.h"
 
 namespace {
@@ -60,6 +62,26 @@ TEST_F(NightStreetTest, EachStretchIsDrawnWithinBudgetAtEveryShape) {
         TakePicture();
         KeepIfAsked(picture, "LIRRA_STREET_SHOTS", "boss_shot_" + std::to_string(width));
     }
+}
+
+TEST_F(NightStreetTest, TheBossBurstsOutOfTheWarehouseAndTheCutSceneEndsOnItsOwn) {
+    int ended = 0;
+    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [&] { ++ended; });
+    EXPECT_FALSE(arrival.IsActive());
+    ASSERT_TRUE(street.warehouseDoor);
+    arrival.Show();
+    const float seconds = arrival.Get<TimelineDirector>()->Duration();
+    EXPECT_GE(seconds, 6);
+    EXPECT_LE(seconds, 8);
+    int shot = 0;
+    for (const float at : {.5f, 2.5f, 4.2f, 6.5f}) {
+        while (arrival.Get<TimelineDirector>()->Elapsed() < at) Step();
+        TakePicture();
+        KeepIfAsked(picture, "LIRRA_STREET_SHOTS", "boss_arrival_" + std::to_string(shot++));
+    }
+    EXPECT_FALSE(street.warehouseDoor->IsActive()) << "burst";
+    Wait(std::chrono::duration<double>(seconds));
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace

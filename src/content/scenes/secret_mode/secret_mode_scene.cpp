@@ -60,20 +60,6 @@ constexpr float ShakeMetres = .15f;
 constexpr float PitDepth = 12;
 constexpr Vec3 PitSize{400, 4, 200};
 
-void AddResources() {
-    Resources::Clear();
-    Resources::SetGameSettings({});
-    Resources::AddTemplate("AudioPlayer", Template("AudioPlayer", BuildStreetAudioPlayer));
-    Resources::AddTemplate("InputManager",
-                           Template("InputManager", [](Object& input) { input.Add<InputManager>(); }));
-    // The scene makes its screens itself, wired to its hero; a scene without them would take these.
-    Resources::AddTemplate("UI", Template("UI", [](Object& ui) {
-                               if (const Ref<InputManager> input = ui.Root().GetInTree<InputManager>())
-                                   AddStreetScreens(*input);
-                           }));
-    Resources::AddTemplate("SpecialWeapon", street_fighters::SpecialWeaponProjectile());
-}
-
 Template GameCamera(const NightStreet& street) {
     const float startX = street.StartX, endX = street.EndX;
     return {"GameCamera", [startX, endX](Object& eye) {
@@ -95,6 +81,21 @@ Template GameCamera(const NightStreet& street) {
                 shake.randomize = true;
                 eye.Add<CamSlowMotionDelay>();
             }};
+}
+
+// The build's named resources. The street makes its own input and screens, wired to its hero; `LevelInit`
+// makes the sound player and the camera from here, as it would the others for a scene without them.
+void AddResources(const NightStreet& street) {
+    Resources::Clear();
+    Resources::SetGameSettings({});
+    Resources::AddTemplate("AudioPlayer", Template("AudioPlayer", BuildStreetAudioPlayer));
+    Resources::AddTemplate("InputManager",
+                           Template("InputManager", [](Object& input) { input.Add<InputManager>(); }));
+    Resources::AddTemplate("UI", Template("UI", [](Object&) {
+                               if (InputManager::Instance) AddStreetScreens(*InputManager::Instance);
+                           }));
+    Resources::AddTemplate("GameCamera", GameCamera(street));
+    Resources::AddTemplate("SpecialWeapon", street_fighters::SpecialWeaponProjectile());
 }
 
 Ref<BoxCollider> AddWaveWall(Object& level, const NightStreet& street, int wave) {
@@ -206,15 +207,14 @@ void BuildSecretModeScene() {
     // As in the city: zone triggers listen for the hero and the fighters, not for the set.
     Physics::IgnoreLayers(layers::Zone, LayerMask{layers::Zone, layers::Ground, layers::Buildings,
                                                   layers::Props, layers::Edge, layers::Map});
-    AddResources();
     const NightStreet street = BuildNightStreet();
+    AddResources(street);
 
     auto& input = AddObject("InputManager").Add<InputManager>();
     const StreetScreens screens = AddStreetScreens(input);
     ResumeWithTheTimer(screens);
 
     Object& hero = Spawn(street_fighters::Hero(), street.heroStart);
-    Spawn(GameCamera(street), street.heroStart);
     const Waves waves = AddWaves(street);
     AddController(street, screens, waves, *hero.Get<PlayerCombat>());
     AddPit(street);

@@ -172,12 +172,14 @@ ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreen
     return controller;
 }
 
-void WireScreens(const StreetScreens& screens) {
-    UIManager& manager = *screens.canvas->GetInTree<UIManager>(Search::All);
-    manager.PauseScreen = GlobalTimer::Instance ? GlobalTimer::Instance->pauseScreen : nullptr;
-    manager.UI_fader = screens.fader;
-    manager.Loader = screens.loader;
-    screens.pause->OnClick.Bind(manager, &UIManager::Pause);
+// The timer's pause screen is the street's: its resume also resumes the street, so that the advert that the
+// pause asked for does not come over the play that has begun again.
+void ResumeWithTheTimer(const StreetScreens& screens) {
+    const Ref<GlobalTimer> timer = GlobalTimer::Instance;
+    const Ref<UIManager> manager = screens.canvas->Root().Get<UIManager>();
+    if (!timer || !manager) return;
+    if (const Ref<Object> resume = timer->pauseScreen->Find("ResumeGame"))
+        resume->Get<Button>()->OnClick.Add(*manager, &UIManager::Resume);
 }
 
 void AddLevelInit() {
@@ -209,7 +211,7 @@ void BuildSecretModeScene() {
 
     auto& input = AddObject("InputManager").Add<InputManager>();
     const StreetScreens screens = AddStreetScreens(input);
-    WireScreens(screens);
+    ResumeWithTheTimer(screens);
 
     Object& hero = Spawn(street_fighters::Hero(), street.heroStart);
     Spawn(GameCamera(street), street.heroStart);

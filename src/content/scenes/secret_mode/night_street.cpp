@@ -168,13 +168,6 @@ void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
         {models::Bin(), {-50, .15f, FacadeZ + .5f}, 0},
         {models::NightHydrant(), {-20, .15f, Road.farKerb - .45f}, 0},
         {models::NightHydrant(), {-66, .15f, Road.farKerb - .45f}, 0},
-        {models::Bin(), {14, .15f, Road.nearKerb + .9f}, 0},
-        {models::Bin(), {-5, .15f, Road.nearKerb + .9f}, 0},
-        {models::NightHydrant(), {-26, .15f, Road.nearKerb + .7f}, 0},
-        {models::Bin(), {-44, .15f, Road.nearKerb + .9f}, 0},
-        {models::Bin(), {-70, .15f, Road.nearKerb + .9f}, 0},
-        {models::NightHydrant(), {-92, .15f, Road.nearKerb + .8f}, 0},
-        {models::Bin(), {-100, .15f, Road.nearKerb + .9f}, 0},
         {models::ParkedCar(Lerp(Red, Ink, .35f)), {24, 0, Road.nearKerb - 1.2f}, 0},
         {models::ParkedCar(Lerp(Blue, Ink, .3f)), {-132, 0, Road.nearKerb - 1.2f}, 0},
         {models::Puddle(Neon[0]), {-6, 0, .6f}, 20},
@@ -277,8 +270,9 @@ NightStreet BuildNightStreet() {
     }
     const Lot& warehouse = LotAt(WaveX[4]);
     street.bossMark = {warehouse.x, 0, middleZ};
-    street.bossShotFrom = {warehouse.x + 4.5f, 1.2f, NearZ + 3.5f};
-    street.bossShotAt = {warehouse.x, 1.8f, FacadeZ + 1};
+    // From across the road, up at the door and the sign over it.
+    street.bossShotFrom = street.bossMark + Vec3(4, 2.2f, 10);
+    street.bossShotAt = {warehouse.x, 3.6f, FacadeZ};
     street.warehouseDoor = root.Find("WarehouseDoor");
     return street;
 }

@@ -211,8 +211,10 @@ void LayProps(Object& root) {
     } spots[] = {{.25f, FarZ + .7f, false}, {.3f, FarZ + .8f, true}, {.62f, NearZ - .9f, false}};
     for (int wave = 0; wave < NightStreet::Waves; ++wave) {
         const float from = wave == 0 ? StartX - 3 : WaveX[wave - 1], to = WaveX[wave];
+        // The boss's stretch keeps its props at the near end, clear of the warehouse door.
+        const float reach = wave == NightStreet::Waves - 1 ? .5f : 1;
         for (const auto& [along, z, barrel] : spots) {
-            const Vec3 at{Lerp(from, to, along) + (barrel ? .2f * wave : 0), 0, z};
+            const Vec3 at{Lerp(from, to, along * reach) + (barrel ? .2f * wave : 0), 0, z};
             Spawn(barrel ? street_props::Barrel() : street_props::Crate(), props).SetPosition(at);
         }
     }

@@ -4,6 +4,7 @@
 #include "content/clips/humanoid/attacks.h"
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/locomotion.h"
+#include "content/effects/street_blows.h"
 #include "content/models/brawlers/brawlers.h"
 #include "content/models/characters/humanoid.h"
 #include "content/models/characters/robot.h"
@@ -127,6 +128,27 @@ TEST_F(BrawlSheets, DISABLED_WithWhatTheHeroHolds) {
         Step(2);
         Save(sheet.name);
     }
+}
+
+// The blow's spark, the guard's flash and the two dusts, each at the height that the fighters show it, a
+// moment after it starts.
+TEST_F(BrawlSheets, DISABLED_Effects) {
+    Restart({.screenSize = {1600, 450}});
+    StreetCamera();
+    AddObject("Ground").Add<Model>(Ground());
+    const std::pair<Template, float> shown[] = {{effects::BlowSpark(), 1.6f},
+                                                {effects::GuardFlash(), 1.3f},
+                                                {effects::LandingDust(), .13f},
+                                                {effects::JumpDust(), .13f}};
+    for (int i = 0; i < 4; ++i) {
+        const float x = (1.5f - i) * Spacing;
+        Object& actor = AddObject("Hero").SetPosition({x + .5f, 0, 0}).SetLocalEuler({0, -90, 0});
+        actor.Add<Model>(models::Robot());
+        FreezeAt(actor, Stance(), 0);
+        Spawn(shown[i].first, Vec3(x, shown[i].second, 0));
+    }
+    Step(3);
+    Save("effects");
 }
 
 // The five side by side in their stance, side on and from three quarters.

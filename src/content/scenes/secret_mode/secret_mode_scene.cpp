@@ -43,9 +43,7 @@ const std::array<std::vector<Kind>, NightStreet::Waves> WaveKinds{{
 constexpr int MaxAttackers = 3;
 constexpr float LastHitSlowMotion = 1.5f;
 
-// A wave's area is a wall across the street at the end of its stretch: neither the hero nor the gang gets
-// past it while its wave runs, and the hero walks into it, once the wave is beaten, to start the next.
-// From the wall to the camera's middle, so that the wall stands near the screen's right edge.
+// From a wave's wall to the camera's middle, so that the wall stands near the screen's right edge.
 constexpr float WallViewOffset = 6;
 
 // Side-on, a little above the fighters' heads.
@@ -98,13 +96,17 @@ void AddResources(const NightStreet& street) {
     Resources::AddTemplate("SpecialWeapon", street_fighters::SpecialWeaponProjectile());
 }
 
+// A wave's area is a wall across the street at the end of its stretch: neither the hero nor the gang gets
+// past it while its wave runs, and the hero walks into it, once the wave is beaten, to start the next. It
+// stands in the zone layer, which the fighters' casts and the set leave alone.
 Ref<BoxCollider> AddWaveWall(Object& level, const NightStreet& street, int wave) {
     Object& wall = level.AddHiddenChild("Area" + std::to_string(wave + 1));
     wall.SetLayer(layers::Zone).SetPosition(street.waveCentres[wave]);
     return wall.Add<BoxCollider>(street.waveSizes[wave]);
 }
 
-// The boss waits behind its own wall, where its arrival is shot.
+// The boss's mark is by its own wall, across the warehouse's door: the boss comes and goes through it, the
+// hero does not.
 void LetThrough(Object& fighter, BoxCollider& wall) {
     for (const Ref<Collider>& body : fighter.GetAllInTree<Collider>(Search::All))
         Physics::IgnoreCollision(*body, wall);

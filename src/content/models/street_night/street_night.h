@@ -61,8 +61,7 @@ ModelData Alley(float width);
 ModelData AlleyGlow(float width);
 
 // The street itself, for `length` metres along x from the origin towards -x: the road between its two kerbs,
-// with its lane marks and drains, and the pavements up to the facades and in front of the camera. Each part
-// is `along` metres long.
+// with its lane marks and drains, and the pavements up to the facades and in front of the camera.
 struct RoadPlan {
     float length = 10;
     float farKerb = -1.5f;  // z of the kerb under the facades' pavement

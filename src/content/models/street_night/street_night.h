@@ -75,7 +75,7 @@ ModelData RoadStretch(const RoadPlan& plan);
 
 // Street furniture of the night. Each stands on its origin and faces +z.
 // A tall lamp whose arm reaches out over the road towards -z; its lamp hangs at `LampHead`.
-inline constexpr Vec3 LampHead{0, 5.8f, -2.6f};
+inline constexpr Vec3 LampHead{0, 6, -3.4f};
 ModelData NightLamp();
 // Its cone of light and the warm pool under it.
 ModelData LampGlow();

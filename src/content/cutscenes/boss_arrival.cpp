@@ -84,8 +84,8 @@ void BuildShots(Object& set, Timeline& script, const NightStreet& street) {
     const Vec3 door = DoorFrom(street);
     // The door from across the street; the boss from low down, the sign over him; his face; the taunt.
     VirtualCamera& wide = AddShotCamera(set, "DoorCamera", 50);
-    script.Shot(wide.Self(), {{0, {4, 2.2f, 10}, door + Vec3(0, 3.6f, 0)},
-                              {StepsOut, {3.4f, 2, 9}, door + Vec3(0, 3.3f, 0)}});
+    const Vec3 from = street.bossShotFrom - street.bossMark, at = street.bossShotAt - street.bossMark;
+    script.Shot(wide.Self(), {{0, from, at}, {StepsOut, Lerp(from, at, .12f), at - Vec3(0, .3f, 0)}});
     VirtualCamera& low = AddShotCamera(set, "LowCamera", 48);
     script.Shot(low.Self(), {{StepsOut + .05f, {2.6f, .5f, 4.5f}, door + Vec3(0, 3, 0)},
                              {Arrives, {1.8f, .6f, 3.6f}, {0, 2.4f, -1}}});

@@ -55,113 +55,28 @@ const std::vector<Lot>& Lots() {
     static const std::vector<Lot> lots = [] {
         const Color plaster = Lerp(Cream, Steel, .45f), soot = Lerp(Brick, Slate, .35f),
                     stone = Lerp(Sand, Steel, .5f);
+        // clang-format off
         const std::vector<std::pair<FacadePlan, float>> row = {
-            {{.kind = FrontKind::Tenement,
-              .width = 11,
-              .storeys = 3,
-              .walls = soot,
-              .fireEscape = true,
-              .seed = 1},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .walls = Lerp(Mint, Slate, .5f),
-              .neon = Neon[1],
-              .sign = "LAUNDRY",
-              .seed = 2},
-             0},
-            {{.kind = FrontKind::Bar,
-              .width = 11,
-              .walls = Lerp(Brick, Ink, .25f),
-              .neon = Neon[0],
-              .sign = "BAR",
-              .seed = 3},
-             0},
+            {{.kind = FrontKind::Tenement, .width = 11, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 1}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = Lerp(Mint, Slate, .5f), .neon = Neon[1], .sign = "LAUNDRY", .seed = 2}, 0},
+            {{.kind = FrontKind::Bar, .width = 11, .storeys = 1, .walls = Lerp(Brick, Ink, .25f), .neon = Neon[0], .sign = "BAR", .seed = 3}, 0},
             {{.kind = FrontKind::Shutters, .width = 10, .walls = plaster, .neon = Neon[2], .seed = 4}, 0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .storeys = 3,
-              .walls = Lerp(Coral, Slate, .45f),
-              .neon = Neon[2],
-              .sign = "NOODLES",
-              .seed = 5},
-             0},
+            {{.kind = FrontKind::Shop, .width = 10, .walls = Lerp(Coral, Slate, .45f), .neon = Neon[2], .sign = "NOODLES", .seed = 5}, 0},
             {{}, 4},
-            {{.kind = FrontKind::Tenement,
-              .width = 12,
-              .storeys = 3,
-              .walls = soot,
-              .fireEscape = true,
-              .seed = 6},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .walls = stone,
-              .neon = Neon[0],
-              .sign = "PAWN",
-              .seed = 7},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 12,
-              .storeys = 3,
-              .walls = Lerp(Violet, Slate, .6f),
-              .neon = Neon[5],
-              .sign = "HOTEL",
-              .seed = 8},
-             0},
-            {{.kind = FrontKind::Shutters,
-              .width = 10,
-              .walls = Lerp(Sand, Slate, .4f),
-              .neon = Neon[3],
-              .sign = "TOOLS",
-              .seed = 9},
-             0},
+            {{.kind = FrontKind::Tenement, .width = 12, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 6}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = stone, .neon = Neon[0], .sign = "PAWN", .seed = 7}, 0},
+            {{.kind = FrontKind::Shop, .width = 12, .storeys = 3, .walls = Lerp(Violet, Slate, .6f), .neon = Neon[5], .sign = "HOTEL", .seed = 8}, 0},
+            {{.kind = FrontKind::Shutters, .width = 10, .storeys = 1, .walls = Lerp(Sand, Slate, .4f), .neon = Neon[3], .sign = "TOOLS", .seed = 9}, 0},
             {{}, 4},
-            {{.kind = FrontKind::Shop,
-              .width = 12,
-              .walls = Lerp(Blue, Ink, .4f),
-              .neon = Neon[3],
-              .sign = "ARCADE",
-              .seed = 10},
-             0},
-            {{.kind = FrontKind::Tenement,
-              .width = 11,
-              .storeys = 3,
-              .walls = Lerp(Brick, Brown, .5f),
-              .fireEscape = true,
-              .seed = 11},
-             0},
-            {{.kind = FrontKind::Bar,
-              .width = 9,
-              .walls = Lerp(Green, Ink, .55f),
-              .neon = Neon[4],
-              .sign = "CLUB",
-              .seed = 12},
-             0},
-            {{.kind = FrontKind::Warehouse,
-              .width = 30,
-              .storeys = 2,
-              .walls = Lerp(Steel, Slate, .5f),
-              .neon = Neon[0],
-              .sign = "DOCK 9",
-              .seed = 13},
-             0},
-            {{.kind = FrontKind::Shutters, .width = 12, .walls = plaster, .seed = 14}, 0},
-            {{.kind = FrontKind::Tenement,
-              .width = 12,
-              .storeys = 3,
-              .walls = soot,
-              .fireEscape = true,
-              .seed = 15},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .walls = Lerp(Coral, Slate, .45f),
-              .neon = Neon[4],
-              .sign = "OPEN",
-              .seed = 16},
-             0},
+            {{.kind = FrontKind::Shop, .width = 12, .walls = Lerp(Blue, Ink, .4f), .neon = Neon[3], .sign = "ARCADE", .seed = 10}, 0},
+            {{.kind = FrontKind::Tenement, .width = 11, .storeys = 3, .walls = Lerp(Brick, Brown, .5f), .fireEscape = true, .seed = 11}, 0},
+            {{.kind = FrontKind::Bar, .width = 9, .storeys = 1, .walls = Lerp(Green, Ink, .55f), .neon = Neon[4], .sign = "CLUB", .seed = 12}, 0},
+            {{.kind = FrontKind::Warehouse, .width = 30, .walls = Lerp(Steel, Slate, .5f), .neon = Neon[0], .sign = "DOCK 9", .seed = 13}, 0},
+            {{.kind = FrontKind::Shutters, .width = 12, .storeys = 1, .walls = plaster, .seed = 14}, 0},
+            {{.kind = FrontKind::Tenement, .width = 12, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 15}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = Lerp(Coral, Slate, .45f), .neon = Neon[4], .sign = "OPEN", .seed = 16}, 0},
         };
+        // clang-format on
         std::vector<Lot> laid;
         float x = DrawnFrom + 6;
         for (const auto& [plan, alley] : row) {
@@ -189,7 +104,7 @@ void LaySky(Object& root) {
     auto& atmosphere = root.Add<Atmosphere>();
     ::Sky sky = skies::Night;
     // The moon hangs a little to the right, over the rooftops, and lights the street cold and from behind.
-    sky.sunDirection = Normalized(Vec3(-.28f, .42f, -.86f));
+    sky.sunDirection = Normalized(Vec3(-.25f, .3f, -.92f));
     sky.sunDisc = Color::Hex(0xF2F4FF);
     sky.sunGlow = Color::Hex(0x8FA8FF).WithAlpha(.55f);
     sky.sunlight = {.16f, .19f, .26f};
@@ -211,25 +126,34 @@ void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
             continue;
         }
         scenery.Add(models::Facade(lot.plan), foot);
-        glows.Add(models::FacadeGlow(lot.plan), foot);
+        // A closed shop with no sign and no flat over it throws no light at all.
+        if (const ModelData glow = models::FacadeGlow(lot.plan); glow.mesh->TriangleCount() > 0)
+            glows.Add(glow, foot);
         if (lot.plan.kind == FrontKind::Tenement || lot.plan.kind == FrontKind::Shutters) {
             const Vec3 lantern = foot + Vec3(-lot.plan.width / 2 + 1.2f, 0, 0);
             scenery.Add(models::WallLantern(), lantern);
             glows.Add(models::WallLanternGlow(), lantern);
         }
     }
-    // The warehouse's door stands on its own, for the boss to burst.
+    // Lights over the warehouse's loading door, and its door on its own, for the boss to burst.
     const Lot& warehouse = LotAt(WaveX[4]);
+    for (float side : {-1.f, 1.f}) {
+        const Vec3 lantern{warehouse.x + side * (models::WarehouseDoorSize.x / 2 + 1.6f), 0, FacadeZ};
+        scenery.Add(models::WallLantern(), lantern);
+        glows.Add(models::WallLanternGlow(), lantern);
+    }
     Object& door = root.AddChild("WarehouseDoor").SetPosition({warehouse.x, 0, FacadeZ + .12f});
     door.Add<Model>(models::WarehouseDoor());
 }
 
-// Lamps over the road from the near kerb, and what stands on both pavements.
+// Lamps over the road, and what stands on both pavements.
 void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
+    // Behind the fight, on the far pavement, so that no post stands between the camera and the fighters;
+    // their arms reach out over the road and light the middle of it.
     for (float x = DrawnFrom - 4; x > DrawnTo; x -= LampSpacing) {
-        const Vec3 foot{x, .15f, Road.nearKerb + .5f};
-        scenery.Add(models::NightLamp(), foot);
-        glows.Add(models::LampGlow(), foot);
+        const Vec3 foot{x, .15f, FarZ - .35f};
+        scenery.Add(models::NightLamp(), foot, Euler(0, 180, 0));
+        glows.Add(models::LampGlow(), foot, Euler(0, 180, 0));
     }
     const struct {
         ModelData model;
@@ -244,13 +168,6 @@ void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
         {models::Bin(), {-50, .15f, FacadeZ + .5f}, 0},
         {models::NightHydrant(), {-20, .15f, Road.farKerb - .45f}, 0},
         {models::NightHydrant(), {-66, .15f, Road.farKerb - .45f}, 0},
-        {models::Bin(), {14, .15f, Road.nearKerb + .9f}, 0},
-        {models::Bin(), {-5, .15f, Road.nearKerb + .9f}, 0},
-        {models::NightHydrant(), {-26, .15f, Road.nearKerb + .7f}, 0},
-        {models::Bin(), {-44, .15f, Road.nearKerb + .9f}, 0},
-        {models::Bin(), {-70, .15f, Road.nearKerb + .9f}, 0},
-        {models::NightHydrant(), {-92, .15f, Road.nearKerb + .8f}, 0},
-        {models::Bin(), {-100, .15f, Road.nearKerb + .9f}, 0},
         {models::ParkedCar(Lerp(Red, Ink, .35f)), {24, 0, Road.nearKerb - 1.2f}, 0},
         {models::ParkedCar(Lerp(Blue, Ink, .3f)), {-132, 0, Road.nearKerb - 1.2f}, 0},
         {models::Puddle(Neon[0]), {-6, 0, .6f}, 20},
@@ -281,6 +198,27 @@ void LaySkyline(Object& root) {
     }
     far.Build(root.AddChild("Skyline"));
     lit.Build(root.AddChild("SkylineLights"));
+}
+
+// A few crates and barrels along each wave's stretch, by the far pavement and out in the road, and the bat
+// lying in the road of the third.
+void LayProps(Object& root) {
+    Object& props = root.AddChild("Props");
+    constexpr struct {
+        float along;  // from the area before, towards the wave's own
+        float z;
+        bool barrel;
+    } spots[] = {{.25f, FarZ + .7f, false}, {.3f, FarZ + .8f, true}, {.62f, NearZ - .9f, false}};
+    for (int wave = 0; wave < NightStreet::Waves; ++wave) {
+        const float from = wave == 0 ? StartX - 3 : WaveX[wave - 1], to = WaveX[wave];
+        // The boss's stretch keeps its props at the near end, clear of the warehouse door.
+        const float reach = wave == NightStreet::Waves - 1 ? .5f : 1;
+        for (const auto& [along, z, barrel] : spots) {
+            const Vec3 at{Lerp(from, to, along * reach) + (barrel ? .2f * wave : 0), 0, z};
+            Spawn(barrel ? street_props::Barrel() : street_props::Crate(), props).SetPosition(at);
+        }
+    }
+    Spawn(street_props::BatPickup(), props).SetPosition({Lerp(WaveX[1], WaveX[2], .45f), 0, .4f});
 }
 
 // Unseen: the ground, the band's two edges and the street's two ends. The facades stand behind the far
@@ -314,6 +252,7 @@ NightStreet BuildNightStreet() {
     glows.Build(root.AddChild("Lights"));
     LaySkyline(root);
     LaySolids(root);
+    LayProps(root);
 
     street.StartX = StartX;
     street.EndX = EndX;
@@ -333,8 +272,9 @@ NightStreet BuildNightStreet() {
     }
     const Lot& warehouse = LotAt(WaveX[4]);
     street.bossMark = {warehouse.x, 0, middleZ};
-    street.bossShotFrom = {warehouse.x + 4.5f, 1.2f, NearZ + 3.5f};
-    street.bossShotAt = {warehouse.x, 1.8f, FacadeZ + 1};
+    // From across the road, up at the door and the sign over it.
+    street.bossShotFrom = street.bossMark + Vec3(4, 2.2f, 10);
+    street.bossShotAt = {warehouse.x, 3.6f, FacadeZ};
     street.warehouseDoor = root.Find("WarehouseDoor");
     return street;
 }

@@ -30,12 +30,54 @@ protected:
     // Where the fight's camera stands when the hero is at `x`: ten metres out, two up, looking a little down.
     Camera& FightCamera(float x) {
         auto& camera = AddObject("Camera").Add<Camera>();
+        camera.FieldOfView = 50;
         camera.Self().SetPosition({x, 2, 10}).LookAt({x, 1.35f, 0});
         return camera;
     }
 
     NightStreet street;
 };
+
+TEST_F(NightStreetTest, TheWavesFollowOneAnotherAlongAWalkableBandThatIsClosedAllRound) {
+    EXPECT_GT(street.StartX - street.EndX, 110);
+    EXPECT_GT(street.NearZ - street.FarZ, 4.5f);
+    const auto onBand = [&](Vec3 at) {
+        return at.x < street.StartX && at.x > street.EndX && at.z < street.NearZ && at.z > street.FarZ;
+    };
+    const auto ground = [&](Vec3 at) {
+        const auto hit =
+            Physics::Raycast({at + Vec3(0, 2, 0), -axis::Up}, 4, {.mask = secret_mode::street_layers::Solid});
+        return hit && hit->collider->Self().GetLayer() == layers::Ground && std::abs(hit->point.y) < .01f;
+    };
+    EXPECT_TRUE(onBand(street.heroStart));
+    EXPECT_TRUE(ground(street.heroStart));
+    float before = street.heroStart.x;
+    for (int wave = 0; wave < NightStreet::Waves; ++wave) {
+        SCOPED_TRACE(wave);
+        const Vec3 area = street.waveCentres[wave];
+        EXPECT_LT(area.x, before) << "each area lies further along than the one before";
+        EXPECT_TRUE(onBand({area.x, 0, area.z}));
+        EXPECT_GE(street.waveSizes[wave].z, street.NearZ - street.FarZ) << "no way round it";
+        for (const Vec3& spot : street.enemySpots[wave]) {
+            EXPECT_TRUE(onBand(spot)) << testing::PrintToString(spot);
+            EXPECT_TRUE(ground(spot));
+            EXPECT_LT(spot.x, before) << "ahead of the hero as the wave starts";
+            EXPECT_GT(spot.x, area.x) << "on this side of the wave's own area";
+        }
+        before = area.x;
+    }
+    EXPECT_TRUE(onBand(street.bossMark));
+    // Out of the band every way, something solid stops a fighter.
+    const Vec3 middle{(street.StartX + street.EndX) / 2, 1, (street.NearZ + street.FarZ) / 2};
+    for (const auto& [from, way] : {std::pair{middle, axis::Forward},
+                                    {middle, -axis::Forward},
+                                    {street.heroStart + axis::Up, axis::Right},
+                                    {street.bossMark + axis::Up, -axis::Right}}) {
+        const auto wall = Physics::Raycast({from, way}, 200, {.mask = secret_mode::street_layers::Solid});
+        ASSERT_TRUE(wall) << testing::PrintToString(way);
+        EXPECT_LT(wall->distance, 40);
+    }
+}
 
 TEST_F(NightStreetTest, EachStretchIsDrawnWithinBudgetAtEveryShape) {
     for (const int width : {960, 1280, 1680}) {

@@ -1,5 +1,7 @@
 #include "gameplay/secret_mode/camera/street_camera.h"
 
+#include <algorithm>
+
 #include "core/tags.h"
 #include "gameplay/secret_mode/flow/level_init.h"
 #include "platform/base/time.h"
@@ -26,14 +28,16 @@ float CameraFollow::RightLimit() {
 }
 
 void CameraFollow::OnLateUpdate() {
+    // A hero that came after the camera, or again after a restart, is found once the old ones are gone.
+    const auto alive = [this] {
+        return std::ranges::count_if(targets, [](const Ref<Object>& t) { return bool(t); });
+    };
+    if (alive() == 0) UpdatePlayerTargets();
     Vec3 sum;
-    int count = 0;
     for (const Ref<Object>& target : targets) {
-        if (!target) continue;
-        sum += target->Position();
-        ++count;
+        if (target) sum += target->Position();
     }
-    if (count > 0) MiddlePosition = sum / static_cast<float>(count);
+    if (const auto count = alive(); count > 0) MiddlePosition = sum / static_cast<float>(count);
 
     const Vec3 goal{MiddlePosition.x, MiddlePosition.y - heightOffset, MiddlePosition.z + distanceToTarget};
     const float dt = Time::Delta();

@@ -52,6 +52,13 @@ TEST_F(StreetCamera, FollowsWithDampingAndKeepsWithinTheStreet) {
     hero.SetPosition({-300, 0, 0});
     Wait(4s);
     EXPECT_FLOAT_EQ(rig.Position().x, -100) << "and at its end";
+
+    // A hero made again, as a restart does, is followed in its turn.
+    Destroy(hero);
+    Step();
+    AddFighter({-50, 0, 0});
+    Wait(4s);
+    EXPECT_NEAR(rig.Position().x, -50, 0.05f);
 }
 
 TEST_F(StreetCamera, StopsAtTheCurrentWavesAreaUntilThereIsNone) {

@@ -42,6 +42,9 @@ void BuildDoor(Object& set, Timeline& script, const NightStreet& street) {
                           {Bursts + .35f, (from + landed) / 2.f + Vec3(0, 1.2f, 0), {-120, 40.f * slat, 30}},
                           {Bursts + .7f, landed, {-90, 80.f * slat, 0}, Ease::Out}});
     }
+    Object& inside = set.AddHiddenChild("InsideLights").SetLocalPosition(door);
+    inside.Add<Model>(models::WarehouseInsideGlow());
+    script.Show(inside, Bursts, ArrivalSeconds);
     Object& dust = set.AddHiddenChild("Dust").SetLocalPosition(door + Vec3(0, 1, .5f));
     effects::AddEffect(dust, {{.look = effects::looks::Puff(),
                                .burst = 24,
@@ -51,7 +54,7 @@ void BuildDoor(Object& set, Timeline& script, const NightStreet& street) {
                                .size = {.6f, 1.3f},
                                .drag = 1.2f,
                                .sizeOverLife = effects::curves::Swell,
-                               .color = Lerp(palette::Steel, palette::Ink, .35f)}});
+                               .color = Lerp(palette::Slate, palette::Ink, .3f)}});
     script.Show(dust, Bursts, ArrivalSeconds);
     auto& bang = set.AddChild("DoorBurst").Add<AudioSource>(AudioClip("door_burst"));
     script.During(Bursts, ArrivalSeconds, bang, &AudioSource::Play, &AudioSource::Stop);
@@ -59,11 +62,18 @@ void BuildDoor(Object& set, Timeline& script, const NightStreet& street) {
 
 void BuildBoss(Object& set, Timeline& script, const NightStreet& street) {
     const Vec3 door = DoorFrom(street);
-    Object& boss = set.AddChild("Boss").SetLocalPosition(door).SetLocalScale(Vec3(models::BossScale));
+    // In the dark behind the door until it goes.
+    const Vec3 inside = door - Vec3(0, 0, 1);
+    Object& boss = set.AddHiddenChild("Boss").SetLocalPosition(inside).SetLocalScale(Vec3(models::BossScale));
     boss.Add<Model>(models::GangBoss());
     Animator& moves = AddActing(boss, controllers::Talker());
     moves.ApplyRootMotion = false;
-    script.Move(boss, {{StepsOut, door, {0, 0, 0}}, {Arrives, {0, 0, 0}, {0, 0, 0}, Ease::Out}})
+    // He turns to the hero, who comes from +x, to point and laugh.
+    script.Show(boss, Bursts, ArrivalSeconds)
+        .Move(boss, {{StepsOut, inside, {0, 0, 0}},
+                     {Arrives, {0, 0, 0}, {0, 0, 0}, Ease::Out},
+                     {Taunts, {0, 0, 0}, {0, 0, 0}},
+                     {Taunts + .4f, {0, 0, 0}, {0, 40, 0}, Ease::InOut}})
         .At(StepsOut, moves, &Animator::SetTrigger, "Walk")
         .At(Arrives, moves, &Animator::SetTrigger, "Idle")
         .At(CloseUp, moves, &Animator::SetTrigger, "TalkA")
@@ -74,18 +84,18 @@ void BuildShots(Object& set, Timeline& script, const NightStreet& street) {
     const Vec3 door = DoorFrom(street);
     // The door from across the street; the boss from low down, the sign over him; his face; the taunt.
     VirtualCamera& wide = AddShotCamera(set, "DoorCamera", 50);
-    script.Shot(wide.Self(), {{0, {4, 1.6f, 8}, door + Vec3(0, 2.4f, 0)},
-                              {StepsOut, {3.2f, 1.3f, 7}, door + Vec3(0, 2.2f, 0)}});
+    script.Shot(wide.Self(), {{0, {4, 2.2f, 10}, door + Vec3(0, 3.6f, 0)},
+                              {StepsOut, {3.4f, 2, 9}, door + Vec3(0, 3.3f, 0)}});
     VirtualCamera& low = AddShotCamera(set, "LowCamera", 48);
     script.Shot(low.Self(), {{StepsOut + .05f, {2.6f, .5f, 4.5f}, door + Vec3(0, 3, 0)},
                              {Arrives, {1.8f, .6f, 3.6f}, {0, 2.4f, -1}}});
     VirtualCamera& close = AddShotCamera(set, "FaceCamera", 34);
     const float eyes = 1.7f * models::BossScale;
-    script.Shot(close.Self(), {{Arrives + .05f, {.7f, eyes, 2.2f}, {0, eyes, 0}},
-                               {Taunts, {.5f, eyes - .05f, 1.7f}, {0, eyes, 0}}});
+    script.Shot(close.Self(), {{Arrives + .05f, {.9f, eyes - .2f, 3.2f}, {0, eyes - .1f, 0}},
+                               {Taunts, {.6f, eyes - .25f, 2.6f}, {0, eyes - .1f, 0}}});
     VirtualCamera& taunt = AddShotCamera(set, "TauntCamera", 42);
-    script.Shot(taunt.Self(), {{Taunts + .05f, {-3, 1.6f, 5}, {0, 1.7f, 0}},
-                               {ArrivalSeconds, {-2.4f, 1.5f, 4.3f}, {0, 1.7f, 0}}});
+    script.Shot(taunt.Self(), {{Taunts + .05f, {3.4f, 1.5f, 5.2f}, {0, 1.9f, 0}},
+                               {ArrivalSeconds, {2.8f, 1.4f, 4.4f}, {0, 1.9f, 0}}});
 }
 
 }  // namespace

@@ -137,8 +137,8 @@ void AddShutters(ModelBuilder& m, const FacadePlan& plan) {
     m.Panel({shutter, 2.9f}, Lerp(Steel, Slate, .5f)).On(shutterX, 0, 2 * Proud);
     m.Panel({shutter, .04f}, Lerp(Slate, Ink, .4f))
         .On(shutterX, .1f, 3 * Proud)
-        .Row(14, {0, .22f, 0})
-        .At(0, 1.45f, 0);
+        .Row(13, {0, .22f, 0})
+        .At(0, 1.35f, 0);
     m.Box({shutter + .5f, .4f, .45f}, Metal).Without(Back).At(shutterX, 3.05f, .2f);
     // Paint sprayed on it.
     const Outline tag{{-.9f, 0}, {-.4f, .55f}, {.1f, .1f},    {.6f, .7f},  {1, .2f},
@@ -206,10 +206,8 @@ void AddFireEscape(ModelBuilder& m, const FacadePlan& plan) {
 
 void AddWarehouse(ModelBuilder& m, const FacadePlan& plan, float height) {
     // Corrugated steel above a concrete sill, the loading door's frame, and the sign on a gantry over it.
-    m.Panel({.12f, height - 1.6f}, Lerp(plan.walls, Ink, .3f))
-        .On(-plan.width / 2 + .4f, .9f, Proud)
-        .Row(static_cast<int>(plan.width / .6f), {.6f, 0, 0})
-        .At(plan.width / 2 - .4f - (static_cast<int>(plan.width / .6f) - 1) * .3f, 0, 0);
+    const int ribs = static_cast<int>((plan.width - .8f) / .6f);
+    m.Panel({.12f, height - 1.4f}, Lerp(plan.walls, Ink, .3f)).On(0, .9f, Proud).Row(ribs, {.6f, 0, 0});
     m.Panel({plan.width - .4f, .9f}, Concrete).On(0, 0, Proud);
     const Vec2 door = WarehouseDoorSize;
     m.Panel(door + Vec2(1, .5f), Lerp(Gold, Charcoal, .6f)).On(0, 0, 2 * Proud);
@@ -254,7 +252,7 @@ void SculptFacade(ModelBuilder& m, const FacadePlan& plan) {
     if (plan.kind != FrontKind::Warehouse) {
         m.Box({plan.width + .1f, .3f, .35f}, Lerp(Concrete, White, .15f))
             .Without(Back)
-            .At(0, GroundFloor - .05f, .1f);
+            .At(0, GroundFloor + .45f, .1f);
         AddCornice(m, plan.width, height);
         AddUpperFloors(m, plan);
         // A drainpipe down one corner.
@@ -353,5 +351,14 @@ ModelData FacadeGlow(const FacadePlan& plan) {
 
 ModelData WarehouseDoor() { return Built<SculptWarehouseDoor>(); }
 ModelData DoorSlat() { return Built<SculptDoorSlat>(); }
+
+ModelData WarehouseInsideGlow() {
+    const Vec2 door = WarehouseDoorSize;
+    return GlowMesh()
+        .Panel({0, door.y / 2, .03f}, door - Vec2(.6f), .3f, Lerp(Red, Orange, .3f).WithAlpha(.35f))
+        .Halo({0, door.y - .6f, .05f}, {door.x / 2, 1.2f}, Lerp(Red, Orange, .5f).WithAlpha(.5f))
+        .Pool({0, .04f, 1.2f}, {door.x / 2 + .5f, 1.6f}, Lerp(Red, Orange, .3f).WithAlpha(.3f))
+        .Finish();
+}
 
 }  // namespace models

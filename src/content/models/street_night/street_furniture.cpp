@@ -20,7 +20,7 @@ constexpr Color SodiumLight = Color::Hex(0xFFB35C);
 
 // Flat on the ground, facing up.
 Placement& Flat(ModelBuilder& m, Vec2 size, Paint paint, Vec3 at) {
-    return m.Panel(size, paint).Pitch(90).At(at);
+    return m.Panel(size, paint).Pitch(-90).At(at);
 }
 
 void SculptRoad(ModelBuilder& m, const RoadPlan& plan) {
@@ -72,7 +72,7 @@ void SculptRoad(ModelBuilder& m, const RoadPlan& plan) {
     Flat(m, {3.2f, 1.8f}, Lerp(Asphalt, Slate, .35f), {0, Proud / 2, centre + 1.4f})
         .Row(static_cast<int>(plan.length / 19), {19, 0, 0})
         .At(middle + Vec3(3, 0, 0));
-    m.Disc(.45f, Iron, 10).Pitch(90).At(middle + Vec3(-2, 1.5f * Proud, centre - 1));
+    m.Disc(.45f, Iron, 10).Pitch(-90).At(middle + Vec3(-2, 1.5f * Proud, centre - 1));
 }
 
 void SculptNightLamp(ModelBuilder& m) {
@@ -82,7 +82,7 @@ void SculptNightLamp(ModelBuilder& m) {
     m.Limb({0, head.y - .6f, 0}, {0, head.y + .05f, head.z * .55f}, {.07f, .07f}, Iron);
     m.Limb({0, head.y + .05f, head.z * .55f}, {0, head.y + .1f, head.z}, {.06f, .06f}, Iron);
     m.Box({.5f, .14f, .8f}, Iron).Taper(.8f).At(head.x, head.y + .05f, head.z);
-    m.Panel({.4f, .65f}, Glow(Lerp(SodiumLight, White, .4f))).Pitch(-90).At(head.x, head.y - .03f, head.z);
+    m.Panel({.4f, .65f}, Glow(Lerp(SodiumLight, White, .4f))).Pitch(90).At(head.x, head.y - .03f, head.z);
     // A poster on the post.
     m.Box({.3f, .42f, .02f}, Lerp(Coral, Ink, .2f)).At(0, 1.8f, .08f);
 }
@@ -102,7 +102,7 @@ void SculptAlley(ModelBuilder& m, float width) {
     m.Box({width, .1f, Depth}, Lerp(Slate, Ink, .6f)).At(0, .05f, -Depth / 2);
     m.Panel({1.1f, 2.2f}, Lerp(Steel, Ink, .5f)).On(.4f, 0, -Depth + .22f);
     m.Box({.25f, .2f, .2f}, Iron).At(.4f, 2.55f, -Depth + .3f);
-    m.Panel({.3f, .16f}, Glow(Lamplight)).Pitch(-90).At(.4f, 2.44f, -Depth + .3f);
+    m.Panel({.3f, .16f}, Glow(Lamplight)).Pitch(90).At(.4f, 2.44f, -Depth + .3f);
     // Pipes up the walls, and a ladder.
     m.Cylinder(.08f, Height, Iron, 5).On(width / 2 - .15f, 0, -3).Mirror();
     m.Box({.05f, 4, .05f}, Iron).On(-width / 2 + .08f, 3, -5.5f).Row(2, {0, 0, .5f});
@@ -201,7 +201,7 @@ void SculptPuddle(ModelBuilder& m, Color tint) {
     const Outline pool{{-1, 0},   {-.7f, .45f}, {0, .55f},    {.8f, .4f},
                        {1.1f, 0}, {.6f, -.4f},  {-.2f, -.5f}, {-.8f, -.35f}};
     m.Decal(pool, Lerp(Ink, tint, .25f)).Pitch(-90).At(0, .012f, 0);
-    m.Decal(pool, Glow(Lerp(Ink, tint, .55f), .5f)).Scale(.55f).Pitch(-90).At(.15f, .016f, .05f);
+    m.Decal(pool, Glow(Lerp(Ink, tint, .35f), .3f)).Scale(.55f).Pitch(-90).At(.15f, .016f, .05f);
 }
 
 void SculptFarTowers(ModelBuilder& m, int seed, float width) {
@@ -266,7 +266,7 @@ void SculptOilBarrel(ModelBuilder& m) {
         .Row(2, {0, .4f, 0});
     m.Panel({.36f, .3f}, Gold).At(0, .55f, BarrelRadius + .01f);
     m.Decal(Symmetric({{.09f, -.11f}, {0, .12f}}), Ink).At(0, .55f, BarrelRadius + .02f);
-    m.Disc(.06f, Lerp(drum, Silver, .4f), 6).Pitch(90).At(.2f, BarrelHeight + .005f, 0);
+    m.Disc(.06f, Lerp(drum, Silver, .4f), 6).Pitch(-90).At(.2f, BarrelHeight + .005f, 0);
 }
 
 void SculptCratePlank(ModelBuilder& m) {
@@ -276,7 +276,7 @@ void SculptCratePlank(ModelBuilder& m) {
 
 void SculptCrateBoard(ModelBuilder& m) {
     m.Box({.55f, .04f, .5f}, Lerp(Brown, Sand, .35f)).Taper(.8f, 1);
-    m.Panel({.5f, .02f}, Lerp(Brown, Ink, .3f)).Pitch(90).At(0, .025f, .1f);
+    m.Panel({.5f, .02f}, Lerp(Brown, Ink, .3f)).Pitch(-90).At(0, .025f, .1f);
 }
 
 void SculptBarrelShard(ModelBuilder& m) {

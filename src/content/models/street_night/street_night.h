@@ -53,6 +53,8 @@ inline constexpr Vec2 WarehouseDoorSize{5, 4.5f};
 ModelData WarehouseDoor();
 // A buckled slat of it, flying.
 ModelData DoorSlat();
+// The red work lights inside, seen once it has gone.
+ModelData WarehouseInsideGlow();
 
 // A gap in the row: a narrow alley between two blank walls, a dumpster and a bulb over a back door.
 ModelData Alley(float width);

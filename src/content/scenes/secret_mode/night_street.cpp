@@ -218,8 +218,13 @@ void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
             glows.Add(models::WallLanternGlow(), lantern);
         }
     }
-    // The warehouse's door stands on its own, for the boss to burst.
+    // Lights over the warehouse's loading door, and its door on its own, for the boss to burst.
     const Lot& warehouse = LotAt(WaveX[4]);
+    for (float side : {-1.f, 1.f}) {
+        const Vec3 lantern{warehouse.x + side * (models::WarehouseDoorSize.x / 2 + 1.6f), .6f, FacadeZ};
+        scenery.Add(models::WallLantern(), lantern);
+        glows.Add(models::WallLanternGlow(), lantern);
+    }
     Object& door = root.AddChild("WarehouseDoor").SetPosition({warehouse.x, 0, FacadeZ + .12f});
     door.Add<Model>(models::WarehouseDoor());
 }
@@ -283,6 +288,25 @@ void LaySkyline(Object& root) {
     lit.Build(root.AddChild("SkylineLights"));
 }
 
+// A few crates and barrels along each wave's stretch, by the far pavement and out in the road, and the bat
+// lying in the road of the third.
+void LayProps(Object& root) {
+    Object& props = root.AddChild("Props");
+    constexpr struct {
+        float along;  // from the area before, towards the wave's own
+        float z;
+        bool barrel;
+    } spots[] = {{.25f, FarZ + .7f, false}, {.3f, FarZ + .8f, true}, {.62f, NearZ - .9f, false}};
+    for (int wave = 0; wave < NightStreet::Waves; ++wave) {
+        const float from = wave == 0 ? StartX - 3 : WaveX[wave - 1], to = WaveX[wave];
+        for (const auto& [along, z, barrel] : spots) {
+            const Vec3 at{Lerp(from, to, along) + (barrel ? .2f * wave : 0), 0, z};
+            Spawn(barrel ? street_props::Barrel() : street_props::Crate(), props).SetPosition(at);
+        }
+    }
+    Spawn(street_props::BatPickup(), props).SetPosition({Lerp(WaveX[1], WaveX[2], .45f), 0, .4f});
+}
+
 // Unseen: the ground, the band's two edges and the street's two ends. The facades stand behind the far
 // edge, so they need no solid of their own.
 void LaySolids(Object& root) {
@@ -314,6 +338,7 @@ NightStreet BuildNightStreet() {
     glows.Build(root.AddChild("Lights"));
     LaySkyline(root);
     LaySolids(root);
+    LayProps(root);
 
     street.StartX = StartX;
     street.EndX = EndX;

@@ -11,14 +11,17 @@
 #include "platform/render/model_data.h"
 
 namespace liveries {
-inline constexpr Livery Thug{palette::Violet, Lerp(palette::Violet, palette::Ink, .55f), palette::Silver,
-                             palette::Charcoal, palette::Gold};
-inline constexpr Livery Bruiser{palette::Brick, palette::Charcoal, palette::Orange, palette::Slate,
-                                palette::Red};
-inline constexpr Livery Kicker{Lerp(palette::Ink, palette::Slate, .3f), palette::Red, palette::White,
+// Bright enough to stand out of the night street's shadows, each kind in a colour of its own.
+inline constexpr Livery Thug{Lerp(palette::Violet, palette::White, .12f),
+                             Lerp(palette::Violet, palette::Ink, .4f), palette::White, palette::Charcoal,
+                             palette::Gold};
+inline constexpr Livery Bruiser{Lerp(palette::Orange, palette::Brick, .45f), palette::Slate, palette::Gold,
+                                palette::Charcoal, palette::Red};
+inline constexpr Livery Kicker{Lerp(palette::Slate, palette::Steel, .35f), palette::Red, palette::White,
                                palette::Ink, palette::Red};
-inline constexpr Livery GangBoss{palette::Charcoal, Lerp(palette::Red, palette::Ink, .45f), palette::Gold,
-                                 palette::Ink, palette::Red};
+inline constexpr Livery GangBoss{Lerp(palette::Charcoal, palette::Slate, .45f),
+                                 Lerp(palette::Red, palette::Ink, .2f), palette::Gold, palette::Ink,
+                                 palette::Red};
 }  // namespace liveries
 
 namespace models {

@@ -7,6 +7,9 @@ namespace {
 using namespace livery;
 using namespace facing;
 
+// The kind's colour, lit a little from within so that it keeps its hue in the street's dark.
+constexpr Paint Lit(Paint paint, float strength = .22f) { return Glow(paint, strength); }
+
 // Slight, a little hunched in the hood.
 constexpr humanoid::Physique Slight{
     .hipWidth = .22f, .shoulderWidth = .46f, .shoulderHeight = 1.42f, .neckHeight = 1.52f, .armLength = .54f};
@@ -64,7 +67,7 @@ void SculptThug(ModelBuilder& m) {
                       {1.64f, .34f, .36f, -.02f},
                       {1.8f, .3f, .34f, -.04f},
                       {1.9f, .16f, .2f, -.07f}};
-    m.Loft(hood, Main, 6).Chamfer(.04f);
+    m.Loft(hood, Lit(Main), 6).Chamfer(.04f);
     m.Box({.2f, .18f, .06f}, palette::Ink).At(0, 1.65f, .15f);
     m.Box({.05f, .02f, .02f}, Light).At(.05f, 1.68f, .185f).Mirror();
     // The hood's peak over the face.
@@ -72,7 +75,7 @@ void SculptThug(ModelBuilder& m) {
 
     m.Bone(bones::Chest);
     const Slices hoodie{{1.12f, .42f, .3f}, {1.3f, .48f, .32f, .01f}, {1.46f, .5f, .3f}, {1.54f, .3f, .22f}};
-    m.Loft(hoodie, Main, 6).Chamfer(.04f);
+    m.Loft(hoodie, Lit(Main), 6).Chamfer(.04f);
     m.Box({.22f, .1f, .04f}, Second).At(0, 1.2f, .165f);
     m.Limb({.06f, 1.52f, .12f}, {.07f, 1.34f, .16f}, {.012f, .012f}, Trim).Mirror();
     m.Bone(bones::Spine);
@@ -96,10 +99,10 @@ void SculptBruiser(ModelBuilder& m) {
 
     m.Bone(bones::Chest);
     const Slices barrel{{1.1f, .5f, .38f}, {1.3f, .76f, .5f, .02f}, {1.48f, .84f, .48f}, {1.58f, .5f, .32f}};
-    m.Loft(barrel, Main, 6).Chamfer(.07f);
+    m.Loft(barrel, Lit(Main), 6).Chamfer(.07f);
     m.Box({.5f, .06f, .08f}, Trim).At(0, 1.26f, .25f);
     for (const float side : {1.f, -1.f}) {
-        m.Dome(.27f, Main, 8).Scale({1.1f, .8f, 1}).Roll(-side * 18).At(side * .5f, 1.52f, 0);
+        m.Dome(.27f, Lit(Main), 8).Scale({1.1f, .8f, 1}).Roll(-side * 18).At(side * .5f, 1.52f, 0);
         m.Cylinder(.28f, .04f, Trim, 8).Scale({1.1f, 1, 1}).Roll(-side * 18).At(side * .5f, 1.52f, 0);
         m.Cone(.05f, .12f, Trim, 4).At(side * .56f, 1.68f, 0);
     }
@@ -143,9 +146,9 @@ void SculptKicker(ModelBuilder& m) {
     // Stripes down the outside of each leg.
     const auto stripes = [](ModelBuilder& b) {
         const Vec3 hip = b.Bone(bones::RightUpperLeg);
-        b.Box({.02f, .36f, .04f}, Second).At(hip).At(.075f, -.2f, 0);
+        b.Box({.02f, .36f, .04f}, Glow(Second, .45f)).At(hip).At(.075f, -.2f, 0);
         const Vec3 knee = b.Bone(bones::RightLowerLeg);
-        b.Box({.02f, .34f, .04f}, Second).At(knee).At(.065f, -.18f, 0);
+        b.Box({.02f, .34f, .04f}, Glow(Second, .45f)).At(knee).At(.065f, -.18f, 0);
     };
     m.Group(stripes).Mirror();
 }
@@ -166,24 +169,29 @@ void SculptBoss(ModelBuilder& m) {
     const Slices plate{
         {1.14f, .46f, .34f}, {1.34f, .66f, .44f, .02f}, {1.5f, .72f, .42f}, {1.6f, .44f, .28f}};
     m.Loft(plate, Main, 6).Chamfer(.06f);
-    m.Extrude(Symmetric({{0, 1.22f}, {.2f, 1.36f}, {.22f, 1.5f}, {0, 1.46f}}), .06f, Trim).At(0, 0, .2f);
+    m.Extrude(Symmetric({{0, 1.22f}, {.2f, 1.36f}, {.22f, 1.5f}, {0, 1.46f}}), .06f, Glow(Trim, .4f))
+        .At(0, 0, .2f);
     for (const float side : {1.f, -1.f}) {
         m.Loft({{-.08f, .3f, .34f}, {.08f, .32f, .36f}, {.16f, .2f, .24f}}, Main, 6)
             .Chamfer(.05f)
             .Roll(-side * 20)
             .At(side * .42f, 1.5f, 0);
-        m.Box({.3f, .03f, .3f}, Trim).Roll(-side * 20).At(side * .44f, 1.57f, 0);
+        m.Box({.3f, .03f, .3f}, Glow(Trim, .4f)).Roll(-side * 20).At(side * .44f, 1.57f, 0);
     }
     // The coat: a high collar, and two long tails from the waist to the shins.
-    m.Loft({{1.5f, .5f, .36f, -.04f}, {1.7f, .56f, .4f, -.08f}}, Second, 6).Open().Without(Front);
+    m.Loft({{1.5f, .5f, .36f, -.04f}, {1.7f, .56f, .4f, -.08f}}, Lit(Second), 6).Open().Without(Front);
     m.Bone(bones::Spine);
     m.Cylinder(.22f, .22f, Frame, 6).At(0, 1.02f, 0);
     m.Bone(bones::Hips);
     m.Loft({{.8f, .44f, .3f}, {.98f, .44f, .3f}}, Second, 6).Chamfer(.03f);
     m.Box({.46f, .07f, .32f}, Trim).At(0, .96f, 0);
     for (const float side : {1.f, -1.f}) {
-        m.Box({.26f, .74f, .05f}, Second).Taper(1.25f, 1).Pitch(180).Yaw(side * 8).At(side * .13f, .6f, -.2f);
-        m.Box({.16f, .62f, .05f}, Second)
+        m.Box({.26f, .74f, .05f}, Lit(Second))
+            .Taper(1.25f, 1)
+            .Pitch(180)
+            .Yaw(side * 8)
+            .At(side * .13f, .6f, -.2f);
+        m.Box({.16f, .62f, .05f}, Lit(Second))
             .Taper(1.2f, 1)
             .Pitch(180)
             .Yaw(side * 70)

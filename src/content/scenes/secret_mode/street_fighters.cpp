@@ -36,6 +36,11 @@ using namespace secret_mode;
 constexpr int HeroHealth = 40;
 constexpr float HeroRadius = .34f;
 constexpr float HeroTall = 1.85f;
+constexpr float HeroJumpForce = 6;
+constexpr float HeroAirAcceleration = 5;
+// A knock-down throws the hero about a body's length or two, not off the screen.
+constexpr float HeroKnockbackForce = 3;
+constexpr float HeroKnockdownUpForce = 4;
 
 struct Build {
     ModelData (*model)(const Livery&);
@@ -133,6 +138,9 @@ Template Hero() {
         movement.CollisionLayer = street_layers::Solid;
         movement.jumpUpVoice = street_sounds::HeroJump;
         movement.jumpLandVoice = street_sounds::HeroLand;
+        // A jump about the hero's own height that is over in a second, and quick to steer.
+        movement.JumpForce = HeroJumpForce;
+        movement.AirAcceleration = HeroAirAcceleration;
 
         auto& combat = hero.Add<PlayerCombat>();
         const HeroMoves& moves = HeroMoveTable();
@@ -151,6 +159,8 @@ Template Hero() {
         combat.deathVoiceSFX = street_sounds::HeroDeath;
         combat.defenceHitSFX = street_sounds::DefendHit;
         combat.dropSFX = street_sounds::Drop;
+        combat.KnockbackForce = HeroKnockbackForce;
+        combat.KnockdownUpForce = HeroKnockdownUpForce;
         combat.EnemyLayer = street_layers::Enemy;
         combat.DestroyableObjectLayer = street_layers::DestroyableObject;
         combat.EnvironmentLayer = street_layers::Environment;

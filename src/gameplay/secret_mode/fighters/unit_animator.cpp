@@ -43,7 +43,8 @@ void ShowEffect(const Template& effect, Vec3 at) {
 
 void UnitAnimator::OnCreate() {
     if (!animator) animator = Get<Animator>();
-    isplayer = UnitOf(Self()).HasTag("Player");
+    // Content may say so; a model on the hero knows it anyway.
+    isplayer = isplayer || UnitOf(Self()).HasTag("Player");
 }
 
 void UnitAnimator::SetAnimatorTrigger(const std::string& name) {

@@ -1,13 +1,31 @@
 // The hero taking blows: the short spell after a hit in which another does nothing, the guard that holds in
 // front, quick hits that knock it down, the knock-down from the fall to standing up, and its death.
 #include "core/flow/global_timer.h"
+#include "gameplay/secret_mode/flow/ui_manager.h"
 #include "street_hero_fixture.h"
 
 namespace street_hero {
 namespace {
 
-using StreetHeroHits = StreetHeroTest;
 using Seconds = std::chrono::duration<double>;
+
+class StreetHeroHits : public StreetHeroTest {
+protected:
+    // The overlay's failed screen, hidden.
+    Object& AddFailedScreen() {
+        Object& overlay = AddObject("Overlay");
+        auto& timer = overlay.Add<GlobalTimer>();
+        timer.Disable();
+        timer.failedScreen = overlay.AddHiddenChild("failedScreen");
+        Step();
+        return *timer.failedScreen;
+    }
+
+    void Die() {
+        hero->Get<HealthSystem>()->CurrentHp = 2;
+        combat->Hit(BlowFrom(-1, 5));
+    }
+};
 
 TEST_F(StreetHeroHits, ASecondBlowTooSoonAfterTheFirstDoesNothing) {
     for (const auto& [gap, lost] : {std::pair{.1, 2}, {.25, 4}}) {
@@ -118,14 +136,8 @@ TEST_F(StreetHeroHits, AKnockDownThrowsTheHeroAwayFromTheAttackerOntoItsBackAndB
 }
 
 TEST_F(StreetHeroHits, TheHeroDiesOnceAndTheFailedScreenFollows) {
-    Object& overlay = AddObject("Overlay");
-    auto& timer = overlay.Add<GlobalTimer>();
-    timer.Disable();
-    timer.failedScreen = overlay.AddHiddenChild("failedScreen");
-    Step();
-
-    hero->Get<HealthSystem>()->CurrentHp = 2;
-    combat->Hit(BlowFrom(-1, 5));
+    Object& failed = AddFailedScreen();
+    Die();
     EXPECT_EQ(State(), UNITSTATE::DEATH);
     EXPECT_TRUE(hero->Find("Model")->Get<Animator>()->GetBool("Death"));
     Stick({1, 0});
@@ -134,15 +146,31 @@ TEST_F(StreetHeroHits, TheHeroDiesOnceAndTheFailedScreenFollows) {
     Wait(1.9s);
     EXPECT_EQ(State(), UNITSTATE::DEATH);
     EXPECT_NEAR(hero->Position().x, 0, .1f);
-    EXPECT_FALSE(timer.failedScreen->IsShown());
+    EXPECT_FALSE(failed.IsShown());
     Wait(.2s);
-    EXPECT_TRUE(timer.failedScreen->IsShown());
+    EXPECT_TRUE(failed.IsShown());
 
     // A second death, as from a fall off the street, brings nothing more.
-    timer.failedScreen->Hide();
+    failed.Hide();
     hero->Send(&DeathListener::Death);
     Wait(3s);
-    EXPECT_FALSE(timer.failedScreen->IsShown());
+    EXPECT_FALSE(failed.IsShown());
+}
+
+TEST_F(StreetHeroHits, OnTheStreetsScreensTheFailedScreenWaitsForTheFadeAndTakesTheirPlace) {
+    Object& failed = AddFailedScreen();
+    Object& hud = AddObject("Hud");
+    auto& screens = AddObject("UI").Add<UIManager>();
+    screens.UIMenus = {{"HUD", hud, false}};
+    Step();
+    hud.Show();
+    Die();
+    Wait(3.2s);
+    EXPECT_TRUE(hud.IsShown());
+    EXPECT_FALSE(failed.IsShown());
+    Wait(.2s);
+    EXPECT_FALSE(hud.IsShown());
+    EXPECT_TRUE(failed.IsShown());
 }
 
 }  // namespace

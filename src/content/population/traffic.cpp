@@ -1,7 +1,6 @@
 #include "content/population/traffic.h"
 
 #include "content/city/city_plan.h"
-#include "content/clips/brawl/brawl.h"
 #include "content/clips/vehicles/vehicle_clips.h"
 #include "content/effects/car_smoke.h"
 #include "content/effects/impacts.h"
@@ -11,13 +10,14 @@
 #include "content/models/vehicles/car_parts.h"
 #include "content/models/vehicles/utility_vehicles.h"
 #include "content/population/foes_tuning.h"
+#include "content/scenes/secret_mode/street_fighters.h"
 #include "core/layers.h"
 #include "core/motion/resetter.h"
 #include "core/tags.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/secret_mode/enemies/enemy_ai.h"
 #include "gameplay/secret_mode/fighters/health_system.h"
-#include "gameplay/secret_mode/fighters/unit_animator.h"
+#include "gameplay/secret_mode/fighters/street_layers.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/random.h"
@@ -244,20 +244,10 @@ void ParkCars(Object& parent) {
 
 namespace {
 
-// The robot's blows, as the street's gang throws them but at the city's weight: a hero of 1000 hit points
-// lasts a couple of dozen of them.
-secret_mode::DamageObject RobotBlow(const char* trigger, int damage, float duration, bool knockDown = false) {
-    secret_mode::DamageObject blow(damage, {});
-    blow.animTrigger = trigger;
-    blow.duration = duration;
-    blow.knockDown = knockDown;
-    blow.CollSize = 1.4f;
-    blow.collDistance = 1;
-    blow.collHeight = 1.2f;
-    return blow;
-}
-
+// The robot fights as the gang's bruiser, at the city's weight: a hero of 1000 hit points lasts a couple of
+// dozen of its blows, and it takes half a dozen of the hero's.
 constexpr int RobotHealth = 600;
+constexpr int RobotBlowScale = 15;
 
 }  // namespace
 
@@ -268,24 +258,23 @@ Object& AddTrafficRobot(Object& /*parent*/, GameManager& manager) {
     range.Add<SphereCollider>(12.f).MakeTrigger(layers::Zone).Disable();
     Object& model = robot.AddChild("Model");
     Model& skin = model.Add<Model>(models::EnemyRobot());
-    auto& animator = model.Add<Animator>(controllers::StreetEnemy());
-    auto& unit = model.Add<secret_mode::UnitAnimator>();
-    secret_mode::BindClipEvents(animator, unit);
     // Held still while the car folds into it.
     robot.Add<Rigidbody>(90.f).MakeKinematic().SetConstraints(Freeze::Rotation);
     robot.Add<CapsuleCollider>(.6f, 2.2f, Vec3(0, 1.1f, 0)).Disable();
-    robot.Add<NavAgent>().Disable();
-    robot.Add<secret_mode::UnitState>();
-    auto& health = robot.Add<secret_mode::HealthSystem>();
+    auto& legs = robot.Add<NavAgent>();
+    legs.Speed = foes::tuning::RobotPace;
+    legs.Radius = .6f;
+    legs.Disable();
+    street_fighters::ArmAsEnemy(robot, model, street_fighters::Kind::Bruiser);
+    auto& health = *robot.Get<secret_mode::HealthSystem>();
     health.MaxHp = health.CurrentHp = RobotHealth;
-    health.PlayerName = "Traffic robot";
-    auto& mind = robot.Add<secret_mode::EnemyAI>();
-    mind.AttackList = {RobotBlow("Punch1", 40, .6f), RobotBlow("Punch2", 50, .7f),
-                       RobotBlow("Kick1", 70, .9f, true)};
+    auto& mind = *robot.Get<secret_mode::EnemyAI>();
+    for (secret_mode::DamageObject& blow : mind.AttackList) blow.damage *= RobotBlowScale;
     mind.walkSpeed = foes::tuning::RobotPace;
     mind.sightDistance = 14;
-    mind.defendChance = 15;
-    mind.KnockdownTimeout = .8f;
+    mind.pickARandomName = false;
+    // It minds the lamps, benches and parked cars as walls, and goes round them.
+    mind.CollisionLayer = secret_mode::street_layers::Solid.With(layers::Props);
     mind.Disable();
     robot.Add<TrafficRobot>().EnemyRange = range;
     manager.TrafficRobot = robot;

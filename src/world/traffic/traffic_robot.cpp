@@ -5,7 +5,8 @@
 #include "character/forms/transformation_animation_manager.h"
 #include "gameplay/manager/game_manager.h"
 #include "gameplay/secret_mode/enemies/enemy_ai.h"
-#include "platform/math/rotation.h"
+#include "gameplay/secret_mode/fighters/unit_animator.h"
+#include "platform/base/time.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -13,29 +14,13 @@
 
 using secret_mode::UNITSTATE;
 
-namespace {
-
-// The agent keeps the robot on the walks and out of the buildings while it stands, walks and trades blows;
-// it lets go while the robot is thrown and lies, since it would hold it to the ground.
-bool AgentHolds(UNITSTATE state) {
-    return state == UNITSTATE::IDLE || state == UNITSTATE::WALK || state == UNITSTATE::ATTACK ||
-           state == UNITSTATE::DEFEND || state == UNITSTATE::HIT;
-}
-
-}  // namespace
-
 void TrafficRobot::OnStart() {
     ai = Get<secret_mode::EnemyAI>();
     CallAfter(FightDelay, &TrafficRobot::FightMode);
 }
 
 void TrafficRobot::FightMode() {
-    if (Ref<NavAgent> agent = Get<NavAgent>()) {
-        // It never steers: the robot's own mind walks it, and the agent only keeps it on the mesh.
-        agent->Stopped = true;
-        agent->Enable();
-        agent->ResetPath();
-    }
+    if (Ref<NavAgent> agent = Get<NavAgent>()) agent->Enable();
     if (Ref<CapsuleCollider> body = Get<CapsuleCollider>()) body->Enable();
     if (EnemyRange) {
         if (Ref<SphereCollider> range = EnemyRange->Get<SphereCollider>()) range->Enable();
@@ -53,31 +38,34 @@ Ref<Object> TrafficRobot::Hero() const {
     return TransformationAnimationManager::Active().PlayerModel;
 }
 
+// Two legs for one robot: out of sight of the hero, or with something in its way, the agent takes it the long
+// way round, and otherwise its mind walks the body and fights. They never both move it.
 void TrafficRobot::OnUpdate() {
     if (!fighting || !ai) return;
     const Ref<Object> hero = Hero();
     if (hero) hero->GetOrAdd<CityHeroBlows>();
     ai->target = hero;
-    ai->enableAI = !(GameManager::Instance && GameManager::Instance->Dead);
-    if (Ref<NavAgent> agent = Get<NavAgent>()) {
-        const bool holds = !ai->isDead && AgentHolds(ai->enemyState);
-        if (holds != agent->IsEnabled()) {
-            agent->SetEnabled(holds);
-            if (holds) agent->ResetPath();
-        }
+    const bool free = ai->enemyState == UNITSTATE::IDLE || ai->enemyState == UNITSTATE::WALK;
+    // A lamp, a bench or a parked car in its way: the agent walks it round.
+    if (free && ai->wallspotted) {
+        ai->wallspotted = false;
+        detourUntil = Time::Now() + DetourTime;
     }
-}
-
-// The street's rules face it along one axis only; in the city it turns its model to the hero.
-void TrafficRobot::OnLateUpdate() {
-    if (!fighting || !ai || !ai->GFX || ai->isDead || !ai->target) return;
-    const UNITSTATE state = ai->enemyState;
-    if (state == UNITSTATE::KNOCKDOWN || state == UNITSTATE::KNOCKDOWNGROUNDED ||
-        state == UNITSTATE::GROUNDHIT)
-        return;
-    const Vec3 toHero = Flat(ai->target->Position() - Position());
-    if (SquaredLength(toHero) < 1e-4f) return;
-    ai->GFX->SetRotation(LookRotation(Normalized(toHero)));
+    const bool away = hero && Distance(Flat(hero->Position()), Flat(Position())) > ai->sightDistance;
+    const bool chasing = hero && !ai->isDead && free && (away || Time::Now() < detourUntil);
+    ai->enableAI = !chasing && !(GameManager::Instance && GameManager::Instance->Dead);
+    // The city has no street: while it stands or walks, it lays its own straight at the hero.
+    if (hero && free) {
+        const Vec3 toHero = Flat(hero->Position() - Position());
+        if (SquaredLength(toHero) > 1e-4f) ai->streetAxis = Normalized(toHero);
+    }
+    const Ref<NavAgent> agent = Get<NavAgent>();
+    if (!agent) return;
+    agent->SetEnabled(chasing);
+    if (!chasing) return;
+    agent->Stopped = false;
+    agent->SetDestination(hero->Position());
+    if (ai->animator) ai->animator->SetAnimatorFloat("MovementSpeed", SquaredLength(agent->Velocity()));
 }
 
 void TrafficRobot::ApplyDamage(float amount, bool) {

@@ -1,6 +1,6 @@
 // The robot that a smashed traffic car becomes: shown by `TrafficCarBehavior`, it wakes up to fight shortly
 // after, with its agent, body and range sphere switched on, and fights the hero as the street's gang does,
-// with `secret_mode::EnemyAI`.
+// with `secret_mode::EnemyAI`. The agent only brings it back within sight of a hero who got away.
 //
 // The city's hero is no street fighter, so the robot bridges the two: the hero's blows, shots and blasts
 // reach it through `IHitable` and land as street blows, and its own blows reach the hero's health through
@@ -28,6 +28,8 @@ public:
     // What felling it pays, as any kill in the city.
     static constexpr int DeathCoins = 75;
     static constexpr int ShotDamage = 50;
+    // How long the agent leads it round what stood in its way.
+    static constexpr float DetourTime = 1.5f;
 
     // Its sphere collider is the robot's range trigger.
     Ref<Object> EnemyRange;
@@ -43,13 +45,13 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void OnLateUpdate() override;
     void FightMode();
     // The active form, which it fights and which its blows reach.
     Ref<Object> Hero() const;
 
     Ref<secret_mode::EnemyAI> ai;
     bool fighting = false;
+    double detourUntil = 0;
 };
 
 // The traffic robot's blows on the city's hero: what a street blow takes off the hero's health.

@@ -31,6 +31,8 @@ protected:
         hero->Add<CapsuleCollider>(.4f, 1.9f, Vec3(0, .95f, 0));
         AddObject("Forms").Add<TransformationAnimationManager>().PlayerData[0].PlayerModel = *hero;
         robot = population::AddTrafficRobot(AddObject("Population"), Manager());
+        // Every blow lands.
+        robot->Get<EnemyAI>()->defendChance = 0;
         car = &AddObject("Car").SetTag(tags::TrafficCar).SetPosition({3, 0, 0});
         car->Add<TrafficCarBehavior>();
         Step();

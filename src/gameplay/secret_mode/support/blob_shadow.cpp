@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "platform/physics/physics.h"
-#include "platform/render/drawable.h"
+#include "platform/render/model.h"
 
 namespace secret_mode {
 
 void SimpleBlobShadow::OnStart() {
-    if (!caster) caster = Self().GetInTree<Drawable>(Search::All);
+    // The body, not a bar over the head or a spark.
+    if (!caster) caster = Self().GetInTree<Model>(Search::All);
 }
 
 void SimpleBlobShadow::OnLateUpdate() {

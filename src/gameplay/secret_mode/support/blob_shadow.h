@@ -25,7 +25,7 @@ public:
     // The disc always lies along the slope of the ground below it.
     bool followTerrainRotation = true;
     float rayDist = 10;
-    // The model that casts it; the first in its object's tree without one.
+    // What casts it; without one, the first model in its object's tree.
     Ref<Drawable> caster;
 
     // The size that it gave the disc in the last frame, 0 for none.

@@ -113,5 +113,22 @@ TEST_F(StreetHeroWeapons, TheThrowButtonTakesTheSpecialWeaponInHandAndThrowsIt) 
     }
 }
 
+TEST_F(StreetHeroWeapons, AHeroThatIsDownOrDeadThrowsNothing) {
+    combat->weapon1.weaponName = "Blade";
+    DamageObject blow = BlowFrom(-1);
+    blow.knockDown = true;
+    combat->Hit(blow);
+    Wait(.3s);
+    combat->BatRangEquip();
+    EXPECT_EQ(State(), UNITSTATE::KNOCKDOWN);
+    EXPECT_TRUE(combat->GetCurrentWeapon().weaponName.empty());
+
+    Wait(5s);
+    combat->Death();
+    combat->BatRangEquip();
+    EXPECT_EQ(State(), UNITSTATE::DEATH);
+    EXPECT_TRUE(combat->GetCurrentWeapon().weaponName.empty());
+}
+
 }  // namespace
 }  // namespace street_hero

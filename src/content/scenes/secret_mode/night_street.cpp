@@ -221,7 +221,7 @@ void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
     // Lights over the warehouse's loading door, and its door on its own, for the boss to burst.
     const Lot& warehouse = LotAt(WaveX[4]);
     for (float side : {-1.f, 1.f}) {
-        const Vec3 lantern{warehouse.x + side * (models::WarehouseDoorSize.x / 2 + 1.6f), .6f, FacadeZ};
+        const Vec3 lantern{warehouse.x + side * (models::WarehouseDoorSize.x / 2 + 1.6f), 0, FacadeZ};
         scenery.Add(models::WallLantern(), lantern);
         glows.Add(models::WallLanternGlow(), lantern);
     }

@@ -130,9 +130,10 @@ Waves AddWaves(const NightStreet& street) {
         wave.AreaCollider = walls[w];
         for (size_t e = 0; e < WaveKinds[w].size(); ++e) {
             const Kind kind = WaveKinds[w][e];
-            // Hidden from the start: each comes to life only with its wave.
-            Object& enemy = Spawn(street_fighters::Enemy(kind), level);
-            enemy.SetPosition(kind == Kind::Boss ? street.bossMark : street.enemySpots[w][e]);
+            // Hidden from the start: each comes to life only with its wave. A root of its own, since a
+            // fighter that is beaten takes its whole tree with it.
+            Object& enemy = Spawn(street_fighters::Enemy(kind),
+                                  kind == Kind::Boss ? street.bossMark : street.enemySpots[w][e]);
             enemy.Hide();
             wave.EnemyList.push_back(enemy);
             if (kind != Kind::Boss) continue;
@@ -144,32 +145,41 @@ Waves AddWaves(const NightStreet& street) {
     return waves;
 }
 
-// The boss's wave shows the boss, which stops play for its arrival; the arrival's end gives play back.
+// The boss's wave shows the boss, which stops play for its arrival: the arrival has a boss of its own, who
+// bursts out of the warehouse, so the fighter stays unseen on its mark until the arrival ends and play goes
+// on.
 ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreens& screens,
                                    const Waves& waves, PlayerCombat& hero) {
     auto& controller = AddObject("ScrectModCutScenSys").Add<ScrectModCutScenSys>();
     const Ref<ScrectModCutScenSys> handle = controller;
-    controller.BossCutScen = AddBossArrival(AddObject("BossArrival"), street, [handle] {
+    const Ref<Object> bossModel = waves.boss->Find("Model");
+    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, bossModel] {
+        if (handle && handle->BossCutScen) handle->BossCutScen->Hide();
+        if (bossModel) bossModel->Show();
         if (handle) handle->BoSsCutscenEnd();
     });
+    controller.BossCutScen = arrival;
     controller.EnemyBoss = waves.boss;
     controller.Canvasss = screens.canvas;
     controller.BatRangBtn = screens.batRangButton;
     controller.FillBatRangBtn = screens.fillBatRangButton;
-    waves.boss->GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject.Bind(
-        controller, &ScrectModCutScenSys::BossCutscen_start);
+    Event<>& bossComes = waves.boss->GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject;
+    if (bossModel) bossComes.Bind(*bossModel, &Object::Hide);
+    bossComes.Bind(controller, &ScrectModCutScenSys::BossCutscen_start);
     Button& thrower = *screens.batRangButton->Get<Button>();
     thrower.OnClick.Bind(controller, &ScrectModCutScenSys::OnclickBtn);
     thrower.OnClick.Bind(hero, &PlayerCombat::BatRangEquip);
     return controller;
 }
 
-void WireScreens(const StreetScreens& screens) {
-    UIManager& manager = *screens.canvas->GetInTree<UIManager>(Search::All);
-    manager.PauseScreen = GlobalTimer::Instance ? GlobalTimer::Instance->pauseScreen : nullptr;
-    manager.UI_fader = screens.fader;
-    manager.Loader = screens.loader;
-    screens.pause->OnClick.Bind(manager, &UIManager::Pause);
+// The timer's pause screen is the street's: its resume also resumes the street, so that the advert that the
+// pause asked for does not come over the play that has begun again.
+void ResumeWithTheTimer(const StreetScreens& screens) {
+    const Ref<GlobalTimer> timer = GlobalTimer::Instance;
+    const Ref<UIManager> manager = screens.canvas->Root().Get<UIManager>();
+    if (!timer || !manager) return;
+    if (const Ref<Object> resume = timer->pauseScreen->Find("ResumeGame"))
+        resume->Get<Button>()->OnClick.Add(*manager, &UIManager::Resume);
 }
 
 void AddLevelInit() {
@@ -201,7 +211,7 @@ void BuildSecretModeScene() {
 
     auto& input = AddObject("InputManager").Add<InputManager>();
     const StreetScreens screens = AddStreetScreens(input);
-    WireScreens(screens);
+    ResumeWithTheTimer(screens);
 
     Object& hero = Spawn(street_fighters::Hero(), street.heroStart);
     Spawn(GameCamera(street), street.heroStart);

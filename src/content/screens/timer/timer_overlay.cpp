@@ -22,6 +22,8 @@ constexpr Place MenuButton{.size = {Fill, 70}};
 constexpr Vec2 BadgeSize{172, 56};
 constexpr Vec2 InTheCorner{-20, -20};
 constexpr Vec2 UnderThePauseButton{-20, -96};
+// The night street's pause button stands beside the boss's bar: the badge keeps below both.
+constexpr Vec2 UnderTheStreetsBars{-20, -116};
 
 constexpr std::pair<const char*, Vec2> BadgeSpots[] = {
     {scene_names::SplashTest, InTheCorner},
@@ -30,6 +32,7 @@ constexpr std::pair<const char*, Vec2> BadgeSpots[] = {
     {scene_names::MainMenu, UnderThePauseButton},
     {scene_names::TutorialScene, UnderThePauseButton},
     {scene_names::GamePlayMain, UnderThePauseButton},
+    {scene_names::SecretMode, UnderTheStreetsBars},
 };
 
 Event<>& WhenShown(Object& screen) { return screen.GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject; }

@@ -55,113 +55,28 @@ const std::vector<Lot>& Lots() {
     static const std::vector<Lot> lots = [] {
         const Color plaster = Lerp(Cream, Steel, .45f), soot = Lerp(Brick, Slate, .35f),
                     stone = Lerp(Sand, Steel, .5f);
+        // clang-format off
         const std::vector<std::pair<FacadePlan, float>> row = {
-            {{.kind = FrontKind::Tenement,
-              .width = 11,
-              .storeys = 3,
-              .walls = soot,
-              .fireEscape = true,
-              .seed = 1},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .walls = Lerp(Mint, Slate, .5f),
-              .neon = Neon[1],
-              .sign = "LAUNDRY",
-              .seed = 2},
-             0},
-            {{.kind = FrontKind::Bar,
-              .width = 11,
-              .walls = Lerp(Brick, Ink, .25f),
-              .neon = Neon[0],
-              .sign = "BAR",
-              .seed = 3},
-             0},
+            {{.kind = FrontKind::Tenement, .width = 11, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 1}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = Lerp(Mint, Slate, .5f), .neon = Neon[1], .sign = "LAUNDRY", .seed = 2}, 0},
+            {{.kind = FrontKind::Bar, .width = 11, .storeys = 1, .walls = Lerp(Brick, Ink, .25f), .neon = Neon[0], .sign = "BAR", .seed = 3}, 0},
             {{.kind = FrontKind::Shutters, .width = 10, .walls = plaster, .neon = Neon[2], .seed = 4}, 0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .storeys = 3,
-              .walls = Lerp(Coral, Slate, .45f),
-              .neon = Neon[2],
-              .sign = "NOODLES",
-              .seed = 5},
-             0},
+            {{.kind = FrontKind::Shop, .width = 10, .walls = Lerp(Coral, Slate, .45f), .neon = Neon[2], .sign = "NOODLES", .seed = 5}, 0},
             {{}, 4},
-            {{.kind = FrontKind::Tenement,
-              .width = 12,
-              .storeys = 3,
-              .walls = soot,
-              .fireEscape = true,
-              .seed = 6},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .walls = stone,
-              .neon = Neon[0],
-              .sign = "PAWN",
-              .seed = 7},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 12,
-              .storeys = 3,
-              .walls = Lerp(Violet, Slate, .6f),
-              .neon = Neon[5],
-              .sign = "HOTEL",
-              .seed = 8},
-             0},
-            {{.kind = FrontKind::Shutters,
-              .width = 10,
-              .walls = Lerp(Sand, Slate, .4f),
-              .neon = Neon[3],
-              .sign = "TOOLS",
-              .seed = 9},
-             0},
+            {{.kind = FrontKind::Tenement, .width = 12, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 6}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = stone, .neon = Neon[0], .sign = "PAWN", .seed = 7}, 0},
+            {{.kind = FrontKind::Shop, .width = 12, .storeys = 3, .walls = Lerp(Violet, Slate, .6f), .neon = Neon[5], .sign = "HOTEL", .seed = 8}, 0},
+            {{.kind = FrontKind::Shutters, .width = 10, .storeys = 1, .walls = Lerp(Sand, Slate, .4f), .neon = Neon[3], .sign = "TOOLS", .seed = 9}, 0},
             {{}, 4},
-            {{.kind = FrontKind::Shop,
-              .width = 12,
-              .walls = Lerp(Blue, Ink, .4f),
-              .neon = Neon[3],
-              .sign = "ARCADE",
-              .seed = 10},
-             0},
-            {{.kind = FrontKind::Tenement,
-              .width = 11,
-              .storeys = 3,
-              .walls = Lerp(Brick, Brown, .5f),
-              .fireEscape = true,
-              .seed = 11},
-             0},
-            {{.kind = FrontKind::Bar,
-              .width = 9,
-              .walls = Lerp(Green, Ink, .55f),
-              .neon = Neon[4],
-              .sign = "CLUB",
-              .seed = 12},
-             0},
-            {{.kind = FrontKind::Warehouse,
-              .width = 30,
-              .storeys = 2,
-              .walls = Lerp(Steel, Slate, .5f),
-              .neon = Neon[0],
-              .sign = "DOCK 9",
-              .seed = 13},
-             0},
-            {{.kind = FrontKind::Shutters, .width = 12, .walls = plaster, .seed = 14}, 0},
-            {{.kind = FrontKind::Tenement,
-              .width = 12,
-              .storeys = 3,
-              .walls = soot,
-              .fireEscape = true,
-              .seed = 15},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .walls = Lerp(Coral, Slate, .45f),
-              .neon = Neon[4],
-              .sign = "OPEN",
-              .seed = 16},
-             0},
+            {{.kind = FrontKind::Shop, .width = 12, .walls = Lerp(Blue, Ink, .4f), .neon = Neon[3], .sign = "ARCADE", .seed = 10}, 0},
+            {{.kind = FrontKind::Tenement, .width = 11, .storeys = 3, .walls = Lerp(Brick, Brown, .5f), .fireEscape = true, .seed = 11}, 0},
+            {{.kind = FrontKind::Bar, .width = 9, .storeys = 1, .walls = Lerp(Green, Ink, .55f), .neon = Neon[4], .sign = "CLUB", .seed = 12}, 0},
+            {{.kind = FrontKind::Warehouse, .width = 30, .walls = Lerp(Steel, Slate, .5f), .neon = Neon[0], .sign = "DOCK 9", .seed = 13}, 0},
+            {{.kind = FrontKind::Shutters, .width = 12, .storeys = 1, .walls = plaster, .seed = 14}, 0},
+            {{.kind = FrontKind::Tenement, .width = 12, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 15}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = Lerp(Coral, Slate, .45f), .neon = Neon[4], .sign = "OPEN", .seed = 16}, 0},
         };
+        // clang-format on
         std::vector<Lot> laid;
         float x = DrawnFrom + 6;
         for (const auto& [plan, alley] : row) {
@@ -189,7 +104,7 @@ void LaySky(Object& root) {
     auto& atmosphere = root.Add<Atmosphere>();
     ::Sky sky = skies::Night;
     // The moon hangs a little to the right, over the rooftops, and lights the street cold and from behind.
-    sky.sunDirection = Normalized(Vec3(-.28f, .42f, -.86f));
+    sky.sunDirection = Normalized(Vec3(-.25f, .3f, -.92f));
     sky.sunDisc = Color::Hex(0xF2F4FF);
     sky.sunGlow = Color::Hex(0x8FA8FF).WithAlpha(.55f);
     sky.sunlight = {.16f, .19f, .26f};
@@ -211,7 +126,9 @@ void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
             continue;
         }
         scenery.Add(models::Facade(lot.plan), foot);
-        glows.Add(models::FacadeGlow(lot.plan), foot);
+        // A closed shop with no sign and no flat over it throws no light at all.
+        if (const ModelData glow = models::FacadeGlow(lot.plan); glow.mesh->TriangleCount() > 0)
+            glows.Add(glow, foot);
         if (lot.plan.kind == FrontKind::Tenement || lot.plan.kind == FrontKind::Shutters) {
             const Vec3 lantern = foot + Vec3(-lot.plan.width / 2 + 1.2f, 0, 0);
             scenery.Add(models::WallLantern(), lantern);
@@ -229,12 +146,14 @@ void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
     door.Add<Model>(models::WarehouseDoor());
 }
 
-// Lamps over the road from the near kerb, and what stands on both pavements.
+// Lamps over the road, and what stands on both pavements.
 void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
+    // Behind the fight, on the far pavement, so that no post stands between the camera and the fighters;
+    // their arms reach out over the road and light the middle of it.
     for (float x = DrawnFrom - 4; x > DrawnTo; x -= LampSpacing) {
-        const Vec3 foot{x, .15f, Road.nearKerb + .5f};
-        scenery.Add(models::NightLamp(), foot);
-        glows.Add(models::LampGlow(), foot);
+        const Vec3 foot{x, .15f, FarZ - .35f};
+        scenery.Add(models::NightLamp(), foot, Euler(0, 180, 0));
+        glows.Add(models::LampGlow(), foot, Euler(0, 180, 0));
     }
     const struct {
         ModelData model;

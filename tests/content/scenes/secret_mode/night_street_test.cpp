@@ -30,6 +30,7 @@ protected:
     // Where the fight's camera stands when the hero is at `x`: ten metres out, two up, looking a little down.
     Camera& FightCamera(float x) {
         auto& camera = AddObject("Camera").Add<Camera>();
+        camera.FieldOfView = 50;
         camera.Self().SetPosition({x, 2, 10}).LookAt({x, 1.35f, 0});
         return camera;
     }

@@ -43,6 +43,14 @@ void Flash(Object& object) {
 
 }  // namespace
 
+void AddBladeTrail(Object& object) {
+    const ParticleRecipe trail{
+        .look = looks::Puff(), .loop = true, .rate = 40, .emitter = Emitter::Sphere(.25f),
+        .life = {.2f, .3f}, .size = {.25f, .4f},
+        .sizeOverLife = curves::Fade, .color = {{0, colors::White}, {.4f, Cyan}, {1, Teal}}, .opacity = curves::Fade};
+    AddEffect(object, {trail});
+}
+
 Template BlowSpark() { return Disposable(Template("BlowSpark", Spark)); }
 Template GuardFlash() { return Disposable(Template("GuardFlash", Flash)); }
 Template LandingDust() {

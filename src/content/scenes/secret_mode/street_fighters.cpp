@@ -223,8 +223,12 @@ Template BatInHand() {
 
 Template SpecialWeaponInHand() {
     return Template("SpecialWeaponInHand", [](Object& blade) {
-        // Held by its hub, flat ahead of the fist.
-        blade.AddChild("Blade").SetLocalPosition({0, 0, .12f}).Add<Model>(models::BladeRang());
+        // Held by its hub ahead of the fist, its face to the side where the camera is.
+        blade.AddChild("Blade")
+            .SetLocalPosition({0, 0, .14f})
+            .SetLocalEuler({0, 0, 90})
+            .SetLocalScale(Vec3(1.2f))
+            .Add<Model>(models::BladeRang());
     });
 }
 
@@ -233,16 +237,19 @@ Template SpecialWeaponProjectile() {
         auto& body = thrown.Add<Rigidbody>(1);
         body.SetGravity(false);
         body.SetConstraints(Freeze::Rotation | Freeze::PositionY | Freeze::PositionZ);
-        thrown.Add<SphereCollider>(.4f);
+        thrown.Add<SphereCollider>(.45f);
         auto& projectile = thrown.Add<Projectile>();
         projectile.speed = 12;
         projectile.destroyOnHit = false;
         projectile.EffectOnSpawn = effects::JumpDust();
         thrown.Add<TimeToLive>().LifeTime = 1.6f;
-        // Flat and spinning fast, a little tilted so that the blades catch the light.
-        Object& spin = thrown.AddChild("Spin").SetLocalEuler({0, 0, 12});
-        spin.AddChild("Blade").SetLocalScale(Vec3(1.3f)).Add<Model>(models::BladeRang());
-        spin.Add<Animator>(Playing(Spinning(4)));
+        // It keeps its heading as it flies along the street: its face is turned to the camera, and it spins
+        // like a
+        // saw.
+        Object& spin = thrown.AddChild("Face").SetLocalEuler({90, 0, 0}).AddChild("Spin");
+        spin.AddChild("Blade").SetLocalScale(Vec3(1.5f)).Add<Model>(models::BladeRang());
+        spin.Add<Animator>(Playing(Spinning(5)));
+        effects::AddBladeTrail(thrown.AddChild("Trail"));
     });
 }
 

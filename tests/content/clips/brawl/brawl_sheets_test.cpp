@@ -5,8 +5,11 @@
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/locomotion.h"
 #include "content/models/brawlers/brawlers.h"
+#include "content/models/characters/humanoid.h"
 #include "content/models/characters/robot.h"
 #include "content/models/kit/model_builder.h"
+#include "content/scenes/secret_mode/street_fighters.h"
+#include "platform/animation/bone_names.h"
 #include "platform/render/model.h"
 #include "support/sheets.h"
 
@@ -102,6 +105,28 @@ TEST_F(BrawlSheets, DISABLED_OfEveryMove) {
         {"jump", clips::Jump(), 1},
     };
     for (const auto& sheet : sheets) Draw(sheet.name, sheet.clip, gang[sheet.other]);
+}
+
+// The hero with what it holds, in the moves that use it.
+TEST_F(BrawlSheets, DISABLED_WithWhatTheHeroHolds) {
+    const struct {
+        const char* name;
+        ClipPtr clip;
+        Template held;
+    } sheets[] = {{"bat-swing-held", BatSwing(), street_fighters::BatInHand()},
+                  {"throw-held", Throw(), street_fighters::SpecialWeaponInHand()}};
+    for (const auto& sheet : sheets) {
+        Restart({.screenSize = {1600, 450}});
+        StreetCamera();
+        AddObject("Ground").Add<Model>(Ground());
+        LayMoments(sheet.clip, {0, 0, 0}, -90, -Spacing, [&](Object& actor) {
+            actor.Add<Model>(models::Robot());
+            Object& grip = actor.Find(bones::RightHand)->AddChild("Grip").SetLocalPosition(humanoid::Grip);
+            Spawn(sheet.held, grip.SetLocalEuler({90, 0, 0}));
+        });
+        Step(2);
+        Save(sheet.name);
+    }
 }
 
 // The five side by side in their stance, side on and from three quarters.

@@ -1,10 +1,13 @@
-// The night street: a row of shops, a bar, tenements and two alleys along a two-lane road, ending at the
-// gang's warehouse; lamps and neon over it, the city's towers behind and the moon above.
+// The night street: shops, a bar, a club, tenements and two alleys along a two-lane road, ending at the
+// gang's warehouse; lamps and neon over it, the city's towers behind and the moon above. From the start,
+// the fronts span these stretches of x:
 //
-//   x:   +8 start, behind road works ........................................... -118 fence, the end
-//        bar | shutters  noodles | alley | tenement  pawn | hotel  shutters | alley  arcade  tenement |
-//        warehouse
-//   wave:      0 ...... -14           1 ...... -38        2 ...... -62          3 ...... -86       boss -112
+//     bar 25..14   shutters 14..4   noodles 4..-6   alley   tenement -10..-22   pawn -22..-32
+//     hotel -32..-44   tools -44..-54   alley   arcade -58..-70   tenement -70..-81   club -81..-90
+//     warehouse -90..-120
+//
+// The hero starts at +5, with road works behind at +8; the waves' areas close their stretches at -14, -38,
+// -62 and -86, and the boss's at -112, before the fence across the road at -118.
 #include "content/scenes/secret_mode/night_street.h"
 
 #include "content/models/street_night/street_night.h"
@@ -44,7 +47,7 @@ constexpr Color Neon[] = {Color::Hex(0xFF3FA4), Color::Hex(0x39F0FF), Color::Hex
                           Color::Hex(0xB06BFF), Color::Hex(0x6BFF8A), Color::Hex(0xFFE14A)};
 
 struct Lot {
-    // The middle of its front, along x; and its facade, or an alley when it has no width of its own.
+    // The middle of its front, along x, and its facade; or, when `alley` is set, an alley that wide.
     float x;
     FacadePlan plan;
     float alley = 0;
@@ -113,7 +116,7 @@ void LaySky(Object& root) {
     sky.clouds = 10;
     sky.stars = 360;
     atmosphere.Sky = sky;
-    atmosphere.Haze = {30, 190};
+    atmosphere.Haze = {18, 150};
 }
 
 void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {

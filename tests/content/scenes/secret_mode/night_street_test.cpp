@@ -3,8 +3,11 @@
 #include "content/scenes/secret_mode/night_street.h"
 
 #include "content/cutscenes/boss_arrival.h"
+#include "content/scenes/secret_mode/street_sounds.h"
 #include "core/layers.h"
+#include "gameplay/secret_mode/audio/audio_player.h"
 #include "gameplay/secret_mode/fighters/street_layers.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/sequence/timeline/timeline_director.h"
@@ -106,8 +109,9 @@ TEST_F(NightStreetTest, EachStretchIsDrawnWithinBudgetAtEveryShape) {
     }
 }
 
-TEST_F(NightStreetTest, TheBossBurstsOutOfTheWarehouseAndTheCutSceneEndsOnItsOwn) {
+TEST_F(NightStreetTest, TheBossBurstsOutOfTheWarehouseToHisOwnMusicAndTheCutSceneEndsOnItsOwn) {
     int ended = 0;
+    Object& sounds = AddObject("AudioPlayer", BuildStreetAudioPlayer);
     Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [&] { ++ended; });
     EXPECT_FALSE(arrival.IsActive());
     ASSERT_TRUE(street.warehouseDoor);
@@ -122,6 +126,8 @@ TEST_F(NightStreetTest, TheBossBurstsOutOfTheWarehouseAndTheCutSceneEndsOnItsOwn
         KeepIfAsked(picture, "LIRRA_STREET_SHOTS", "boss_arrival_" + std::to_string(shot++));
     }
     EXPECT_FALSE(street.warehouseDoor->IsActive()) << "burst";
+    const Ref<AudioSource> music = sounds.Get<secret_mode::AudioPlayer>()->source;
+    EXPECT_EQ(music->Clip.Name(), "street_boss") << "the boss's music from the burst on";
     Wait(std::chrono::duration<double>(seconds));
     EXPECT_EQ(ended, 1);
 }

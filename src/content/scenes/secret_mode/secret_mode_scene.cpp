@@ -14,6 +14,7 @@
 #include "core/layers.h"
 #include "core/utilities/event_relays.h"
 #include "gameplay/secret_mode/camera/street_camera.h"
+#include "gameplay/secret_mode/enemies/enemy_ai.h"
 #include "gameplay/secret_mode/flow/enemy_wave_system.h"
 #include "gameplay/secret_mode/flow/kill_box.h"
 #include "gameplay/secret_mode/flow/level_init.h"
@@ -155,11 +156,13 @@ ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreen
                                    const Waves& waves, PlayerCombat& hero) {
     auto& controller = AddObject("ScrectModCutScenSys").Add<ScrectModCutScenSys>();
     const Ref<ScrectModCutScenSys> handle = controller;
-    const Ref<Object> bossModel = waves.boss->Find("Model");
-    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, bossModel] {
+    const Ref<Object> boss = waves.boss, bossModel = waves.boss->Find("Model");
+    // The boss has had a good look at the hero in its arrival, and comes for it from wherever it stands.
+    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, boss, bossModel] {
         if (handle && handle->BossCutScen) handle->BossCutScen->Hide();
         if (bossModel) bossModel->Show();
         if (handle) handle->BoSsCutscenEnd();
+        if (const Ref<EnemyAI> ai = boss ? boss->Get<EnemyAI>() : nullptr) ai->targetSpotted = true;
     });
     controller.BossCutScen = arrival;
     controller.EnemyBoss = waves.boss;

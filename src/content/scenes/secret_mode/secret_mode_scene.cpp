@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/cutscenes/boss_arrival.h"
+#include "content/effects/street_blows.h"
 #include "content/scenes/secret_mode/night_street.h"
 #include "content/scenes/secret_mode/street_fighters.h"
 #include "content/scenes/secret_mode/street_sounds.h"
@@ -95,6 +96,11 @@ void AddResources(const NightStreet& street) {
                            }));
     Resources::AddTemplate("GameCamera", GameCamera(street));
     Resources::AddTemplate("SpecialWeapon", street_fighters::SpecialWeaponProjectile());
+    // What a clip's event may ask for by name.
+    Resources::AddTemplate("HitEffect", effects::BlowSpark());
+    Resources::AddTemplate("DefendEffect", effects::GuardFlash());
+    Resources::AddTemplate("DustEffectLand", effects::LandingDust());
+    Resources::AddTemplate("DustEffectJump", effects::JumpDust());
 }
 
 // A wave's area is a wall across the street at the end of its stretch: neither the hero nor the gang gets

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gameplay/secret_mode/fighters/damage_object.h"
+#include "gameplay/secret_mode/fighters/street_layers.h"
 #include "gameplay/secret_mode/fighters/unit_messages.h"
 #include "gameplay/secret_mode/fighters/unit_state.h"
 #include "platform/base/event.h"
@@ -78,7 +79,7 @@ public:
     float KnockbackForce = 4;
 
     LayerMask HitLayerMask;
-    LayerMask CollisionLayer;
+    LayerMask CollisionLayer = street_layers::Solid;
     bool randomizeValues = true;
     float zSpreadMultiplier = 2;
 
@@ -130,6 +131,19 @@ public:
     bool IsGrounded() const;
     // Sets the hero's facing of attack and the range from where the hero stands now.
     void GetDistanceToTarget();
+
+protected:
+    // The state, also on the fighter's `UnitState` when it has one.
+    void SetState(UNITSTATE state);
+    // Finds the parts that content did not set.
+    void FindParts();
+    // The street's hero is in the middle of a jump.
+    bool TargetJumping() const;
+    // Puts the velocity that `Move` stored on the body, once.
+    void ApplyVelocity();
+    // The body, or a standing one without it.
+    Vec3 BodyVelocity() const;
+    void SetVelocityNow(Vec3 velocity);
 };
 
 }  // namespace secret_mode

@@ -8,7 +8,6 @@
 #include "platform/base/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/find.h"
-#include "platform/ui/image.h"
 
 namespace secret_mode {
 
@@ -74,7 +73,6 @@ void ScrectModCutScenSys::OnclickBtn() {
 void ScrectModCutScenSys::OnUpdate() {
     if (!TimeStart) return;
     time -= Time::Delta();
-    if (FillBatRangImage) FillBatRangImage->SetFillAmount(1 - time / ThrowCooldown);
     if (time >= 0) return;
     TimeStart = false;
     time = ThrowCooldown;

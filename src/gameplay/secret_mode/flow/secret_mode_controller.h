@@ -6,8 +6,6 @@
 
 #include "platform/scene/component.h"
 
-class Image;
-
 namespace secret_mode {
 
 class UIManager;
@@ -26,8 +24,6 @@ public:
     Ref<Object> Canvasss;
     Ref<Object> BatRangBtn;
     Ref<Object> FillBatRangBtn;
-    // Fills up as the cooldown runs out.
-    Ref<Image> FillBatRangImage;
     // The throw button's cooldown, in seconds; it counts down while `TimeStart` holds.
     float time = 10;
     bool TimeStart = false;

@@ -7,14 +7,22 @@
 #include <vector>
 
 #include "gameplay/secret_mode/fighters/damage_object.h"
+#include "gameplay/secret_mode/fighters/street_layers.h"
 #include "gameplay/secret_mode/fighters/unit_messages.h"
 #include "gameplay/secret_mode/fighters/unit_state.h"
 #include "gameplay/secret_mode/fighters/weapon.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layer.h"
 
+class CapsuleCollider;
+class Collider;
+class Rigidbody;
+
 namespace secret_mode {
 
+class HealthSystem;
+class PlayerMovement;
+class UnitAnimator;
 enum class BUTTONSTATE;
 
 class PlayerCombat : public Component,
@@ -79,10 +87,11 @@ public:
     float LastHitTime = -1e9f;
     int hitKnockDownCount = 0;
     int hitKnockDownResetTime = 2;
-    Layer EnemyLayer;
-    Layer DestroyableObjectLayer;
-    Layer EnvironmentLayer;
-    LayerMask HitLayerMask;
+    Layer EnemyLayer = street_layers::Enemy;
+    Layer DestroyableObjectLayer = street_layers::DestroyableObject;
+    Layer EnvironmentLayer = street_layers::Environment;
+    // What the fists, feet and weapons reach.
+    LayerMask HitLayerMask{street_layers::Enemy, street_layers::DestroyableObject};
     Vec3 fixedVelocity;
     std::string lastAttackInput;
     DIRECTION lastAttackDirection = DIRECTION::Right;
@@ -103,14 +112,64 @@ public:
     void ItemInRange(Object& item) override;
     void ItemOutOfRange(Object& item) override;
     void equipWeapon(const Weapon& weapon);
+    // A swing of the weapon in hand, which wears it.
+    void useCurrentWeapon();
     // The throw button: takes the special weapon in hand and throws it.
     void BatRangEquip();
     void useCurrentWeapon1();
     // Empty `weaponName` when none is held.
     const Weapon& GetCurrentWeapon() const { return currentWeapon; }
 
+    // Plays the move and times its end; `input` is the action that asked for it.
+    void doAttack(const DamageObject& damage, UNITSTATE state, const std::string& input);
+
     // Stores the velocity for the next physics step, which applies it once.
     void SetVelocity(Vec3 velocity);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnPhysicsStep() override;
+    void OnLateUpdate() override;
+
+    void CombatInputEvent(const std::string& action, BUTTONSTATE state);
+    void MovementInputEvent(Vec2 direction, bool doubleTapActive);
+    UNITSTATE State() const;
+    void SetState(UNITSTATE state);
+    bool IsGrounded() const;
+    void Face(DIRECTION direction);
+    bool FacesTowards(const Object& other) const;
+    bool DefendHeld() const;
+    void Defend();
+    bool NearbyEnemyDown() const;
+    std::vector<Ref<Collider>> HitBox(DIRECTION direction) const;
+    void pickupItem();
+    void TakeHandObject(Weapon& weapon);
+    void BreakWeapon(Vec3 at);
+    void PlayAbove(const std::string& sound);
+    void PlayAt(const std::string& sound);
+    void Shake(float intensity);
+    void FollowRootMotion();
+
+    Routine KnockDownSequence(Ref<Object> inflictor);
+    Routine JumpKickInProgress();
+    Routine ReStartLevel();
+    Routine DestroyCurrentWeapon(float delay, int weaponSerial);
+
+    Ref<UnitState> playerState;
+    Ref<UnitAnimator> animator;
+    Ref<Rigidbody> rb;
+    Ref<CapsuleCollider> capsule;
+    Ref<HealthSystem> health;
+    Ref<PlayerMovement> movement;
+    RoutineId knockDown{};
+    // Counts the weapons taken in hand, so that a break that is due finds out whether the hand changed.
+    int weaponSerial = 0;
+    // Without an `InputManager`, the guard is held between the "Defend" press and its release.
+    bool defendPressed = false;
 };
 
 }  // namespace secret_mode

@@ -25,6 +25,9 @@ public:
     bool destroyOnHit = false;
 
     void Hit(const DamageObject& damage) override;
+
+private:
+    bool broken = false;
 };
 
 // Drops an item, tossed upwards, where its fighter dies.

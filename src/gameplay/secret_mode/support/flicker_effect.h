@@ -15,7 +15,7 @@ public:
     float flickerSpeedEnd = 35;
     float Duration = 2;
     bool DestroyOnFinish = false;
-    // What blinks.
+    // What blinks: children of its object, which hiding would stop.
     std::vector<Ref<Object>> GFX;
 
 private:

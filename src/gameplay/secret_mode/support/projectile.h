@@ -1,5 +1,5 @@
-// A thrown thing that flies straight along the street and hurts the first enemy that it meets: the hero's
-// special weapon, say.
+// A thrown thing that flies straight along the street and hurts the enemies that it meets: the hero's special
+// weapon, say. It is built to fly towards +x (Left) and turned about for Right.
 #pragma once
 
 #include "gameplay/secret_mode/fighters/damage_object.h"
@@ -23,6 +23,8 @@ public:
 private:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
+
+    bool spent = false;
 };
 
 }  // namespace secret_mode

@@ -4,6 +4,7 @@
 #include "content/scenes/intro/intro_scene.h"
 #include "content/scenes/launch/launch_scenes.h"
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/secret_mode/secret_mode_scene.h"
 #include "content/scenes/tutorial/tutorial_scene.h"
 #include "core/loading/game_scene.h"
 
@@ -13,5 +14,6 @@ SceneList GameScenes() {
         {{UserConsent}, BuildConsentScene},    {{SplashTest, Splash}, BuildSplashScene},
         {{Intro, Cutscene}, BuildIntroScene},  {{MainMenu}, BuildMenuScene},
         {{TutorialScene}, BuildTutorialScene}, {{GamePlayMain}, BuildCityScene},
+        {{SecretMode}, BuildSecretModeScene},
     };
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "character/forms/transformation_animation_manager.h"
+#include "character/health/hitable.h"
 #include "combat/damage/cut_mesh_on_death.h"
 #include "core/audio/sound_manager.h"
 #include "core/pools/parent_pool.h"
@@ -43,14 +44,24 @@ constexpr Vec3 KickLift{0, .5f, -.1f};
 
 // ---- The operations, one per health component.
 
+// An enemy with neither health of the city's own (the traffic robot, a street fighter) takes the blow as any
+// receiver does.
+void OtherEnemyTakes(Object& target, int amount) {
+    if (target.Get<EnemyHealth>() || target.Get<CutMeshOnDeath>()) return;
+    if (const Ref<Zorvik::IHitable> receiver = target.Get<Zorvik::IHitable>())
+        receiver->ApplyDamage(static_cast<float>(amount), false);
+}
+
 bool EnemyDeals(Object& target, int amount) {
     if (const Ref<EnemyHealth> enemy = target.Get<EnemyHealth>()) enemy->DealDamage(amount);
+    OtherEnemyTakes(target, amount);
     return true;
 }
 
 bool CutMeshTakes(Object& target, int amount) {
     if (const Ref<CutMeshOnDeath> cut = target.Get<CutMeshOnDeath>())
         cut->TakeDamage(static_cast<float>(amount));
+    OtherEnemyTakes(target, amount);
     return true;
 }
 

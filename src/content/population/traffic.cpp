@@ -9,10 +9,15 @@
 #include "content/models/vehicles/car.h"
 #include "content/models/vehicles/car_parts.h"
 #include "content/models/vehicles/utility_vehicles.h"
+#include "content/population/foes_tuning.h"
+#include "content/scenes/secret_mode/street_fighters.h"
 #include "core/layers.h"
 #include "core/motion/resetter.h"
 #include "core/tags.h"
 #include "gameplay/manager/game_manager.h"
+#include "gameplay/secret_mode/enemies/enemy_ai.h"
+#include "gameplay/secret_mode/fighters/health_system.h"
+#include "gameplay/secret_mode/fighters/street_layers.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/random.h"
@@ -237,14 +242,40 @@ void ParkCars(Object& parent) {
     }
 }
 
-Object& AddTrafficRobot(Object& parent, GameManager& manager) {
-    Object& robot = parent.AddHiddenChild("TrafficRobot").SetTag(tags::Enemy).SetLayer(layers::Characters);
+namespace {
+
+// The robot fights as the gang's bruiser, at the city's weight: a hero of 1000 hit points lasts a couple of
+// dozen of its blows, and it takes half a dozen of the hero's.
+constexpr int RobotHealth = 600;
+constexpr int RobotBlowScale = 15;
+
+}  // namespace
+
+Object& AddTrafficRobot(Object& /*parent*/, GameManager& manager) {
+    // A root of its own: a fighter that falls takes its whole tree with it as it fades.
+    Object& robot = AddHiddenObject("TrafficRobot").SetTag(tags::Enemy).SetLayer(layers::Characters);
     Object& range = robot.AddChild("Range");
     range.Add<SphereCollider>(12.f).MakeTrigger(layers::Zone).Disable();
-    Object& body = robot.AddChild("Body");
-    Model& skin = body.Add<Model>(models::EnemyRobot());
+    Object& model = robot.AddChild("Model");
+    Model& skin = model.Add<Model>(models::EnemyRobot());
+    // Held still while the car folds into it.
+    robot.Add<Rigidbody>(90.f).MakeKinematic().SetConstraints(Freeze::Rotation);
     robot.Add<CapsuleCollider>(.6f, 2.2f, Vec3(0, 1.1f, 0)).Disable();
-    robot.Add<NavAgent>().Disable();
+    auto& legs = robot.Add<NavAgent>();
+    legs.Speed = foes::tuning::RobotPace;
+    legs.Radius = .6f;
+    legs.Disable();
+    street_fighters::ArmAsEnemy(robot, model, street_fighters::Kind::Bruiser);
+    auto& health = *robot.Get<secret_mode::HealthSystem>();
+    health.MaxHp = health.CurrentHp = RobotHealth;
+    auto& mind = *robot.Get<secret_mode::EnemyAI>();
+    for (secret_mode::DamageObject& blow : mind.AttackList) blow.damage *= RobotBlowScale;
+    mind.walkSpeed = foes::tuning::RobotPace;
+    mind.sightDistance = 14;
+    mind.pickARandomName = false;
+    // It minds the lamps, benches and parked cars as walls, and goes round them.
+    mind.CollisionLayer = secret_mode::street_layers::Solid.With(layers::Props);
+    mind.Disable();
     robot.Add<TrafficRobot>().EnemyRange = range;
     manager.TrafficRobot = robot;
     manager.TrafficRobotMesh = skin;

@@ -106,13 +106,15 @@ TEST_F(MenuTest, TheSecretModeOpensOnTheThirdAdvertAndTheBossStaysLocked) {
     EXPECT_EQ(Stored(keys::SecretModeUnlock), 1);
     EXPECT_EQ(Menu().currentModNumber, 1);
     EXPECT_FALSE(Menu().Modeselection_sm->IsActive());
-    // This game has no secret mode's scene yet: the player stays with the cards.
-    EXPECT_FALSE(NextIsOn());
-    EXPECT_FALSE(Touchable("NextButton"));
+    EXPECT_TRUE(NextIsOn());
 
     Tap("BossFight");
     EXPECT_TRUE(Menu().BossModeLock->IsActive());
     EXPECT_FALSE(NextIsOn());
+
+    Tap("SecretMode");
+    Tap("NextButton");
+    EXPECT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "secretMode"; }, 15s));
 }
 
 TEST_F(MenuTest, AnAdvertPaysCoinsOrXPAndNoVideoSaysSo) {

@@ -47,17 +47,12 @@ ClipPtr clips::Flinch() {
     });
 }
 
-namespace {
-
-// On its back, as `Die` leaves it and `GetUp` takes it.
-Posture Lying() {
+Posture poses::Lying() {
     return Weight({0, -.8f, -.4f}) + Hips({.bend = -88}) + Head({.bend = 4, .twist = 35}) + Tail(40, 85) +
            Arm(Both, {.forward = 10, .out = 62, .elbow = 22}) +
            Leg(Right, {.forward = 12, .out = 10, .knee = 24}) +
            Leg(Left, {.out = 14, .knee = 6, .point = 20});
 }
-
-}  // namespace
 
 ClipPtr clips::Die() {
     return BuiltOnce([] {

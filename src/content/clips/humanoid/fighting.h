@@ -1,6 +1,7 @@
 // How humanoids give and take blows. All stay on the spot; the blows start and end standing.
 #pragma once
 
+#include "content/clips/kit/posture.h"
 #include "platform/animation/clip.h"
 
 namespace clips {
@@ -21,3 +22,8 @@ ClipPtr Lie();
 ClipPtr GetUp();
 
 }  // namespace clips
+
+namespace poses {
+// On its back, as `Die` leaves it and `GetUp` takes it.
+Posture Lying();
+}  // namespace poses

@@ -32,6 +32,8 @@ struct NightStreet {
     // Where the boss's cut scene is shot: the boss's mark, and the camera's place and aim.
     Vec3 bossMark;
     Vec3 bossShotFrom, bossShotAt;
+    // The warehouse's roller door, which the boss bursts on his way out.
+    Ref<Object> warehouseDoor;
 };
 
 NightStreet BuildNightStreet();

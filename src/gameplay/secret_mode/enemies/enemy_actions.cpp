@@ -32,8 +32,6 @@ constexpr float GroundReach = .1f;
 constexpr float PitfallRayStart = .3f;
 constexpr float PitfallRayLength = 1;
 
-Vec3 Along(DIRECTION direction) { return {static_cast<float>(Sign(direction)), 0, 0}; }
-
 Ref<CamSlowMotionDelay> SlowMotion() {
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->Self().Get<CamSlowMotionDelay>() : Ref<CamSlowMotionDelay>();
@@ -83,7 +81,7 @@ void EnemyActions::GetDistanceToTarget() {
     }
     distanceToTarget = target->Position() - Position();
     distance = Length(distanceToTarget);
-    const float dx = std::abs(distanceToTarget.x), dz = std::abs(distanceToTarget.z);
+    const float dx = std::abs(Along(distanceToTarget)), dz = std::abs(Across(distanceToTarget));
     if (dx <= attackRangeDistance) {
         range = dz < hitZRange / 2 ? RANGE::ATTACKRANGE : RANGE::CLOSERANGE;
     } else if (dx < midRangeDistance) {
@@ -97,16 +95,16 @@ void EnemyActions::GetDistanceToTarget() {
 
 void EnemyActions::LookAtTarget() {
     if (!target) return;
-    currentDirection = Facing(target->Position().x - Position().x);
+    currentDirection = FacingTowards(target->Position());
     if (animator) animator->currentDirection = currentDirection;
-    const Quat facing = LookRotation(Along(currentDirection));
+    const Quat facing = LookRotation(streetAxis * static_cast<float>(Sign(currentDirection)));
     Self().SetRotation(RotateTowards(Self().Rotation(), facing, Degrees(rotationSpeed * Time::Delta())));
 }
 
 void EnemyActions::TurnToDir(DIRECTION direction) {
     currentDirection = direction;
     if (animator) animator->currentDirection = direction;
-    Self().SetRotation(LookRotation(Along(direction)));
+    Self().SetRotation(LookRotation(streetAxis * static_cast<float>(Sign(direction))));
 }
 
 // ---- Moving
@@ -127,12 +125,12 @@ void EnemyActions::WalkTo(float proximity, float margin) {
     SetState(UNITSTATE::WALK);
     float offset = ZSpread;
     if (enemyTactic == ENEMYTACTIC::ENGAGE) offset = std::clamp(offset, 0.f, attackRangeDistance);
-    const float dx = distanceToTarget.x, dz = distanceToTarget.z;
+    const float dx = Along(distanceToTarget), dz = Across(distanceToTarget);
     const auto clear = [&] { return isGrounded && !WallSpotted() && !PitfallSpotted(); };
     const auto speedSquared = [&] { return SquaredLength(BodyVelocity()); };
 
     if (distance >= proximity) {
-        moveDirection = Normalized(Vec3(dx, 0, dz - offset));
+        moveDirection = Normalized(StreetToWorld(dx, dz - offset));
         if (clear()) {
             Move(moveDirection, walkSpeed);
             if (animator) animator->SetAnimatorFloat("MovementSpeed", speedSquared());
@@ -140,7 +138,7 @@ void EnemyActions::WalkTo(float proximity, float margin) {
         }
     }
     if (distance <= proximity - margin) {
-        moveDirection = Normalized(Vec3(-dx, 0, 0));
+        moveDirection = Normalized(StreetToWorld(-dx, 0));
         if (clear()) {
             Move(moveDirection, walkBackwardSpeed);
             if (animator) animator->SetAnimatorFloat("MovementSpeed", -speedSquared());
@@ -175,8 +173,8 @@ bool EnemyActions::WallSpotted() {
 bool EnemyActions::PitfallSpotted() {
     if (ignoreCliffs) return cliffSpotted = false;
     const float radius = capsule ? capsule->Radius() : .5f;
-    const float reach = (radius + lookaheadDistance) * Normalized(moveDirection).x;
-    const Vec3 start = Position() + Vec3(reach, PitfallRayStart, 0);
+    const float reach = (radius + lookaheadDistance) * Along(Normalized(moveDirection));
+    const Vec3 start = Position() + streetAxis * reach + axis::Up * PitfallRayStart;
     cliffSpotted =
         !Physics::Raycast({start, -axis::Up}, PitfallRayLength, {.mask = CollisionLayer, .triggers = false});
     return cliffSpotted;
@@ -195,7 +193,7 @@ void EnemyActions::ATTACK() {
     if (AttackList.empty()) return Ready();
     SetState(UNITSTATE::ATTACK);
     Move(Vec3(0), 0);
-    if (target) TurnToDir(Facing(target->Position().x - Position().x));
+    if (target) TurnToDir(FacingTowards(target->Position()));
     const int count = static_cast<int>(AttackList.size());
     const int index = PickRandomAttack ? Random::Range(0, count) : std::clamp(AttackCounter, 0, count - 1);
     const DamageObject& attack = AttackList[index];
@@ -208,12 +206,14 @@ void EnemyActions::ATTACK() {
 }
 
 void EnemyActions::CheckForHit() {
-    const Vec3 centre =
-        Position() + Vec3(Sign(currentDirection) * lastAttack.collDistance, lastAttack.collHeight, 0);
+    const Vec3 centre = Position() + streetAxis * (Sign(currentDirection) * lastAttack.collDistance) +
+                        axis::Up * lastAttack.collHeight;
     const Vec3 size(lastAttack.CollSize, lastAttack.CollSize, hitZRange);
+    // Its depth runs across the street.
+    const Quat square = LookRotation(Depth());
     std::vector<IDamagable*> struck;
     for (const Ref<Collider>& collider :
-         Physics::OverlapBox(centre, size, NoRotation, {.mask = HitLayerMask, .triggers = false})) {
+         Physics::OverlapBox(centre, size, square, {.mask = HitLayerMask, .triggers = false})) {
         if (!collider || collider->Self().IsWithin(Self())) continue;
         Ref<IDamagable> receiver = collider->Self().Get<IDamagable>();
         if (!receiver) receiver = collider->Owner().Get<IDamagable>();
@@ -266,7 +266,7 @@ void EnemyActions::Hit(const DamageObject& damage) {
         return;
     }
     const Ref<Object> attacker = damage.inflictor;
-    if (attacker) TurnToDir(Facing(attacker->Position().x - Position().x));
+    if (attacker) TurnToDir(FacingTowards(attacker->Position()));
     if (damage.knockDown) {
         StartRoutine(KnockDownSequence(attacker));
         return;
@@ -285,12 +285,11 @@ Routine EnemyActions::KnockDownSequence(Ref<Object> inflictor) {
     if (animator) animator->StopRoutines();
     co_await NextPhysicsStep();
 
-    const float attackerX = inflictor ? inflictor->Position().x : Position().x - Sign(currentDirection);
-    const DIRECTION direction = attackerX > Position().x ? DIRECTION::Left : DIRECTION::Right;
+    const DIRECTION direction = inflictor ? FacingTowards(inflictor->Position()) : currentDirection;
     TurnToDir(direction);
     if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
     if (IsGrounded()) {
-        SetVelocityNow({-Sign(direction) * KnockbackForce, KnockdownUpForce, 0});
+        SetVelocityNow(StreetToWorld(-Sign(direction) * KnockbackForce, 0) + axis::Up * KnockdownUpForce);
         co_await NextPhysicsStep();
     }
 

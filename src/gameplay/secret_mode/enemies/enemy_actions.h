@@ -98,6 +98,9 @@ public:
     bool updateVelocity = false;
     float ZSpread = 0;
     Vec3 distanceToTarget;
+    // The line that it fights along, towards larger values of its `DIRECTION`: the street's x. Depth is
+    // across it. In the city the traffic robot lays it towards the hero.
+    Vec3 streetAxis = axis::Right;
 
     StateList NoMovementStates{UNITSTATE::DEATH,
                                UNITSTATE::ATTACK,
@@ -144,6 +147,13 @@ protected:
     // The body, or a standing one without it.
     Vec3 BodyVelocity() const;
     void SetVelocityNow(Vec3 velocity);
+    // Along the street and in depth.
+    Vec3 Depth() const { return Cross(streetAxis, axis::Up); }
+    float Along(Vec3 offset) const { return Dot(offset, streetAxis); }
+    float Across(Vec3 offset) const { return Dot(offset, Depth()); }
+    Vec3 StreetToWorld(float along, float across) const { return streetAxis * along + Depth() * across; }
+    // Which way along the street that lies from here.
+    DIRECTION FacingTowards(Vec3 point) const { return Facing(Along(point - Position())); }
 };
 
 }  // namespace secret_mode

@@ -250,17 +250,18 @@ bool PlayerCombat::DefendHeld() const {
     return InputManager::Instance ? InputManager::Instance->defendKeyDown : defendPressed;
 }
 
-// The guard is up for as long as "Defend" is held, turned wherever the stick last pointed.
+// The guard is up for as long as "Defend" is held, turned wherever the stick last pointed. The hero stops as
+// it goes up, and after that only a blow on the guard moves it.
 void PlayerCombat::Defend() {
     if (isDead) return;
     const bool held = DefendHeld();
     if (held && Contains(DefendStates, State())) {
+        if (State() != UNITSTATE::DEFEND) SetVelocity(Vec3(0));
         SetState(UNITSTATE::DEFEND);
         if (animator) animator->SetAnimatorBool("Defend", true);
         currentDirection = defendDirection;
         if (animator) animator->currentDirection = defendDirection;
         if (movement) movement->currentDirection = defendDirection;
-        SetVelocity(Vec3(0));
     } else if (!held && State() == UNITSTATE::DEFEND) {
         if (animator) animator->SetAnimatorBool("Defend", false);
         SetState(UNITSTATE::IDLE);

@@ -13,9 +13,9 @@ namespace {
 using namespace secret_mode;
 using testing::ElementsAre;
 
-class StreetMenus : public StreetFlowTest {
+class StreetPauseMenu : public StreetFlowTest {
 protected:
-    StreetMenus() {
+    StreetPauseMenu() {
         Object& ui = AddHiddenObject("UI");
         ui.Add<Canvas>();
         manager = ui.Add<UIManager>();
@@ -34,7 +34,7 @@ protected:
     Ref<UIManager> manager;
 };
 
-TEST_F(StreetMenus, RestartAndHomeWaitThreeSecondsWithTheLoaderUpBeforeTheyChooseTheScene) {
+TEST_F(StreetPauseMenu, RestartAndHomeWaitThreeSecondsWithTheLoaderUpBeforeTheyChooseTheScene) {
     constexpr std::tuple<void (UIManager::*)(), GameScene, const char*> WaysOut[] = {
         {&UIManager::Restart, GameScene::secretMode, "SM_Restart"},
         {&UIManager::Home, GameScene::MainMenu, "SM_Home"}};
@@ -61,7 +61,7 @@ TEST_F(StreetMenus, RestartAndHomeWaitThreeSecondsWithTheLoaderUpBeforeTheyChoos
     }
 }
 
-TEST_F(StreetMenus, EachPauseAsksForItsOwnInterstitialAndAResumeInTimeAsksForNone) {
+TEST_F(StreetPauseMenu, EachPauseAsksForItsOwnInterstitialAndAResumeInTimeAsksForNone) {
     manager->Pause();
     EXPECT_TRUE(Timer().pauseScreen->IsActive());
     EXPECT_EQ(Time::Scale(), 0);
@@ -88,7 +88,7 @@ TEST_F(StreetMenus, EachPauseAsksForItsOwnInterstitialAndAResumeInTimeAsksForNon
     EXPECT_EQ(network->Shown("Interstitial"), 2);
 }
 
-TEST_F(StreetMenus, TheFaderWaitsThenRunsItsAlphaStraightAcrossAndAClearedShadeGoesOff) {
+TEST_F(StreetPauseMenu, TheFaderWaitsThenRunsItsAlphaStraightAcrossAndAClearedShadeGoesOff) {
     UIFader& fader = *manager->UI_fader;
     const Image& shade = *fader.img;
     fader.Fade(FADE::FadeOut, 1, .5f);

@@ -100,5 +100,14 @@ TEST_F(StreetHeroMovement, NoSecondJumpStartsInTheAir) {
     EXPECT_LT(hero->Get<Rigidbody>()->Velocity().y, rising);
 }
 
+TEST_F(StreetHeroMovement, AModelThatStepsAwayTakesTheHeroAlongAndComesBackUnderIt) {
+    Object& model = *hero->Find("Model");
+    model.SetLocalPosition({0, 0, .4f});
+    const Vec3 stepped = model.Position();
+    Step();
+    EXPECT_NEAR(Distance(hero->Position(), stepped), 0, .02f);
+    EXPECT_NEAR(Length(model.LocalPosition()), 0, 1e-4f);
+}
+
 }  // namespace
 }  // namespace street_hero

@@ -95,6 +95,7 @@ protected:
         combat->PunchCombo = {Move("Punch1"), Move("Punch2"), Move("Punch3")};
         combat->KickCombo = {Move("Kick1", .4f), Move("Kick2", .4f)};
         combat->JumpKickData = Move("JumpKick");
+        combat->JumpKickData.CollSize = 1.6f;
         combat->GroundPunchData = Move("GroundPunch");
         combat->GroundKickData = Move("GroundKick");
         combat->RunningPunch = Move("RunningPunch");

@@ -93,7 +93,7 @@ Template Crate() {
         crate.Add<BoxCollider>(models::StreetCrateSize, Vec3(0, models::StreetCrateSize.y / 2, 0));
         MakeBreakable(crate, street_sounds::CrateBreak,
                       Pieces("BrokenCrate", {models::CratePlank(), models::CrateBoard()},
-                             Lerp(palette::Sand, palette::Slate, .5f), models::StreetCrateSize.y));
+                             Lerp(palette::Sand, palette::Ink, .45f), models::StreetCrateSize.y));
         auto& breakable = *crate.Get<BreakableObject>();
         breakable.spawnItem = HealthPack();
         breakable.spawnChance = HealthChance;

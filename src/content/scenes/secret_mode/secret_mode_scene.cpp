@@ -196,7 +196,7 @@ void ResumeWithTheTimer(const StreetScreens& screens) {
 
 void AddLevelInit() {
     auto& init = AddObject("LevelInit").Add<LevelInit>();
-    init.LevelMusic = "Music";
+    init.LevelMusic = street_sounds::Music;
     init.showMenuAtStart = "HUD";
     init.createAudioPlayer = true;
     init.createInputManager = true;

@@ -181,6 +181,10 @@ void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
         {models::Bin(), {-50, .15f, FacadeZ + .5f}, 0},
         {models::NightHydrant(), {-20, .15f, Road.farKerb - .45f}, 0},
         {models::NightHydrant(), {-66, .15f, Road.farKerb - .45f}, 0},
+        // A few low things on the near kerb, below the fighters' feet.
+        {models::NightHydrant(), {-29, .15f, Road.nearKerb + .45f}, 0},
+        {models::Bin(), {-67, .15f, Road.nearKerb + .5f}, 0},
+        {models::NightHydrant(), {-97, .15f, Road.nearKerb + .45f}, 0},
         {models::ParkedCar(Lerp(Red, Ink, .35f)), {24, 0, Road.nearKerb - 1.2f}, 0},
         {models::ParkedCar(Lerp(Blue, Ink, .3f)), {-132, 0, Road.nearKerb - 1.2f}, 0},
         {models::Puddle(Neon[0]), {-6, 0, .6f}, 20},

@@ -206,6 +206,8 @@ Routine PlayerCombat::JumpKickInProgress() {
         }
         co_await NextFrame();
     }
+    // A landing says so too, but a hero that stepped off a kerb and kicked lands without one.
+    if (animator) animator->SetAnimatorBool("JumpKickActive", false);
 }
 
 bool PlayerCombat::NearbyEnemyDown() const {

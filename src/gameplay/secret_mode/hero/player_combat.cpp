@@ -36,7 +36,6 @@ void PlayerCombat::OnCreate() {
     playerState = Get<UnitState>();
     animator = Self().GetInTree<UnitAnimator>(Search::All);
     rb = Get<Rigidbody>();
-    capsule = Get<CapsuleCollider>();
     health = Get<HealthSystem>();
     movement = Get<PlayerMovement>();
 }

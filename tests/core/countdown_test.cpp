@@ -24,7 +24,7 @@ protected:
             Settings::SetInt(keys::GamePlayFirstRun, 1);
             Settings::SetInt(keys::ShopGuideDone, 1);
         };
-        SceneList scenes{{{"Splash_test"}, [] {}}, {{"GamePlayMain"}, city}};
+        SceneList scenes{{{"Splash_test"}, [] {}}, {{"GamePlayMain"}, city}, {{"BossFightMod"}, [] {}}};
         if (withSecretMode) scenes.push_back({{"secretMode"}, [] {}});
         Restart({.scenes = scenes, .firstScene = scene, .prelude = services});
         Step();
@@ -91,7 +91,9 @@ TEST_F(Countdown, TheBadgeMovesASecondIntoASceneThatHasAPlaceForIt) {
     const Vec3 inSplash = placeIn("Splash_test");
     const Vec3 inCity = placeIn("GamePlayMain");
     EXPECT_NE(inCity, inSplash);
-    EXPECT_EQ(placeIn("secretMode"), inCity);
+    const Vec3 inStreet = placeIn("secretMode");
+    EXPECT_NE(inStreet, inCity) << "the street has a place of its own";
+    EXPECT_EQ(placeIn("BossFightMod"), inStreet) << "a scene without a place keeps the badge where it was";
 }
 
 TEST_F(Countdown, APauseShowsTheBannersThatTheRecordAsksFor) {

@@ -1,5 +1,6 @@
-// The boss of the street comes out to fight: the warehouse's roller door bursts off its runners, he strides
-// out under the sign onto the street, the camera closes on his face, and he points at the hero and laughs.
+// The boss of the street comes out to fight: the warehouse's roller door bursts off its runners and his music
+// starts, he strides out under the sign onto the street, the camera closes on his face, and he points at the
+// hero and taunts him.
 #include "content/cutscenes/boss_arrival.h"
 
 #include "content/clips/humanoid/talking.h"
@@ -8,6 +9,8 @@
 #include "content/models/brawlers/brawlers.h"
 #include "content/models/street_night/street_night.h"
 #include "content/scenes/secret_mode/night_street.h"
+#include "content/scenes/secret_mode/street_sounds.h"
+#include "gameplay/secret_mode/audio/audio_player.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/model.h"
@@ -84,8 +87,8 @@ void BuildShots(Object& set, Timeline& script, const NightStreet& street) {
     const Vec3 door = DoorFrom(street);
     // The door from across the street; the boss from low down, the sign over him; his face; the taunt.
     VirtualCamera& wide = AddShotCamera(set, "DoorCamera", 50);
-    script.Shot(wide.Self(), {{0, {4, 2.2f, 10}, door + Vec3(0, 3.6f, 0)},
-                              {StepsOut, {3.4f, 2, 9}, door + Vec3(0, 3.3f, 0)}});
+    const Vec3 from = street.bossShotFrom - street.bossMark, at = street.bossShotAt - street.bossMark;
+    script.Shot(wide.Self(), {{0, from, at}, {StepsOut, Lerp(from, at, .12f), at - Vec3(0, .3f, 0)}});
     VirtualCamera& low = AddShotCamera(set, "LowCamera", 48);
     script.Shot(low.Self(), {{StepsOut + .05f, {2.6f, .5f, 4.5f}, door + Vec3(0, 3, 0)},
                              {Arrives, {1.8f, .6f, 3.6f}, {0, 2.4f, -1}}});
@@ -108,6 +111,9 @@ Object& AddBossArrival(Object& parent, const NightStreet& street, std::function<
     BuildBoss(set, director.Script, street);
     BuildShots(set, director.Script, street);
     AddTalk(set, director, {{CloseUp, "street_boss_knock"}, {Taunts, "street_boss_taunt"}});
+    // The street's groove gives way to the boss's as the door goes.
+    director.Script.At(Bursts, director,
+                       [] { secret_mode::GlobalAudioPlayer::PlayMusic(street_sounds::BossMusic); });
     director.Script.LastUntil(ArrivalSeconds);
     director.OnStopped.Bind(director, [done](TimelineDirector&) {
         if (done) done();

@@ -30,18 +30,25 @@ void Spark(Object& object) {
 }
 
 void Flash(Object& object) {
-    const ParticleRecipe ring{
-        .look = looks::GroundRing(), .burst = 1, .life = .25f, .size = .9f, .angle = {0, 0},
-        .sizeOverLife = curves::Spread, .color = Cyan, .opacity = curves::Fade};
-    const ParticleRecipe flash{
-        .look = looks::Flash(), .burst = 1, .life = .12f, .size = .6f,
-        .sizeOverLife = {{0, .4f}, {1, 1}}, .color = {{0, colors::White}, {1, Cyan}}, .opacity = curves::Fade};
-    AddEffect(object, {ring, flash});
-    // Stood on its edge, facing along the street.
-    object.SetLocalEuler({0, 0, 90});
+    // A cyan burst with a white heart: the blow met the guard.
+    const ParticleRecipe burst{
+        .look = looks::Bang(), .burst = 1, .life = .22f, .size = 1.1f, .angle = {0, 360},
+        .sizeOverLife = {{0, .6f}, {.4f, 1}, {1, .4f}}, .color = Cyan};
+    const ParticleRecipe heart{
+        .look = looks::Bang(), .burst = 1, .life = .14f, .size = .5f, .angle = {0, 360},
+        .sizeOverLife = {{0, .6f}, {.4f, 1}, {1, .3f}}, .color = colors::White};
+    AddEffect(object, {burst, heart});
 }
 
 }  // namespace
+
+void AddBladeTrail(Object& object) {
+    const ParticleRecipe trail{
+        .look = looks::Puff(), .loop = true, .rate = 40, .emitter = Emitter::Sphere(.25f),
+        .life = {.2f, .3f}, .size = {.25f, .4f},
+        .sizeOverLife = curves::Fade, .color = {{0, colors::White}, {.4f, Cyan}, {1, Teal}}, .opacity = curves::Fade};
+    AddEffect(object, {trail});
+}
 
 Template BlowSpark() { return Disposable(Template("BlowSpark", Spark)); }
 Template GuardFlash() { return Disposable(Template("GuardFlash", Flash)); }

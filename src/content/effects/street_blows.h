@@ -4,6 +4,8 @@
 
 #include "platform/scene/template.h"
 
+class Object;
+
 namespace effects {
 
 // A white-gold star and a spray of streaks, about 0.8 m across, at the height of the blow.
@@ -14,5 +16,7 @@ Template GuardFlash();
 Template LandingDust();
 // A smaller puff, thrown back from the feet.
 Template JumpDust();
+// A cyan streak left in the air behind the hero's thrown blade, for as long as it flies.
+void AddBladeTrail(Object& object);
 
 }  // namespace effects

@@ -12,7 +12,7 @@
 
 namespace liveries {
 // Bright enough to stand out of the night street's shadows, each kind in a colour of its own.
-inline constexpr Livery Thug{Lerp(palette::Violet, palette::White, .12f),
+inline constexpr Livery Thug{Lerp(palette::Violet, palette::White, .22f),
                              Lerp(palette::Violet, palette::Ink, .4f), palette::White, palette::Charcoal,
                              palette::Gold};
 inline constexpr Livery Bruiser{Lerp(palette::Orange, palette::Brick, .45f), palette::Slate, palette::Gold,

@@ -67,7 +67,7 @@ void SculptThug(ModelBuilder& m) {
                       {1.64f, .34f, .36f, -.02f},
                       {1.8f, .3f, .34f, -.04f},
                       {1.9f, .16f, .2f, -.07f}};
-    m.Loft(hood, Lit(Main), 6).Chamfer(.04f);
+    m.Loft(hood, Lit(Main, .35f), 6).Chamfer(.04f);
     m.Box({.2f, .18f, .06f}, palette::Ink).At(0, 1.65f, .15f);
     m.Box({.05f, .02f, .02f}, Light).At(.05f, 1.68f, .185f).Mirror();
     // The hood's peak over the face.
@@ -75,7 +75,7 @@ void SculptThug(ModelBuilder& m) {
 
     m.Bone(bones::Chest);
     const Slices hoodie{{1.12f, .42f, .3f}, {1.3f, .48f, .32f, .01f}, {1.46f, .5f, .3f}, {1.54f, .3f, .22f}};
-    m.Loft(hoodie, Lit(Main), 6).Chamfer(.04f);
+    m.Loft(hoodie, Lit(Main, .35f), 6).Chamfer(.04f);
     m.Box({.22f, .1f, .04f}, Second).At(0, 1.2f, .165f);
     m.Limb({.06f, 1.52f, .12f}, {.07f, 1.34f, .16f}, {.012f, .012f}, Trim).Mirror();
     m.Bone(bones::Spine);
@@ -83,8 +83,8 @@ void SculptThug(ModelBuilder& m) {
     m.Bone(bones::Hips);
     m.Loft({{.78f, .38f, .26f}, {.96f, .36f, .25f}}, Second, 6).Chamfer(.03f);
 
-    m.Group(AddArm, LimbLook{.12f, .1f, Main, Main}, .09f, Frame).Mirror();
-    m.Group(AddLeg, LimbLook{.15f, .13f, Second, Second}, Paint(palette::White), .13f).Mirror();
+    m.Group(AddArm, LimbLook{.12f, .1f, Lit(Main, .35f), Lit(Main, .35f)}, .09f, Frame).Mirror();
+    m.Group(AddLeg, LimbLook{.15f, .13f, Lit(Second), Lit(Second)}, Paint(palette::White), .13f).Mirror();
 }
 
 // The bruiser: a small head in a steel cap, great rounded shoulder plates, a barrel chest, heavy fists.

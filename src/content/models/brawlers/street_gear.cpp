@@ -36,8 +36,9 @@ void SculptStreetWraps(ModelBuilder& m) {
 void SculptBladeRang(ModelBuilder& m) {
     // Three swept blades round a glowing hub, flat in the hand's plane.
     const Outline blade{{.03f, -.02f}, {.2f, -.05f}, {.32f, .02f}, {.2f, .0f}, {.04f, .03f}};
-    m.Extrude(blade, .018f, Teal).Face(facing::Up, Silver).Pitch(90).Around(3);
-    m.Extrude({{.2f, -.05f}, {.32f, .02f}, {.24f, -.03f}}, .02f, Orange).Pitch(90).Around(3);
+    // Lit from within, so that it shows in flight on the night street.
+    m.Extrude(blade, .018f, Glow(Teal, .45f)).Face(facing::Up, Glow(Silver, .3f)).Pitch(90).Around(3);
+    m.Extrude({{.2f, -.05f}, {.32f, .02f}, {.24f, -.03f}}, .02f, Glow(Orange, .5f)).Pitch(90).Around(3);
     m.Cylinder(.055f, .03f, Slate, 8).At(0, 0, 0);
     m.Cylinder(.03f, .034f, Glow(Cyan), 8);
 }

@@ -20,7 +20,9 @@ constexpr float DoorWidth = 1.3f, DoorHeight = 2.5f;
 // The sign's letters: the height of a cell, and how far the sign stands over the ground floor.
 constexpr float SignCell = .17f;
 constexpr float SignHeight = 3.4f;
-constexpr float WarehouseCell = .26f;
+constexpr float WarehouseCell = .24f;
+constexpr float RoofSignCell = .22f, RoofSignLift = .35f;
+constexpr float WarehouseHeight = 5.5f;
 
 constexpr Color Lamplight = Color::Hex(0xFFC56E);
 constexpr Color Television = Color::Hex(0x8CC8FF);
@@ -98,8 +100,22 @@ void AddDoor(ModelBuilder& m, Color frame, Color leaf, bool lit) {
 }
 
 // The sign over the ground floor: a dark board, and the letters in neon on it.
+// A low shop carries its sign up on its roof, on a frame that the sky shows through.
+void AddRoofSign(ModelBuilder& m, const FacadePlan& plan, float height) {
+    const float cell = RoofSignCell;
+    const float width = street_night::WordWidth(plan.sign) * cell + .8f, tall = 5 * cell + .4f;
+    const float y = height + RoofSignLift;
+    m.Box({width, tall, .14f}, Ink).Without(Back).On(0, y, .2f);
+    m.Group(AddLetters, plan.sign, cell, Glow(plan.neon)).At(0, y + .2f, .28f);
+    m.Box({.1f, RoofSignLift + .1f, .1f}, Metal).On(0, height - .1f, .2f).Row(3, {width / 2.6f, 0, 0});
+    m.Box({width + .1f, .05f, .05f}, Glow(Lerp(plan.neon, White, .3f), .7f))
+        .Row(2, {0, tall, 0})
+        .At(0, y + tall / 2, .28f);
+}
+
 void AddSignBoard(ModelBuilder& m, const FacadePlan& plan) {
     if (plan.sign.empty()) return;
+    if (plan.storeys == 1) return AddRoofSign(m, plan, FacadeHeight(plan));
     const float width = SignWidth(plan) + .7f;
     m.Box({width, 1.15f, .18f}, Ink).Without(Back).At(0, SignHeight + .37f, .12f);
     m.Group(AddLetters, plan.sign, SignCell, Glow(plan.neon)).At(0, SignHeight, .22f + Proud);
@@ -287,7 +303,7 @@ void SculptDoorSlat(ModelBuilder& m) {
 }  // namespace
 
 float FacadeHeight(const FacadePlan& plan) {
-    if (plan.kind == FrontKind::Warehouse) return GroundFloor + (plan.storeys - 1) * Storey;
+    if (plan.kind == FrontKind::Warehouse) return WarehouseHeight;
     return GroundFloor + (plan.storeys - 1) * Storey + Parapet;
 }
 
@@ -319,12 +335,18 @@ ModelData FacadeGlow(const FacadePlan& plan) {
     const Color neon = plan.neon;
     if (!plan.sign.empty()) {
         const bool great = plan.kind == FrontKind::Warehouse;
-        const float width = street_night::WordWidth(plan.sign) * (great ? WarehouseCell : SignCell);
-        const float y = great ? height + .55f + 2.5f * WarehouseCell : SignHeight + .4f;
+        const float width = street_night::WordWidth(plan.sign) * (great               ? WarehouseCell
+                                                                  : plan.storeys == 1 ? RoofSignCell
+                                                                                      : SignCell);
+        const bool onRoof = !great && plan.storeys == 1;
+        const float y = great    ? height + .55f + 2.5f * WarehouseCell
+                        : onRoof ? height + RoofSignLift + .2f + 2.5f * RoofSignCell
+                                 : SignHeight + .4f;
         glow.Halo({0, y, .5f}, {width * .75f + 1, great ? 2.6f : 1.4f}, neon.WithAlpha(.55f));
         // Its light on the pavement below, and a wash down the wall.
         glow.Pool({0, .03f, 2.2f}, {width * .6f + 1.5f, 2.2f}, neon.WithAlpha(.32f));
-        if (!great) glow.Panel({0, SignHeight - 1.2f, .3f}, {width, 1.4f}, 1.2f, neon.WithAlpha(.1f));
+        if (!great && !onRoof)
+            glow.Panel({0, SignHeight - 1.2f, .3f}, {width, 1.4f}, 1.2f, neon.WithAlpha(.1f));
     }
     switch (plan.kind) {
         case FrontKind::Shop:

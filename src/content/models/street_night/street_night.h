@@ -61,8 +61,7 @@ ModelData Alley(float width);
 ModelData AlleyGlow(float width);
 
 // The street itself, for `length` metres along x from the origin towards -x: the road between its two kerbs,
-// with its lane marks and drains, and the pavements up to the facades and in front of the camera. Each part
-// is `along` metres long.
+// with its lane marks and drains, and the pavements up to the facades and in front of the camera.
 struct RoadPlan {
     float length = 10;
     float farKerb = -1.5f;  // z of the kerb under the facades' pavement
@@ -76,7 +75,7 @@ ModelData RoadStretch(const RoadPlan& plan);
 
 // Street furniture of the night. Each stands on its origin and faces +z.
 // A tall lamp whose arm reaches out over the road towards -z; its lamp hangs at `LampHead`.
-inline constexpr Vec3 LampHead{0, 5.8f, -2.6f};
+inline constexpr Vec3 LampHead{0, 6, -3.4f};
 ModelData NightLamp();
 // Its cone of light and the warm pool under it.
 ModelData LampGlow();
@@ -108,8 +107,7 @@ ModelData CratePlank();
 ModelData CrateBoard();
 ModelData BarrelShard();
 ModelData BarrelLid();
-// A first-aid case that glows, and the bat that lies on the street.
+// A first-aid case that glows.
 ModelData FirstAidCase();
-ModelData LyingBat();
 
 }  // namespace models

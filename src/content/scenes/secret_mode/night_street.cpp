@@ -1,10 +1,13 @@
-// The night street: a row of shops, a bar, tenements and two alleys along a two-lane road, ending at the
-// gang's warehouse; lamps and neon over it, the city's towers behind and the moon above.
+// The night street: shops, a bar, a club, tenements and two alleys along a two-lane road, ending at the
+// gang's warehouse; lamps and neon over it, the city's towers behind and the moon above. From the start,
+// the fronts span these stretches of x:
 //
-//   x:   +8 start, behind road works ........................................... -118 fence, the end
-//        bar | shutters  noodles | alley | tenement  pawn | hotel  shutters | alley  arcade  tenement |
-//        warehouse
-//   wave:      0 ...... -14           1 ...... -38        2 ...... -62          3 ...... -86       boss -112
+//     bar 25..14   shutters 14..4   noodles 4..-6   alley   tenement -10..-22   pawn -22..-32
+//     hotel -32..-44   tools -44..-54   alley   arcade -58..-70   tenement -70..-81   club -81..-90
+//     warehouse -90..-120
+//
+// The hero starts at +5, with road works behind at +8; the waves' areas close their stretches at -14, -38,
+// -62 and -86, and the boss's at -112, before the fence across the road at -118.
 #include "content/scenes/secret_mode/night_street.h"
 
 #include "content/models/street_night/street_night.h"
@@ -44,7 +47,7 @@ constexpr Color Neon[] = {Color::Hex(0xFF3FA4), Color::Hex(0x39F0FF), Color::Hex
                           Color::Hex(0xB06BFF), Color::Hex(0x6BFF8A), Color::Hex(0xFFE14A)};
 
 struct Lot {
-    // The middle of its front, along x; and its facade, or an alley when it has no width of its own.
+    // The middle of its front, along x, and its facade; or, when `alley` is set, an alley that wide.
     float x;
     FacadePlan plan;
     float alley = 0;
@@ -55,113 +58,28 @@ const std::vector<Lot>& Lots() {
     static const std::vector<Lot> lots = [] {
         const Color plaster = Lerp(Cream, Steel, .45f), soot = Lerp(Brick, Slate, .35f),
                     stone = Lerp(Sand, Steel, .5f);
+        // clang-format off
         const std::vector<std::pair<FacadePlan, float>> row = {
-            {{.kind = FrontKind::Tenement,
-              .width = 11,
-              .storeys = 3,
-              .walls = soot,
-              .fireEscape = true,
-              .seed = 1},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .walls = Lerp(Mint, Slate, .5f),
-              .neon = Neon[1],
-              .sign = "LAUNDRY",
-              .seed = 2},
-             0},
-            {{.kind = FrontKind::Bar,
-              .width = 11,
-              .walls = Lerp(Brick, Ink, .25f),
-              .neon = Neon[0],
-              .sign = "BAR",
-              .seed = 3},
-             0},
+            {{.kind = FrontKind::Tenement, .width = 11, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 1}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = Lerp(Mint, Slate, .5f), .neon = Neon[1], .sign = "LAUNDRY", .seed = 2}, 0},
+            {{.kind = FrontKind::Bar, .width = 11, .storeys = 1, .walls = Lerp(Brick, Ink, .25f), .neon = Neon[0], .sign = "BAR", .seed = 3}, 0},
             {{.kind = FrontKind::Shutters, .width = 10, .walls = plaster, .neon = Neon[2], .seed = 4}, 0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .storeys = 3,
-              .walls = Lerp(Coral, Slate, .45f),
-              .neon = Neon[2],
-              .sign = "NOODLES",
-              .seed = 5},
-             0},
+            {{.kind = FrontKind::Shop, .width = 10, .walls = Lerp(Coral, Slate, .45f), .neon = Neon[2], .sign = "NOODLES", .seed = 5}, 0},
             {{}, 4},
-            {{.kind = FrontKind::Tenement,
-              .width = 12,
-              .storeys = 3,
-              .walls = soot,
-              .fireEscape = true,
-              .seed = 6},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .walls = stone,
-              .neon = Neon[0],
-              .sign = "PAWN",
-              .seed = 7},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 12,
-              .storeys = 3,
-              .walls = Lerp(Violet, Slate, .6f),
-              .neon = Neon[5],
-              .sign = "HOTEL",
-              .seed = 8},
-             0},
-            {{.kind = FrontKind::Shutters,
-              .width = 10,
-              .walls = Lerp(Sand, Slate, .4f),
-              .neon = Neon[3],
-              .sign = "TOOLS",
-              .seed = 9},
-             0},
+            {{.kind = FrontKind::Tenement, .width = 12, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 6}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = stone, .neon = Neon[0], .sign = "PAWN", .seed = 7}, 0},
+            {{.kind = FrontKind::Shop, .width = 12, .storeys = 3, .walls = Lerp(Violet, Slate, .6f), .neon = Neon[5], .sign = "HOTEL", .seed = 8}, 0},
+            {{.kind = FrontKind::Shutters, .width = 10, .storeys = 1, .walls = Lerp(Sand, Slate, .4f), .neon = Neon[3], .sign = "TOOLS", .seed = 9}, 0},
             {{}, 4},
-            {{.kind = FrontKind::Shop,
-              .width = 12,
-              .walls = Lerp(Blue, Ink, .4f),
-              .neon = Neon[3],
-              .sign = "ARCADE",
-              .seed = 10},
-             0},
-            {{.kind = FrontKind::Tenement,
-              .width = 11,
-              .storeys = 3,
-              .walls = Lerp(Brick, Brown, .5f),
-              .fireEscape = true,
-              .seed = 11},
-             0},
-            {{.kind = FrontKind::Bar,
-              .width = 9,
-              .walls = Lerp(Green, Ink, .55f),
-              .neon = Neon[4],
-              .sign = "CLUB",
-              .seed = 12},
-             0},
-            {{.kind = FrontKind::Warehouse,
-              .width = 30,
-              .storeys = 2,
-              .walls = Lerp(Steel, Slate, .5f),
-              .neon = Neon[0],
-              .sign = "DOCK 9",
-              .seed = 13},
-             0},
-            {{.kind = FrontKind::Shutters, .width = 12, .walls = plaster, .seed = 14}, 0},
-            {{.kind = FrontKind::Tenement,
-              .width = 12,
-              .storeys = 3,
-              .walls = soot,
-              .fireEscape = true,
-              .seed = 15},
-             0},
-            {{.kind = FrontKind::Shop,
-              .width = 10,
-              .walls = Lerp(Coral, Slate, .45f),
-              .neon = Neon[4],
-              .sign = "OPEN",
-              .seed = 16},
-             0},
+            {{.kind = FrontKind::Shop, .width = 12, .walls = Lerp(Blue, Ink, .4f), .neon = Neon[3], .sign = "ARCADE", .seed = 10}, 0},
+            {{.kind = FrontKind::Tenement, .width = 11, .storeys = 3, .walls = Lerp(Brick, Brown, .5f), .fireEscape = true, .seed = 11}, 0},
+            {{.kind = FrontKind::Bar, .width = 9, .storeys = 1, .walls = Lerp(Green, Ink, .55f), .neon = Neon[4], .sign = "CLUB", .seed = 12}, 0},
+            {{.kind = FrontKind::Warehouse, .width = 30, .walls = Lerp(Steel, Slate, .5f), .neon = Neon[0], .sign = "DOCK 9", .seed = 13}, 0},
+            {{.kind = FrontKind::Shutters, .width = 12, .storeys = 1, .walls = plaster, .seed = 14}, 0},
+            {{.kind = FrontKind::Tenement, .width = 12, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 15}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = Lerp(Coral, Slate, .45f), .neon = Neon[4], .sign = "OPEN", .seed = 16}, 0},
         };
+        // clang-format on
         std::vector<Lot> laid;
         float x = DrawnFrom + 6;
         for (const auto& [plan, alley] : row) {
@@ -189,7 +107,7 @@ void LaySky(Object& root) {
     auto& atmosphere = root.Add<Atmosphere>();
     ::Sky sky = skies::Night;
     // The moon hangs a little to the right, over the rooftops, and lights the street cold and from behind.
-    sky.sunDirection = Normalized(Vec3(-.28f, .42f, -.86f));
+    sky.sunDirection = Normalized(Vec3(-.25f, .3f, -.92f));
     sky.sunDisc = Color::Hex(0xF2F4FF);
     sky.sunGlow = Color::Hex(0x8FA8FF).WithAlpha(.55f);
     sky.sunlight = {.16f, .19f, .26f};
@@ -198,7 +116,7 @@ void LaySky(Object& root) {
     sky.clouds = 10;
     sky.stars = 360;
     atmosphere.Sky = sky;
-    atmosphere.Haze = {30, 190};
+    atmosphere.Haze = {18, 150};
 }
 
 void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
@@ -211,7 +129,9 @@ void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
             continue;
         }
         scenery.Add(models::Facade(lot.plan), foot);
-        glows.Add(models::FacadeGlow(lot.plan), foot);
+        // A closed shop with no sign and no flat over it throws no light at all.
+        if (const ModelData glow = models::FacadeGlow(lot.plan); glow.mesh->TriangleCount() > 0)
+            glows.Add(glow, foot);
         if (lot.plan.kind == FrontKind::Tenement || lot.plan.kind == FrontKind::Shutters) {
             const Vec3 lantern = foot + Vec3(-lot.plan.width / 2 + 1.2f, 0, 0);
             scenery.Add(models::WallLantern(), lantern);
@@ -221,20 +141,31 @@ void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
     // Lights over the warehouse's loading door, and its door on its own, for the boss to burst.
     const Lot& warehouse = LotAt(WaveX[4]);
     for (float side : {-1.f, 1.f}) {
-        const Vec3 lantern{warehouse.x + side * (models::WarehouseDoorSize.x / 2 + 1.6f), .6f, FacadeZ};
+        const Vec3 lantern{warehouse.x + side * (models::WarehouseDoorSize.x / 2 + 1.6f), 0, FacadeZ};
         scenery.Add(models::WallLantern(), lantern);
         glows.Add(models::WallLanternGlow(), lantern);
+    }
+    // Goods stacked against its wall either side, out of the fight's way.
+    for (float side : {-1.f, 1.f}) {
+        const Vec3 stack{warehouse.x + side * 9, .15f, FacadeZ + .6f};
+        scenery.Add(models::StreetCrate(), stack);
+        scenery.Add(models::StreetCrate(), stack + Vec3(side * 1.05f, 0, .1f), Euler(0, 8, 0));
+        scenery.Add(models::StreetCrate(), stack + Vec3(side * .5f, 1, 0), Euler(0, -6, 0));
+        scenery.Add(models::OilBarrel(), stack + Vec3(side * 2.4f, 0, .15f));
+        scenery.Add(models::OilBarrel(), stack + Vec3(side * 3.2f, 0, -.1f));
     }
     Object& door = root.AddChild("WarehouseDoor").SetPosition({warehouse.x, 0, FacadeZ + .12f});
     door.Add<Model>(models::WarehouseDoor());
 }
 
-// Lamps over the road from the near kerb, and what stands on both pavements.
+// Lamps over the road, and what stands on both pavements.
 void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
+    // Behind the fight, on the far pavement, so that no post stands between the camera and the fighters;
+    // their arms reach out over the road and light the middle of it.
     for (float x = DrawnFrom - 4; x > DrawnTo; x -= LampSpacing) {
-        const Vec3 foot{x, .15f, Road.nearKerb + .5f};
-        scenery.Add(models::NightLamp(), foot);
-        glows.Add(models::LampGlow(), foot);
+        const Vec3 foot{x, .15f, FarZ - .35f};
+        scenery.Add(models::NightLamp(), foot, Euler(0, 180, 0));
+        glows.Add(models::LampGlow(), foot, Euler(0, 180, 0));
     }
     const struct {
         ModelData model;
@@ -249,19 +180,12 @@ void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
         {models::Bin(), {-50, .15f, FacadeZ + .5f}, 0},
         {models::NightHydrant(), {-20, .15f, Road.farKerb - .45f}, 0},
         {models::NightHydrant(), {-66, .15f, Road.farKerb - .45f}, 0},
-        {models::Bin(), {14, .15f, Road.nearKerb + .9f}, 0},
-        {models::Bin(), {-5, .15f, Road.nearKerb + .9f}, 0},
-        {models::NightHydrant(), {-26, .15f, Road.nearKerb + .7f}, 0},
-        {models::Bin(), {-44, .15f, Road.nearKerb + .9f}, 0},
-        {models::Bin(), {-70, .15f, Road.nearKerb + .9f}, 0},
-        {models::NightHydrant(), {-92, .15f, Road.nearKerb + .8f}, 0},
-        {models::Bin(), {-100, .15f, Road.nearKerb + .9f}, 0},
         {models::ParkedCar(Lerp(Red, Ink, .35f)), {24, 0, Road.nearKerb - 1.2f}, 0},
         {models::ParkedCar(Lerp(Blue, Ink, .3f)), {-132, 0, Road.nearKerb - 1.2f}, 0},
         {models::Puddle(Neon[0]), {-6, 0, .6f}, 20},
         {models::Puddle(Neon[1]), {-47, 0, -.4f}, 160},
         {models::Puddle(Neon[3]), {-79, 0, 1}, 80},
-        {models::Puddle(Neon[5]), {-103, 0, .2f}, 10},
+        {models::Puddle(Neon[0]), {-103, 0, .2f}, 10},
     };
     for (const auto& [model, at, yaw] : things) scenery.Add(model, at, Euler(0, yaw, 0));
     // The road works behind the start, and the fence across the road at the end.
@@ -299,8 +223,10 @@ void LayProps(Object& root) {
     } spots[] = {{.25f, FarZ + .7f, false}, {.3f, FarZ + .8f, true}, {.62f, NearZ - .9f, false}};
     for (int wave = 0; wave < NightStreet::Waves; ++wave) {
         const float from = wave == 0 ? StartX - 3 : WaveX[wave - 1], to = WaveX[wave];
+        // The boss's stretch keeps its props at the near end, clear of the warehouse door.
+        const float reach = wave == NightStreet::Waves - 1 ? .5f : 1;
         for (const auto& [along, z, barrel] : spots) {
-            const Vec3 at{Lerp(from, to, along) + (barrel ? .2f * wave : 0), 0, z};
+            const Vec3 at{Lerp(from, to, along * reach) + (barrel ? .2f * wave : 0), 0, z};
             Spawn(barrel ? street_props::Barrel() : street_props::Crate(), props).SetPosition(at);
         }
     }
@@ -358,8 +284,9 @@ NightStreet BuildNightStreet() {
     }
     const Lot& warehouse = LotAt(WaveX[4]);
     street.bossMark = {warehouse.x, 0, middleZ};
-    street.bossShotFrom = {warehouse.x + 4.5f, 1.2f, NearZ + 3.5f};
-    street.bossShotAt = {warehouse.x, 1.8f, FacadeZ + 1};
+    // From across the road, up at the door and the sign over it.
+    street.bossShotFrom = street.bossMark + Vec3(4, 2.2f, 10);
+    street.bossShotAt = {warehouse.x, 3.6f, FacadeZ};
     street.warehouseDoor = root.Find("WarehouseDoor");
     return street;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/cutscenes/boss_arrival.h"
+#include "content/effects/street_blows.h"
 #include "content/scenes/secret_mode/night_street.h"
 #include "content/scenes/secret_mode/street_fighters.h"
 #include "content/scenes/secret_mode/street_sounds.h"
@@ -14,6 +15,7 @@
 #include "core/layers.h"
 #include "core/utilities/event_relays.h"
 #include "gameplay/secret_mode/camera/street_camera.h"
+#include "gameplay/secret_mode/enemies/enemy_ai.h"
 #include "gameplay/secret_mode/flow/enemy_wave_system.h"
 #include "gameplay/secret_mode/flow/kill_box.h"
 #include "gameplay/secret_mode/flow/level_init.h"
@@ -43,9 +45,7 @@ const std::array<std::vector<Kind>, NightStreet::Waves> WaveKinds{{
 constexpr int MaxAttackers = 3;
 constexpr float LastHitSlowMotion = 1.5f;
 
-// A wave's area is a wall across the street at the end of its stretch: neither the hero nor the gang gets
-// past it while its wave runs, and the hero walks into it, once the wave is beaten, to start the next.
-// From the wall to the camera's middle, so that the wall stands near the screen's right edge.
+// From a wave's wall to the camera's middle, so that the wall stands near the screen's right edge.
 constexpr float WallViewOffset = 6;
 
 // Side-on, a little above the fighters' heads.
@@ -59,20 +59,6 @@ constexpr float ShakeMetres = .15f;
 // Well below the road: whatever falls off the street ends there.
 constexpr float PitDepth = 12;
 constexpr Vec3 PitSize{400, 4, 200};
-
-void AddResources() {
-    Resources::Clear();
-    Resources::SetGameSettings({});
-    Resources::AddTemplate("AudioPlayer", Template("AudioPlayer", BuildStreetAudioPlayer));
-    Resources::AddTemplate("InputManager",
-                           Template("InputManager", [](Object& input) { input.Add<InputManager>(); }));
-    // The scene makes its screens itself, wired to its hero; a scene without them would take these.
-    Resources::AddTemplate("UI", Template("UI", [](Object& ui) {
-                               if (const Ref<InputManager> input = ui.Root().GetInTree<InputManager>())
-                                   AddStreetScreens(*input);
-                           }));
-    Resources::AddTemplate("SpecialWeapon", street_fighters::SpecialWeaponProjectile());
-}
 
 Template GameCamera(const NightStreet& street) {
     const float startX = street.StartX, endX = street.EndX;
@@ -97,13 +83,37 @@ Template GameCamera(const NightStreet& street) {
             }};
 }
 
+// The build's named resources. The street makes its own input and screens, wired to its hero; `LevelInit`
+// makes the sound player and the camera from here, as it would the others for a scene without them.
+void AddResources(const NightStreet& street) {
+    Resources::Clear();
+    Resources::SetGameSettings({});
+    Resources::AddTemplate("AudioPlayer", Template("AudioPlayer", BuildStreetAudioPlayer));
+    Resources::AddTemplate("InputManager",
+                           Template("InputManager", [](Object& input) { input.Add<InputManager>(); }));
+    Resources::AddTemplate("UI", Template("UI", [](Object&) {
+                               if (InputManager::Instance) AddStreetScreens(*InputManager::Instance);
+                           }));
+    Resources::AddTemplate("GameCamera", GameCamera(street));
+    Resources::AddTemplate("SpecialWeapon", street_fighters::SpecialWeaponProjectile());
+    // What a clip's event may ask for by name.
+    Resources::AddTemplate("HitEffect", effects::BlowSpark());
+    Resources::AddTemplate("DefendEffect", effects::GuardFlash());
+    Resources::AddTemplate("DustEffectLand", effects::LandingDust());
+    Resources::AddTemplate("DustEffectJump", effects::JumpDust());
+}
+
+// A wave's area is a wall across the street at the end of its stretch: neither the hero nor the gang gets
+// past it while its wave runs, and the hero walks into it, once the wave is beaten, to start the next. It
+// stands in the zone layer, which the fighters' casts and the set leave alone.
 Ref<BoxCollider> AddWaveWall(Object& level, const NightStreet& street, int wave) {
     Object& wall = level.AddHiddenChild("Area" + std::to_string(wave + 1));
     wall.SetLayer(layers::Zone).SetPosition(street.waveCentres[wave]);
     return wall.Add<BoxCollider>(street.waveSizes[wave]);
 }
 
-// The boss waits behind its own wall, where its arrival is shot.
+// The boss's mark is by its own wall, across the warehouse's door: the boss comes and goes through it, the
+// hero does not.
 void LetThrough(Object& fighter, BoxCollider& wall) {
     for (const Ref<Collider>& body : fighter.GetAllInTree<Collider>(Search::All))
         Physics::IgnoreCollision(*body, wall);
@@ -130,9 +140,10 @@ Waves AddWaves(const NightStreet& street) {
         wave.AreaCollider = walls[w];
         for (size_t e = 0; e < WaveKinds[w].size(); ++e) {
             const Kind kind = WaveKinds[w][e];
-            // Hidden from the start: each comes to life only with its wave.
-            Object& enemy = Spawn(street_fighters::Enemy(kind), level);
-            enemy.SetPosition(kind == Kind::Boss ? street.bossMark : street.enemySpots[w][e]);
+            // Hidden from the start: each comes to life only with its wave. A root of its own, since a
+            // fighter that is beaten takes its whole tree with it.
+            Object& enemy = Spawn(street_fighters::Enemy(kind),
+                                  kind == Kind::Boss ? street.bossMark : street.enemySpots[w][e]);
             enemy.Hide();
             wave.EnemyList.push_back(enemy);
             if (kind != Kind::Boss) continue;
@@ -144,37 +155,48 @@ Waves AddWaves(const NightStreet& street) {
     return waves;
 }
 
-// The boss's wave shows the boss, which stops play for its arrival; the arrival's end gives play back.
+// The boss's wave shows the boss, which stops play for its arrival: the arrival has a boss of its own, who
+// bursts out of the warehouse, so the fighter stays unseen on its mark until the arrival ends and play goes
+// on.
 ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreens& screens,
                                    const Waves& waves, PlayerCombat& hero) {
     auto& controller = AddObject("ScrectModCutScenSys").Add<ScrectModCutScenSys>();
     const Ref<ScrectModCutScenSys> handle = controller;
-    controller.BossCutScen = AddBossArrival(AddObject("BossArrival"), street, [handle] {
+    const Ref<Object> boss = waves.boss, bossModel = waves.boss->Find("Model");
+    // The boss has had a good look at the hero in its arrival, and comes for it from wherever it stands.
+    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, boss, bossModel] {
+        if (handle && handle->BossCutScen) handle->BossCutScen->Hide();
+        if (bossModel) bossModel->Show();
         if (handle) handle->BoSsCutscenEnd();
+        if (const Ref<EnemyAI> ai = boss ? boss->Get<EnemyAI>() : nullptr) ai->targetSpotted = true;
     });
+    controller.BossCutScen = arrival;
     controller.EnemyBoss = waves.boss;
     controller.Canvasss = screens.canvas;
     controller.BatRangBtn = screens.batRangButton;
     controller.FillBatRangBtn = screens.fillBatRangButton;
-    waves.boss->GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject.Bind(
-        controller, &ScrectModCutScenSys::BossCutscen_start);
+    Event<>& bossComes = waves.boss->GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject;
+    if (bossModel) bossComes.Bind(*bossModel, &Object::Hide);
+    bossComes.Bind(controller, &ScrectModCutScenSys::BossCutscen_start);
     Button& thrower = *screens.batRangButton->Get<Button>();
     thrower.OnClick.Bind(controller, &ScrectModCutScenSys::OnclickBtn);
     thrower.OnClick.Bind(hero, &PlayerCombat::BatRangEquip);
     return controller;
 }
 
-void WireScreens(const StreetScreens& screens) {
-    UIManager& manager = *screens.canvas->GetInTree<UIManager>(Search::All);
-    manager.PauseScreen = GlobalTimer::Instance ? GlobalTimer::Instance->pauseScreen : nullptr;
-    manager.UI_fader = screens.fader;
-    manager.Loader = screens.loader;
-    screens.pause->OnClick.Bind(manager, &UIManager::Pause);
+// The timer's pause screen is the street's: its resume also resumes the street, so that the advert that the
+// pause asked for does not come over the play that has begun again.
+void ResumeWithTheTimer(const StreetScreens& screens) {
+    const Ref<GlobalTimer> timer = GlobalTimer::Instance;
+    const Ref<UIManager> manager = screens.canvas->Root().Get<UIManager>();
+    if (!timer || !manager) return;
+    if (const Ref<Object> resume = timer->pauseScreen->Find("ResumeGame"))
+        resume->Get<Button>()->OnClick.Add(*manager, &UIManager::Resume);
 }
 
 void AddLevelInit() {
     auto& init = AddObject("LevelInit").Add<LevelInit>();
-    init.LevelMusic = "Music";
+    init.LevelMusic = street_sounds::Music;
     init.showMenuAtStart = "HUD";
     init.createAudioPlayer = true;
     init.createInputManager = true;
@@ -196,15 +218,14 @@ void BuildSecretModeScene() {
     // As in the city: zone triggers listen for the hero and the fighters, not for the set.
     Physics::IgnoreLayers(layers::Zone, LayerMask{layers::Zone, layers::Ground, layers::Buildings,
                                                   layers::Props, layers::Edge, layers::Map});
-    AddResources();
     const NightStreet street = BuildNightStreet();
+    AddResources(street);
 
     auto& input = AddObject("InputManager").Add<InputManager>();
     const StreetScreens screens = AddStreetScreens(input);
-    WireScreens(screens);
+    ResumeWithTheTimer(screens);
 
     Object& hero = Spawn(street_fighters::Hero(), street.heroStart);
-    Spawn(GameCamera(street), street.heroStart);
     const Waves waves = AddWaves(street);
     AddController(street, screens, waves, *hero.Get<PlayerCombat>());
     AddPit(street);

@@ -43,7 +43,7 @@ constexpr float HeroKnockbackForce = 3;
 constexpr float HeroKnockdownUpForce = 4;
 
 struct Build {
-    ModelData (*model)(const Livery&);
+    ModelData (*model)();
     float scale;
     float radius;
     float mass;
@@ -52,12 +52,13 @@ struct Build {
 
 Build BuildOf(Kind kind) {
     switch (kind) {
-        case Kind::Thug: return {&models::Thug, models::ThugScale, .32f, 60, "Thug"};
-        case Kind::Bruiser: return {&models::Bruiser, models::BruiserScale, .46f, 120, "Bruiser"};
-        case Kind::Kicker: return {&models::Kicker, models::KickerScale, .32f, 65, "Kicker"};
-        case Kind::Boss: return {&models::GangBoss, models::BossScale, .5f, 160, "Boss"};
+        case Kind::Thug: return {[] { return models::Thug(); }, models::ThugScale, .32f, 60, "Thug"};
+        case Kind::Bruiser:
+            return {[] { return models::Bruiser(); }, models::BruiserScale, .46f, 120, "Bruiser"};
+        case Kind::Kicker: return {[] { return models::Kicker(); }, models::KickerScale, .32f, 65, "Kicker"};
+        case Kind::Boss: return {[] { return models::GangBoss(); }, models::BossScale, .5f, 160, "Boss"};
     }
-    return {&models::Thug, 1, .32f, 60, "Thug"};
+    return BuildOf(Kind::Thug);
 }
 
 void AddBody(Object& fighter, float radius, float tall, float mass) {
@@ -204,10 +205,7 @@ Template Enemy(Kind kind) {
         const float tall = models::BrawlerHeight * build.scale;
         AddBody(enemy, build.radius, tall, build.mass);
         Object& model = enemy.AddChild("Model").SetLocalScale(Vec3(build.scale));
-        model.Add<Model>(build.model(kind == Kind::Thug      ? liveries::Thug
-                                     : kind == Kind::Bruiser ? liveries::Bruiser
-                                     : kind == Kind::Kicker  ? liveries::Kicker
-                                                             : liveries::GangBoss));
+        model.Add<Model>(build.model());
         ArmAsEnemy(enemy, model, kind);
         enemy.AddChild("ProjectileSpawnPos")
             .SetLocalPosition({0, tall * .65f, .5f})
@@ -223,8 +221,12 @@ Template BatInHand() {
 
 Template SpecialWeaponInHand() {
     return Template("SpecialWeaponInHand", [](Object& blade) {
-        // Held by its hub, flat ahead of the fist.
-        blade.AddChild("Blade").SetLocalPosition({0, 0, .12f}).Add<Model>(models::BladeRang());
+        // Held by its hub ahead of the fist, flat to the side where the camera is.
+        blade.AddChild("Blade")
+            .SetLocalPosition({0, 0, .14f})
+            .SetLocalEuler({90, 0, 0})
+            .SetLocalScale(Vec3(1.2f))
+            .Add<Model>(models::BladeRang());
     });
 }
 
@@ -233,16 +235,19 @@ Template SpecialWeaponProjectile() {
         auto& body = thrown.Add<Rigidbody>(1);
         body.SetGravity(false);
         body.SetConstraints(Freeze::Rotation | Freeze::PositionY | Freeze::PositionZ);
-        thrown.Add<SphereCollider>(.4f);
+        thrown.Add<SphereCollider>(.45f);
         auto& projectile = thrown.Add<Projectile>();
         projectile.speed = 12;
         projectile.destroyOnHit = false;
         projectile.EffectOnSpawn = effects::JumpDust();
         thrown.Add<TimeToLive>().LifeTime = 1.6f;
-        // Flat and spinning fast, a little tilted so that the blades catch the light.
-        Object& spin = thrown.AddChild("Spin").SetLocalEuler({0, 0, 12});
-        spin.AddChild("Blade").SetLocalScale(Vec3(1.3f)).Add<Model>(models::BladeRang());
-        spin.Add<Animator>(Playing(Spinning(4)));
+        // It keeps its heading as it flies along the street: its face is turned to the camera, and it spins
+        // like a
+        // saw.
+        Object& spin = thrown.AddChild("Face").SetLocalEuler({90, 0, 0}).AddChild("Spin");
+        spin.AddChild("Blade").SetLocalScale(Vec3(1.5f)).Add<Model>(models::BladeRang());
+        spin.Add<Animator>(Playing(Spinning(5)));
+        effects::AddBladeTrail(thrown.AddChild("Trail"));
     });
 }
 

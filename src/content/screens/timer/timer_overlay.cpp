@@ -7,6 +7,7 @@
 #include "core/loading/game_scene.h"
 #include "core/utilities/event_relays.h"
 #include "platform/base/time.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
 using namespace theme;
@@ -22,6 +23,9 @@ constexpr Place MenuButton{.size = {Fill, 70}};
 constexpr Vec2 BadgeSize{172, 56};
 constexpr Vec2 InTheCorner{-20, -20};
 constexpr Vec2 UnderThePauseButton{-20, -96};
+// The night street's top right holds the boss's bar, the pause button and, under them, the hand that points
+// on; its top middle is the banner's. The badge goes under the hero's card in the top left.
+constexpr Vec2 UnderTheHeroCard{-(Canvas::ReferenceSize.x - 16 - BadgeSize.x), -140};
 
 constexpr std::pair<const char*, Vec2> BadgeSpots[] = {
     {scene_names::SplashTest, InTheCorner},
@@ -30,6 +34,7 @@ constexpr std::pair<const char*, Vec2> BadgeSpots[] = {
     {scene_names::MainMenu, UnderThePauseButton},
     {scene_names::TutorialScene, UnderThePauseButton},
     {scene_names::GamePlayMain, UnderThePauseButton},
+    {scene_names::SecretMode, UnderTheHeroCard},
 };
 
 Event<>& WhenShown(Object& screen) { return screen.GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject; }

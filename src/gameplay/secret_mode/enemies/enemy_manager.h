@@ -21,7 +21,7 @@ std::vector<Ref<Object>>& activeEnemies();
 
 void getActiveEnemies();
 void SetEnemyTactics();
-// The scene's `EnemyWaveSystem.MaxAttackers`.
+// The scene's `EnemyWaveSystem.MaxAttackers`, or 3 without one.
 int MaxEnemyAttacking();
 void setAgressive(Object& enemy);
 void ForceEnemyTactic(ENEMYTACTIC tactic);

@@ -147,6 +147,9 @@ Routine EnemyWaveSystem::LevelComplete() {
     co_await RealSeconds(AfterInterstitial);
     LOAD_FUN();
     Settings::SetInt(keys::SecretModeUnlock, 1);
+    // Unlocked for good: the countdown that would unlock it, still running when the street was reached from
+    // the board, has nothing left to count.
+    if (timer) timer->IsTimerStop = true;
     Settings::SetInt(keys::CutScenePlayed(Settings::GetInt(keys::CurrentQuest)), CutSceneSeen);
     Analytics("SM_END");
 }

@@ -4,9 +4,13 @@
 #include "content/clips/humanoid/attacks.h"
 #include "content/clips/humanoid/fighting.h"
 #include "content/clips/humanoid/locomotion.h"
+#include "content/effects/street_blows.h"
 #include "content/models/brawlers/brawlers.h"
+#include "content/models/characters/humanoid.h"
 #include "content/models/characters/robot.h"
 #include "content/models/kit/model_builder.h"
+#include "content/scenes/secret_mode/street_fighters.h"
+#include "platform/animation/bone_names.h"
 #include "platform/render/model.h"
 #include "support/sheets.h"
 
@@ -102,6 +106,49 @@ TEST_F(BrawlSheets, DISABLED_OfEveryMove) {
         {"jump", clips::Jump(), 1},
     };
     for (const auto& sheet : sheets) Draw(sheet.name, sheet.clip, gang[sheet.other]);
+}
+
+// The hero with what it holds, in the moves that use it.
+TEST_F(BrawlSheets, DISABLED_WithWhatTheHeroHolds) {
+    const struct {
+        const char* name;
+        ClipPtr clip;
+        Template held;
+    } sheets[] = {{"bat-swing-held", BatSwing(), street_fighters::BatInHand()},
+                  {"throw-held", Throw(), street_fighters::SpecialWeaponInHand()}};
+    for (const auto& sheet : sheets) {
+        Restart({.screenSize = {1600, 450}});
+        StreetCamera();
+        AddObject("Ground").Add<Model>(Ground());
+        LayMoments(sheet.clip, {0, 0, 0}, -90, -Spacing, [&](Object& actor) {
+            actor.Add<Model>(models::Robot());
+            Object& grip = actor.Find(bones::RightHand)->AddChild("Grip").SetLocalPosition(humanoid::Grip);
+            Spawn(sheet.held, grip.SetLocalEuler({90, 0, 0}));
+        });
+        Step(2);
+        Save(sheet.name);
+    }
+}
+
+// The blow's spark, the guard's flash and the two dusts, each at the height that the fighters show it, a
+// moment after it starts.
+TEST_F(BrawlSheets, DISABLED_Effects) {
+    Restart({.screenSize = {1600, 450}});
+    StreetCamera();
+    AddObject("Ground").Add<Model>(Ground());
+    const std::pair<Template, float> shown[] = {{effects::BlowSpark(), 1.6f},
+                                                {effects::GuardFlash(), 1.3f},
+                                                {effects::LandingDust(), .13f},
+                                                {effects::JumpDust(), .13f}};
+    for (int i = 0; i < 4; ++i) {
+        const float x = (1.5f - i) * Spacing;
+        Object& actor = AddObject("Hero").SetPosition({x + .5f, 0, 0}).SetLocalEuler({0, -90, 0});
+        actor.Add<Model>(models::Robot());
+        FreezeAt(actor, Stance(), 0);
+        Spawn(shown[i].first, Vec3(x, shown[i].second, 0));
+    }
+    Step(3);
+    Save("effects");
 }
 
 // The five side by side in their stance, side on and from three quarters.

@@ -203,6 +203,44 @@ TEST_F(StreetAnimators, TheThrowLetsTheBladeGoAndTheJumpKickLeavesItsHitsToTheRu
     EXPECT_TRUE(kicker.IsIn("JumpKick")) << "a jump kick lasts until the landing";
 }
 
+TEST_F(StreetAnimators, TheirStatesFollowWhatTheRulesSet) {
+    struct Case {
+        const char* what;
+        AnimatorControllerPtr controller;
+        std::function<void(Animator&)> set;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"guard held", controllers::StreetHero(), [](Animator& a) { a.SetBool("Defend", true); }, "Guard"},
+        {"running", controllers::StreetHero(),
+         [](Animator& a) {
+             a.SetBool("Run", true);
+             a.SetFloat("MovementSpeed", 6);
+         },
+         "Run"},
+        {"off a ledge", controllers::StreetHero(), [](Animator& a) { a.SetBool("Falling", true); }, "Fall"},
+        {"jumping", controllers::StreetHero(),
+         [](Animator& a) {
+             a.SetBool("isGrounded", false);
+             a.SetBool("JumpInProgress", true);
+             a.SetTrigger("JumpUp");
+         },
+         "JumpRise"},
+        {"backing off", controllers::StreetEnemy(), [](Animator& a) { a.SetFloat("MovementSpeed", -1.4f); },
+         "Backing"},
+        {"a blow blocked", controllers::StreetEnemy(), [](Animator& a) { a.SetTrigger("Defend"); }, "Guard"},
+        {"killed", controllers::StreetEnemy(), [](Animator& a) { a.SetTrigger("Death"); }, "Die"},
+    };
+    for (const auto& [what, controller, set, state] : cases) {
+        SCOPED_TRACE(what);
+        Animator& animator = Stage(controller);
+        Step();
+        set(animator);
+        Step(3);
+        EXPECT_TRUE(animator.IsIn(state));
+    }
+}
+
 TEST_F(StreetAnimators, DeathIsFinalAndAKnockDownEndsLyingUntilTheStandUp) {
     Animator& hero = Stage(controllers::StreetHero());
     Step();

@@ -1,5 +1,6 @@
 #include "content/scenes/secret_mode/street_fighters.h"
 
+#include "content/models/characters/enemy_robot.h"
 #include "gameplay/secret_mode/enemies/enemy_ai.h"
 #include "gameplay/secret_mode/enemies/enemy_manager.h"
 #include "gameplay/secret_mode/fighters/health_system.h"
@@ -12,6 +13,8 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_names.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/model.h"
 #include "support/platform_test.h"
 
 namespace {
@@ -71,6 +74,18 @@ TEST_F(StreetFighters, AreBuiltWholeForTheirRules) {
         EXPECT_TRUE(enemy.Find("Model")->Get<UnitAnimator>());
         EXPECT_TRUE(enemy.Find("HealthBar")->Get<UIHUDHealthBar>());
     }
+    // A body of another's making fights as a kind of the gang: the city's traffic robot, say.
+    Object& robot = AddObject("Robot").SetPosition({-20, 0, 0}).SetTag("Enemy");
+    robot.Add<Rigidbody>(90.f).SetConstraints(Freeze::Rotation);
+    robot.Add<CapsuleCollider>(.6f, 2.2f, Vec3(0, 1.1f, 0));
+    Object& robotModel = robot.AddChild("Model");
+    robotModel.Add<Model>(models::EnemyRobot());
+    street_fighters::ArmAsEnemy(robot, robotModel, Kind::Bruiser);
+    EXPECT_EQ(robot.Get<EnemyAI>()->AttackList.size(),
+              street_fighters::ValuesOf(Kind::Bruiser).attacks.size());
+    EXPECT_EQ(robot.Get<EnemyAI>()->animator, robotModel.Get<UnitAnimator>());
+    EXPECT_EQ(Hp(robot), street_fighters::ValuesOf(Kind::Bruiser).health);
+
     // Every clip event is bound or the first step says so.
     Step(30);
 }

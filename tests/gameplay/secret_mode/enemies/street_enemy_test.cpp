@@ -218,6 +218,25 @@ TEST_F(StreetEnemy, LyingOnTheRoadOnlyAGroundAttackReachesIt) {
     EXPECT_EQ(enemy.enemyState, UNITSTATE::IDLE) << "up again";
 }
 
+TEST_F(StreetEnemy, ABlowTurnedAsideMidSwingStillLetsItFinish) {
+    EnemyAI& enemy = MakeEnemy({1.2f, 0, 0});
+    enemy.canDefendDuringAttack = true;
+    enemy.defendChance = 100;
+    for (int frame = 0; frame < 240 && enemy.enemyState != UNITSTATE::ATTACK; ++frame) Step();
+    ASSERT_EQ(enemy.enemyState, UNITSTATE::ATTACK);
+    DamageObject jab = Blow(5);
+    jab.inflictor = *hero;
+    enemy.Hit(jab);
+    EXPECT_EQ(enemy.Get<HealthSystem>()->CurrentHp, 20) << "defended";
+    Wait(.5s);
+    EXPECT_NE(enemy.enemyState, UNITSTATE::ATTACK) << "the swing that the defence cut short has ended";
+
+    DamageObject unstoppable = jab;
+    unstoppable.DefenceOverride = true;
+    enemy.Hit(unstoppable);
+    EXPECT_EQ(enemy.Get<HealthSystem>()->CurrentHp, 15) << "no guard against that one";
+}
+
 TEST_F(StreetEnemy, ItsDeathIsCountedAtOnceAndOnlyOnce) {
     Undertaker& undertaker = AddObject("Waves").Add<Undertaker>();
     EnemyActions::OnUnitDestroy.Add(undertaker, &Undertaker::Count);

@@ -157,6 +157,7 @@ TEST_F(StreetWaves, AHeroThatFallsOutOfTheStreetStartsItAgain) {
 // the same.
 TEST_F(StreetWaves, TheLastWaveEmptiedEvenAfterTheHerosDefeatWinsTheStreetAndLandsInTheCity) {
     Settings::SetInt(keys::CurrentQuest, 4);
+    ASSERT_FALSE(Timer().IsTimerStop);
     ClearTheFirstTwoWaves();
     Timer().failedScreen->Show();
     Beat(Enemy(2, 0));
@@ -174,6 +175,7 @@ TEST_F(StreetWaves, TheLastWaveEmptiedEvenAfterTheHerosDefeatWinsTheStreetAndLan
     EXPECT_EQ(Settings::GetInt(keys::SecretModeUnlock), 1);
     EXPECT_EQ(Settings::GetInt(keys::CutScenePlayed(4)), 2);
     EXPECT_EQ(Settings::GetInt(keys::LeftSecretMode), 1);
+    EXPECT_TRUE(Timer().IsTimerStop) << "the countdown has nothing left to unlock";
     EXPECT_TRUE(Sent("SM_END"));
     EXPECT_TRUE(Sent("SM_TO_GP"));
     EXPECT_TRUE(Timer().loadingScreen1->IsActive());

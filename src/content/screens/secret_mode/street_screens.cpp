@@ -136,7 +136,6 @@ Object& AddBossCard(Object& hud, StreetScreens& screens) {
     health.nameField = name;
     health.HpSlider = MakeGauge(gauge);
     screens.bossBar = health;
-    card.Hide();
     return card;
 }
 

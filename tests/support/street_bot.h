@@ -336,6 +336,7 @@ protected:
     std::set<std::string> pictured;
     // The moments that have come up, pictured or not.
     std::set<std::string> seen;
+    std::map<std::string, int> momentLooks;
 
     void Picture(const std::string& name) {
         seen.insert(name);
@@ -400,19 +401,30 @@ private:
         return health && health->isDead() && !At("Punch") && At("RestartGame");
     }
 
-    // The moments worth a picture: a combo's third blow, one of the gang in the air, and the boss.
+    // The moments worth a picture, each taken a few looks after it began, when it shows best: a combo's
+    // third blow, one of the gang in the air, the hero's blows at the boss, and the hand.
     void Watch() {
         const Ref<secret_mode::PlayerCombat> combat = HeroCombat();
         const UNITSTATE state = StateOf(*TheHero());
         heroStates.insert(state);
-        if (state == UNITSTATE::PUNCH && combat->attackNum >= 2) Picture("combo");
+        bool inTheAir = false, bossUp = false;
         for (const Ref<Object>& enemy : FindAllWithTag("Enemy")) {
-            if (StateOf(*enemy) == UNITSTATE::KNOCKDOWN) Picture("knock-down");
-            if (IsTheBoss(*enemy) && !IsDead(*enemy) &&
-                std::abs(enemy->Position().x - TheHero()->Position().x) < 3)
-                Picture("boss");
+            const float apart = std::abs(enemy->Position().x - TheHero()->Position().x);
+            inTheAir = inTheAir || (StateOf(*enemy) == UNITSTATE::KNOCKDOWN && apart < 3);
+            bossUp = bossUp || (IsTheBoss(*enemy) && !IsDead(*enemy) && !LiesDown(*enemy) &&
+                                StateOf(*enemy) != UNITSTATE::KNOCKDOWN && apart < 2.5f);
         }
-        if (HandPoints()) Picture("walk-on");
+        Moment("combo", state == UNITSTATE::PUNCH && combat->attackNum >= 2, 2);
+        Moment("knock-down", inTheAir, 3);
+        Moment("boss", bossUp && Swinging(*TheHero()), 2);
+        Moment("walk-on", HandPoints(), 24);
+    }
+
+    // A picture of `name` once `now` has held for `looks` looks in a row.
+    void Moment(const std::string& name, bool now, int looks) {
+        int& held = momentLooks[name];
+        held = now ? held + 1 : 0;
+        if (held >= looks) Picture(name);
     }
 
     std::vector<Ref<Object>> NotGivenUp(std::vector<Ref<Object>> all) const {

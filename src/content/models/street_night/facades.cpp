@@ -20,9 +20,9 @@ constexpr float DoorWidth = 1.3f, DoorHeight = 2.5f;
 // The sign's letters: the height of a cell, and how far the sign stands over the ground floor.
 constexpr float SignCell = .17f;
 constexpr float SignHeight = 3.4f;
-constexpr float WarehouseCell = .26f;
+constexpr float WarehouseCell = .24f;
 constexpr float RoofSignCell = .22f, RoofSignLift = .35f;
-constexpr float WarehouseHeight = 6;
+constexpr float WarehouseHeight = 5.5f;
 
 constexpr Color Lamplight = Color::Hex(0xFFC56E);
 constexpr Color Television = Color::Hex(0x8CC8FF);

@@ -27,16 +27,16 @@ void SculptRoad(ModelBuilder& m, const RoadPlan& plan) {
     const float half = plan.length / 2;
     const Vec3 middle{-half, 0, 0};
     const float road = plan.nearKerb - plan.farKerb;
-    // Three slabs: the far pavement, the road a kerb lower, and the near pavement.
+    // Three slabs 0.3 m thick: the far pavement, the road a kerb lower, and the near pavement.
     m.Box({plan.length, .3f, plan.farKerb - plan.facades}, Paving)
         .Without(Down)
-        .At(middle + Vec3(0, -.15f + .15f, (plan.farKerb + plan.facades) / 2));
+        .At(middle + Vec3(0, 0, (plan.farKerb + plan.facades) / 2));
     m.Box({plan.length, .3f, road}, Asphalt)
         .Without(Down)
         .At(middle + Vec3(0, -.15f, (plan.farKerb + plan.nearKerb) / 2));
     m.Box({plan.length, .3f, plan.front - plan.nearKerb}, Paving)
         .Without(Down)
-        .At(middle + Vec3(0, -.15f + .15f, (plan.front + plan.nearKerb) / 2));
+        .At(middle + Vec3(0, 0, (plan.front + plan.nearKerb) / 2));
     for (float kerb : {plan.farKerb, plan.nearKerb})
         m.Box({plan.length, .17f, .25f}, KerbStone).Without(Down).At(middle + Vec3(0, .07f, kerb));
     // The paving's joints, and a darker slab here and there.
@@ -295,16 +295,6 @@ void SculptFirstAidCase(ModelBuilder& m) {
     }
 }
 
-void SculptLyingBat(ModelBuilder& m) {
-    // Along x, its handle at +x; its grip is taped.
-    m.Shadow(.95f, .25f);
-    m.Lathe({{.015f, 0}, {.03f, .02f}, {.022f, .03f}, {.024f, .3f}, {.05f, .62f}, {.05f, .8f}, {.035f, .85f}},
-            Lerp(Sand, Brown, .3f), 8)
-        .Band(2, Ink)
-        .Roll(-90)
-        .At(.42f, .05f, 0);
-}
-
 }  // namespace
 
 ModelData RoadStretch(const RoadPlan& plan) { return BuiltForScene<SculptRoad>(plan); }
@@ -364,6 +354,5 @@ ModelData CrateBoard() { return Built<SculptCrateBoard>(); }
 ModelData BarrelShard() { return Built<SculptBarrelShard>(); }
 ModelData BarrelLid() { return Built<SculptBarrelLid>(); }
 ModelData FirstAidCase() { return Built<SculptFirstAidCase>(); }
-ModelData LyingBat() { return Built<SculptLyingBat>(); }
 
 }  // namespace models

@@ -107,8 +107,7 @@ ModelData CratePlank();
 ModelData CrateBoard();
 ModelData BarrelShard();
 ModelData BarrelLid();
-// A first-aid case that glows, and the bat that lies on the street.
+// A first-aid case that glows.
 ModelData FirstAidCase();
-ModelData LyingBat();
 
 }  // namespace models

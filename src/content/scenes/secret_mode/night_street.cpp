@@ -145,6 +145,15 @@ void LayStreet(Object& root, StaticBatch& scenery, StaticBatch& glows) {
         scenery.Add(models::WallLantern(), lantern);
         glows.Add(models::WallLanternGlow(), lantern);
     }
+    // Goods stacked against its wall either side, out of the fight's way.
+    for (float side : {-1.f, 1.f}) {
+        const Vec3 stack{warehouse.x + side * 9, .15f, FacadeZ + .6f};
+        scenery.Add(models::StreetCrate(), stack);
+        scenery.Add(models::StreetCrate(), stack + Vec3(side * 1.05f, 0, .1f), Euler(0, 8, 0));
+        scenery.Add(models::StreetCrate(), stack + Vec3(side * .5f, 1, 0), Euler(0, -6, 0));
+        scenery.Add(models::OilBarrel(), stack + Vec3(side * 2.4f, 0, .15f));
+        scenery.Add(models::OilBarrel(), stack + Vec3(side * 3.2f, 0, -.1f));
+    }
     Object& door = root.AddChild("WarehouseDoor").SetPosition({warehouse.x, 0, FacadeZ + .12f});
     door.Add<Model>(models::WarehouseDoor());
 }
@@ -176,7 +185,7 @@ void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
         {models::Puddle(Neon[0]), {-6, 0, .6f}, 20},
         {models::Puddle(Neon[1]), {-47, 0, -.4f}, 160},
         {models::Puddle(Neon[3]), {-79, 0, 1}, 80},
-        {models::Puddle(Neon[5]), {-103, 0, .2f}, 10},
+        {models::Puddle(Neon[0]), {-103, 0, .2f}, 10},
     };
     for (const auto& [model, at, yaw] : things) scenery.Add(model, at, Euler(0, yaw, 0));
     // The road works behind the start, and the fence across the road at the end.

@@ -1,6 +1,7 @@
 // What stands on the night street to be broken or picked up: crates and oil barrels that burst into pieces,
 // the first-aid case that a crate may hold, and the bat.
 #include "content/effects/kit/effect.h"
+#include "content/models/brawlers/brawlers.h"
 #include "content/models/street_night/street_night.h"
 #include "content/scenes/secret_mode/night_street.h"
 #include "content/scenes/secret_mode/street_fighters.h"
@@ -93,7 +94,7 @@ Template Crate() {
         crate.Add<BoxCollider>(models::StreetCrateSize, Vec3(0, models::StreetCrateSize.y / 2, 0));
         MakeBreakable(crate, street_sounds::CrateBreak,
                       Pieces("BrokenCrate", {models::CratePlank(), models::CrateBoard()},
-                             Lerp(palette::Sand, palette::Slate, .5f), models::StreetCrateSize.y));
+                             Lerp(palette::Sand, palette::Ink, .45f), models::StreetCrateSize.y));
         auto& breakable = *crate.Get<BreakableObject>();
         breakable.spawnItem = HealthPack();
         breakable.spawnChance = HealthChance;
@@ -135,7 +136,11 @@ Template HealthPack() {
 
 Template BatPickup() {
     return Template("BatPickup", [](Object& bat) {
-        bat.Add<Model>(models::LyingBat());
+        // The very bat that the hero then holds, lying across the road.
+        bat.AddChild("Bat")
+            .SetLocalPosition({0, .04f, 0})
+            .SetLocalEuler({0, 80, 0})
+            .Add<Model>(models::StreetBat());
         AddEffect(bat.AddChild("Glow"), {{.look = looks::Haze(),
                                           .loop = true,
                                           .rate = 2.5f,

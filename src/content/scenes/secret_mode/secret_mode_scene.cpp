@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/cutscenes/boss_arrival.h"
+#include "content/effects/street_blows.h"
 #include "content/scenes/secret_mode/night_street.h"
 #include "content/scenes/secret_mode/street_fighters.h"
 #include "content/scenes/secret_mode/street_sounds.h"
@@ -14,6 +15,7 @@
 #include "core/layers.h"
 #include "core/utilities/event_relays.h"
 #include "gameplay/secret_mode/camera/street_camera.h"
+#include "gameplay/secret_mode/enemies/enemy_ai.h"
 #include "gameplay/secret_mode/flow/enemy_wave_system.h"
 #include "gameplay/secret_mode/flow/kill_box.h"
 #include "gameplay/secret_mode/flow/level_init.h"
@@ -43,9 +45,7 @@ const std::array<std::vector<Kind>, NightStreet::Waves> WaveKinds{{
 constexpr int MaxAttackers = 3;
 constexpr float LastHitSlowMotion = 1.5f;
 
-// A wave's area is a wall across the street at the end of its stretch: neither the hero nor the gang gets
-// past it while its wave runs, and the hero walks into it, once the wave is beaten, to start the next.
-// From the wall to the camera's middle, so that the wall stands near the screen's right edge.
+// From a wave's wall to the camera's middle, so that the wall stands near the screen's right edge.
 constexpr float WallViewOffset = 6;
 
 // Side-on, a little above the fighters' heads.
@@ -96,15 +96,24 @@ void AddResources(const NightStreet& street) {
                            }));
     Resources::AddTemplate("GameCamera", GameCamera(street));
     Resources::AddTemplate("SpecialWeapon", street_fighters::SpecialWeaponProjectile());
+    // What a clip's event may ask for by name.
+    Resources::AddTemplate("HitEffect", effects::BlowSpark());
+    Resources::AddTemplate("DefendEffect", effects::GuardFlash());
+    Resources::AddTemplate("DustEffectLand", effects::LandingDust());
+    Resources::AddTemplate("DustEffectJump", effects::JumpDust());
 }
 
+// A wave's area is a wall across the street at the end of its stretch: neither the hero nor the gang gets
+// past it while its wave runs, and the hero walks into it, once the wave is beaten, to start the next. It
+// stands in the zone layer, which the fighters' casts and the set leave alone.
 Ref<BoxCollider> AddWaveWall(Object& level, const NightStreet& street, int wave) {
     Object& wall = level.AddHiddenChild("Area" + std::to_string(wave + 1));
     wall.SetLayer(layers::Zone).SetPosition(street.waveCentres[wave]);
     return wall.Add<BoxCollider>(street.waveSizes[wave]);
 }
 
-// The boss waits behind its own wall, where its arrival is shot.
+// The boss's mark is by its own wall, across the warehouse's door: the boss comes and goes through it, the
+// hero does not.
 void LetThrough(Object& fighter, BoxCollider& wall) {
     for (const Ref<Collider>& body : fighter.GetAllInTree<Collider>(Search::All))
         Physics::IgnoreCollision(*body, wall);
@@ -153,11 +162,13 @@ ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreen
                                    const Waves& waves, PlayerCombat& hero) {
     auto& controller = AddObject("ScrectModCutScenSys").Add<ScrectModCutScenSys>();
     const Ref<ScrectModCutScenSys> handle = controller;
-    const Ref<Object> bossModel = waves.boss->Find("Model");
-    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, bossModel] {
+    const Ref<Object> boss = waves.boss, bossModel = waves.boss->Find("Model");
+    // The boss has had a good look at the hero in its arrival, and comes for it from wherever it stands.
+    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, boss, bossModel] {
         if (handle && handle->BossCutScen) handle->BossCutScen->Hide();
         if (bossModel) bossModel->Show();
         if (handle) handle->BoSsCutscenEnd();
+        if (const Ref<EnemyAI> ai = boss ? boss->Get<EnemyAI>() : nullptr) ai->targetSpotted = true;
     });
     controller.BossCutScen = arrival;
     controller.EnemyBoss = waves.boss;
@@ -185,7 +196,7 @@ void ResumeWithTheTimer(const StreetScreens& screens) {
 
 void AddLevelInit() {
     auto& init = AddObject("LevelInit").Add<LevelInit>();
-    init.LevelMusic = "Music";
+    init.LevelMusic = street_sounds::Music;
     init.showMenuAtStart = "HUD";
     init.createAudioPlayer = true;
     init.createInputManager = true;

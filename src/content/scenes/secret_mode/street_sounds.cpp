@@ -52,6 +52,7 @@ const std::vector<Listed>& Listing() {
         {EnemyHit, {"gang_grunt", "gang_grunt_b"}, .8f, VoiceGap},
         {BossHit, {"boss_grunt"}, 1, VoiceGap},
         {BossTaunt, {"street_boss_laugh", "street_boss_scrap"}, 1, 3},
+        {GangShout, {"street_thug_get", "street_thug_there"}, .9f, 3},
     };
     return listing;
 }

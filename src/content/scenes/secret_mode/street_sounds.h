@@ -53,13 +53,15 @@ inline constexpr const char* HeroDeath = "HeroDeath";
 inline constexpr const char* EnemyHit = "EnemyHit";
 inline constexpr const char* BossHit = "BossHit";
 inline constexpr const char* BossTaunt = "BossTaunt";
+// A shout from the gang as a wave comes on.
+inline constexpr const char* GangShout = "GangShout";
 
 // Every name above, for whoever lists or checks them.
 inline constexpr const char* All[] = {
     Music,   BossMusic,     FootStep,     DefendHit,   Drop,        EnemyDeath,   ButtonStart,  PunchHit,
     KickHit, HeavyHit,      Whoosh,       CrateBreak,  BarrelBreak, HealthPickup, WeaponPickup, BatSwing,
     BatHit,  BatBreak,      SpecialThrow, SpecialSpin, SpecialHit,  HandPointer,  HeroJump,     HeroLand,
-    HeroHit, HeroKnockdown, HeroDeath,    EnemyHit,    BossHit,     BossTaunt,
+    HeroHit, HeroKnockdown, HeroDeath,    EnemyHit,    BossHit,     BossTaunt,    GangShout,
 };
 
 }  // namespace street_sounds

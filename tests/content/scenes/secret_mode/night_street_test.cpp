@@ -85,7 +85,9 @@ TEST_F(NightStreetTest, TheWavesFollowOneAnotherAlongAWalkableBandThatIsClosedAl
 TEST_F(NightStreetTest, EachStretchIsDrawnWithinBudgetAtEveryShape) {
     for (const int width : {960, 1280, 1680}) {
         Build(width);
-        std::vector<std::pair<std::string, float>> views = {{"start", street.heroStart.x}};
+        // The camera goes no further than the street's two ends.
+        std::vector<std::pair<std::string, float>> views = {
+            {"first", street.StartX}, {"start", street.heroStart.x}, {"last", street.EndX}};
         for (int wave = 0; wave < NightStreet::Waves; ++wave)
             views.push_back({"wave" + std::to_string(wave), street.waveCentres[wave].x + 7});
         Camera& camera = FightCamera(0);

@@ -4,6 +4,7 @@
 #include "content/screens/loading/loader.h"
 #include "core/loading/splash_script.h"
 #include "gameplay/secret_mode/flow/street_flow_fixture.h"
+#include "gameplay/secret_mode/input/input_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widget.h"
@@ -106,6 +107,30 @@ TEST_F(StreetPauseMenu, TheFaderWaitsThenRunsItsAlphaStraightAcrossAndAClearedSh
     Wait(0.35s);
     EXPECT_EQ(shade.GetColor().a, 0);
     EXPECT_FALSE(shade.IsEnabled());
+}
+
+// The touch controls come and go with the screens that want them, and only when fingers are what plays.
+TEST_F(StreetPauseMenu, AScreenBringsOrSendsAwayTheTouchControlsOnlyForAPlayerOnTheTouchScreen) {
+    Object& ui = manager->Self();
+    manager->UIMenus = {{"HUD", ui.AddChild("Hud"), true},
+                        {"Map", ui.AddChild("Map"), false},
+                        {"TouchScreenControls", ui.AddChild("Controls"), false}};
+    auto& input = AddObject("Input").Add<InputManager>();
+    const Object& controls = *manager->UIMenus[2].UI_Gameobject;
+    manager->DisableAllScreens();
+
+    manager->ShowMenu("HUD");
+    EXPECT_TRUE(controls.IsActive());
+    manager->ShowMenu("Map", false);
+    EXPECT_FALSE(controls.IsActive());
+    EXPECT_TRUE(manager->UIMenus[0].UI_Gameobject->IsActive()) << "the screen under it stays";
+
+    input.inputType = INPUTTYPE::KEYBOARD;
+    manager->ShowMenu("HUD");
+    EXPECT_FALSE(controls.IsActive()) << "keys play without them";
+    manager->ShowMenu("TouchScreenControls", false);
+    manager->ShowMenu("Map", false);
+    EXPECT_TRUE(controls.IsActive()) << "nor are they taken away";
 }
 
 }  // namespace

@@ -124,20 +124,67 @@ void AddSignBoard(ModelBuilder& m, const FacadePlan& plan) {
         .At(0, SignHeight + .37f, .22f);
 }
 
+// In a shop's window, `width` across and standing on its sill: shelves of goods, washing machines, glowing
+// game cabinets, a counter under paper lanterns, or a lobby's desk and plant.
+void AddGoods(ModelBuilder& m, Goods goods, float width) {
+    const int across = std::max(2, static_cast<int>(width / .9f));
+    const float step = width / across, first = -width / 2 + step / 2;
+    switch (goods) {
+        case Goods::Shelves:
+            m.Panel({width, .08f}, Metal).At(0, .7f, 0).Row(2, {0, .7f, 0});
+            for (int good = 0; good < static_cast<int>(width / .55f); ++good) {
+                const Color colour = good % 3 == 0 ? Coral : good % 3 == 1 ? Mint : Sand;
+                m.Panel({.3f, .32f + (good % 2) * .12f}, Glow(colour, .55f))
+                    .On(-width / 2 + .35f + good * .55f, .75f, 0)
+                    .Row(2, {0, .7f, 0});
+            }
+            break;
+        case Goods::Washers:
+            for (int washer = 0; washer < across; ++washer) {
+                const float x = first + washer * step;
+                m.Panel({step - .15f, .95f}, Lerp(White, Silver, .4f)).On(x, 0, 0);
+                m.Disc(.3f, Metal, 10).At(x, .45f, Proud);
+                m.Disc(.22f, Glow(Lerp(Sky, Blue, .4f), .6f), 10).At(x, .45f, 2 * Proud);
+            }
+            // Bottles of soap on a shelf over them.
+            m.Panel({width, .06f}, Metal).On(0, 1.45f, 0);
+            m.Panel({.14f, .26f}, Glow(Lerp(Sky, Mint, .5f), .6f))
+                .On(0, 1.51f, 0)
+                .Row(across * 2, {step / 2, 0, 0});
+            break;
+        case Goods::Cabinets:
+            for (int cabinet = 0; cabinet < across; ++cabinet) {
+                const float x = first + cabinet * step;
+                const Color screen = cabinet % 3 == 0 ? Cyan : cabinet % 3 == 1 ? Coral : Lime;
+                m.Panel({step - .25f, 1.8f}, Ink).On(x, 0, 0);
+                m.Panel({step - .45f, .55f}, Glow(screen)).At(x, 1.2f, Proud);
+                m.Panel({step - .35f, .18f}, Glow(Lerp(screen, White, .4f), .8f)).At(x, 1.7f, Proud);
+            }
+            break;
+        case Goods::Counter:
+            m.Panel({width, .95f}, Lerp(Brown, Ink, .6f)).On(0, 0, 0);
+            m.Panel({width, .06f}, Lerp(Red, Ink, .3f)).On(0, .95f, Proud);
+            // The stools before it.
+            m.Panel({.4f, .08f}, Metal).At(0, .95f, Proud).Row(across, {step, 0, 0});
+            for (int lantern = 0; lantern < across; ++lantern)
+                m.Disc(.17f, Glow(lantern % 2 ? Red : Orange), 8).At(first + lantern * step, 1.75f, Proud);
+            break;
+        case Goods::Lobby:
+            m.Panel({width * .45f, 1}, Lerp(Brown, Ink, .2f)).On(width / 6, 0, 0);
+            m.Panel({.6f, .35f}, Glow(Gold, .7f)).On(width / 6, 1.05f, Proud);
+            m.Panel({.5f, .9f}, Lerp(Green, Ink, .35f)).On(-width / 2 + .5f, 0, 0);
+            m.Disc(.4f, Lerp(Green, Ink, .2f), 7).At(-width / 2 + .5f, 1.1f, Proud);
+            break;
+    }
+}
+
 void AddShop(ModelBuilder& m, const FacadePlan& plan) {
     const float window = plan.width - DoorWidth - 2.6f;
     const float windowX = -(DoorWidth + .4f) / 2;
-    // The lit window, with the dark shapes of shelves and their goods in it.
+    // The lit window, and what shows in it.
     m.Panel({window + .3f, 2.3f}, Metal).On(windowX, .7f, Proud);
     m.Panel({window, 2.05f}, Glow(Lerp(Lamplight, White, .35f), .85f)).On(windowX, .8f, 2 * Proud);
-    m.Panel({window, .08f}, Metal).At(windowX, 1.5f, 3 * Proud).Row(2, {0, .7f, 0});
-    for (int good = 0; good < static_cast<int>(window / .55f); ++good) {
-        const float x = windowX - window / 2 + .35f + good * .55f;
-        const Color colour = good % 3 == 0 ? Coral : good % 3 == 1 ? Mint : Sand;
-        m.Panel({.3f, .32f + (good % 2) * .12f}, Glow(colour, .55f))
-            .On(x, 1.55f, 3 * Proud)
-            .Row(2, {0, .7f, 0});
-    }
+    m.Group(AddGoods, plan.goods, window).At(windowX, .8f, 3 * Proud);
     m.Box({window + .6f, .7f, .3f}, plan.walls.Shaded(.8f)).Without(Back).On(windowX, 0, .15f);
     m.Group(AddDoor, Metal, DarkGlass, true).At(plan.width / 2 - DoorWidth / 2 - .9f, 0, 0);
     // A short awning over both.

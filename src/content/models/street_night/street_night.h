@@ -23,6 +23,9 @@ enum class FrontKind {
     Warehouse,  // a loading door under a great sign; the door itself is `WarehouseDoor`
 };
 
+// What a shop's window shows.
+enum class Goods { Shelves, Washers, Cabinets, Counter, Lobby };
+
 struct FacadePlan {
     FrontKind kind = FrontKind::Shop;
     float width = 10;
@@ -32,6 +35,7 @@ struct FacadePlan {
     // Block letters, A to Z, 0 to 9 and spaces; empty for none.
     std::string sign;
     bool fireEscape = false;
+    Goods goods = Goods::Shelves;
     // Which of the upper windows are lit.
     int seed = 0;
 

@@ -26,6 +26,7 @@ namespace {
 using namespace palette;
 using models::FacadePlan;
 using models::FrontKind;
+using models::Goods;
 
 constexpr float StartX = 8, EndX = -118;
 // Where the drawn street runs beyond the fight, for the widest screens.
@@ -61,17 +62,17 @@ const std::vector<Lot>& Lots() {
         // clang-format off
         const std::vector<std::pair<FacadePlan, float>> row = {
             {{.kind = FrontKind::Tenement, .width = 11, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 1}, 0},
-            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = Lerp(Mint, Slate, .5f), .neon = Neon[1], .sign = "LAUNDRY", .seed = 2}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = Lerp(Mint, Slate, .5f), .neon = Neon[1], .sign = "LAUNDRY", .goods = Goods::Washers, .seed = 2}, 0},
             {{.kind = FrontKind::Bar, .width = 11, .storeys = 1, .walls = Lerp(Brick, Ink, .25f), .neon = Neon[0], .sign = "BAR", .seed = 3}, 0},
             {{.kind = FrontKind::Shutters, .width = 10, .walls = plaster, .neon = Neon[2], .seed = 4}, 0},
-            {{.kind = FrontKind::Shop, .width = 10, .walls = Lerp(Coral, Slate, .45f), .neon = Neon[2], .sign = "NOODLES", .seed = 5}, 0},
+            {{.kind = FrontKind::Shop, .width = 10, .walls = Lerp(Coral, Slate, .45f), .neon = Neon[2], .sign = "NOODLES", .goods = Goods::Counter, .seed = 5}, 0},
             {{}, 4},
             {{.kind = FrontKind::Tenement, .width = 12, .storeys = 3, .walls = soot, .fireEscape = true, .seed = 6}, 0},
             {{.kind = FrontKind::Shop, .width = 10, .storeys = 1, .walls = stone, .neon = Neon[0], .sign = "PAWN", .seed = 7}, 0},
-            {{.kind = FrontKind::Shop, .width = 12, .storeys = 3, .walls = Lerp(Violet, Slate, .6f), .neon = Neon[5], .sign = "HOTEL", .seed = 8}, 0},
+            {{.kind = FrontKind::Shop, .width = 12, .storeys = 3, .walls = Lerp(Violet, Slate, .6f), .neon = Neon[5], .sign = "HOTEL", .goods = Goods::Lobby, .seed = 8}, 0},
             {{.kind = FrontKind::Shutters, .width = 10, .storeys = 1, .walls = Lerp(Sand, Slate, .4f), .neon = Neon[3], .sign = "TOOLS", .seed = 9}, 0},
             {{}, 4},
-            {{.kind = FrontKind::Shop, .width = 12, .walls = Lerp(Blue, Ink, .4f), .neon = Neon[3], .sign = "ARCADE", .seed = 10}, 0},
+            {{.kind = FrontKind::Shop, .width = 12, .walls = Lerp(Blue, Ink, .4f), .neon = Neon[3], .sign = "ARCADE", .goods = Goods::Cabinets, .seed = 10}, 0},
             {{.kind = FrontKind::Tenement, .width = 11, .storeys = 3, .walls = Lerp(Brick, Brown, .5f), .fireEscape = true, .seed = 11}, 0},
             {{.kind = FrontKind::Bar, .width = 9, .storeys = 1, .walls = Lerp(Green, Ink, .55f), .neon = Neon[4], .sign = "CLUB", .seed = 12}, 0},
             {{.kind = FrontKind::Warehouse, .width = 30, .walls = Lerp(Steel, Slate, .5f), .neon = Neon[0], .sign = "DOCK 9", .seed = 13}, 0},
@@ -180,6 +181,10 @@ void LayFurniture(StaticBatch& scenery, StaticBatch& glows) {
         {models::Bin(), {-50, .15f, FacadeZ + .5f}, 0},
         {models::NightHydrant(), {-20, .15f, Road.farKerb - .45f}, 0},
         {models::NightHydrant(), {-66, .15f, Road.farKerb - .45f}, 0},
+        // A few low things on the near kerb, below the fighters' feet.
+        {models::NightHydrant(), {-29, .15f, Road.nearKerb + .45f}, 0},
+        {models::Bin(), {-67, .15f, Road.nearKerb + .5f}, 0},
+        {models::NightHydrant(), {-97, .15f, Road.nearKerb + .45f}, 0},
         {models::ParkedCar(Lerp(Red, Ink, .35f)), {24, 0, Road.nearKerb - 1.2f}, 0},
         {models::ParkedCar(Lerp(Blue, Ink, .3f)), {-132, 0, Road.nearKerb - 1.2f}, 0},
         {models::Puddle(Neon[0]), {-6, 0, .6f}, 20},

@@ -136,7 +136,6 @@ Object& AddBossCard(Object& hud, StreetScreens& screens) {
     health.nameField = name;
     health.HpSlider = MakeGauge(gauge);
     screens.bossBar = health;
-    card.Hide();
     return card;
 }
 
@@ -154,6 +153,14 @@ void AddThrowButton(Object& hud, StreetScreens& screens) {
     filling.Fill = FillFrom::Clockwise;
     filling.SetFillAmount(0);
     AddIcon(cooling, "cyclone", {.size = Vec2(std::round(ThrowSize * 0.54f))}, QuietColor);
+    // The label stays where the ready button's was, so nothing jumps when they change places.
+    const TextStyle quiet{.size = 17,
+                          .color = QuietColor,
+                          .bold = true,
+                          .wraps = false,
+                          .edge = TextEdge::Outline,
+                          .edgeColor = palette::Ink};
+    AddText(cooling, "Label", "Throw", quiet, {anchor::Bottom, {0, -15}, {ThrowSize + Inset, 0}});
     cooling.Hide();
 
     screens.batRangButton = ready;
@@ -184,7 +191,6 @@ Sprite HandSprite() {
         }
         painter.Line(arrow, 9, palette::Ink);
         painter.Polygon(arrow, palette::Gold);
-        painter.Line({{152, 66}, {180, 66}}, 3, palette::Gold.Shaded(0.8f));
     });
     return sprite;
 }

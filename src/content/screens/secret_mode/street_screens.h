@@ -28,7 +28,8 @@ struct StreetScreens {
     Ref<Object> hud;
     Ref<Button> pause;
     Ref<secret_mode::UIHUDHealthBar> heroBar;
-    // Hidden: the scene gives it the boss as its `fighter` and shows it when the boss comes.
+    // Top right: it hides itself until an enemy is hit, then shows the one hit last. Given the boss as its
+    // `fighter`, it follows the boss alone.
     Ref<secret_mode::UIHUDHealthBar> bossBar;
     // The throw button "BatRangBtn", and its cooling-down twin "FillBatRangBtn" with a fill image. Its
     // `Button` is clicked by a finger, T or the joypad's left shoulder, only while it is shown; the scene

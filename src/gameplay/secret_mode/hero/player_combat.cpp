@@ -36,7 +36,6 @@ void PlayerCombat::OnCreate() {
     playerState = Get<UnitState>();
     animator = Self().GetInTree<UnitAnimator>(Search::All);
     rb = Get<Rigidbody>();
-    capsule = Get<CapsuleCollider>();
     health = Get<HealthSystem>();
     movement = Get<PlayerMovement>();
 }
@@ -206,6 +205,8 @@ Routine PlayerCombat::JumpKickInProgress() {
         }
         co_await NextFrame();
     }
+    // A landing says so too, but a hero that stepped off a kerb and kicked lands without one.
+    if (animator) animator->SetAnimatorBool("JumpKickActive", false);
 }
 
 bool PlayerCombat::NearbyEnemyDown() const {

@@ -14,7 +14,6 @@
 #include "platform/scene/component.h"
 #include "platform/scene/layer.h"
 
-class CapsuleCollider;
 class Collider;
 class Rigidbody;
 
@@ -162,7 +161,6 @@ private:
     Ref<UnitState> playerState;
     Ref<UnitAnimator> animator;
     Ref<Rigidbody> rb;
-    Ref<CapsuleCollider> capsule;
     Ref<HealthSystem> health;
     Ref<PlayerMovement> movement;
     RoutineId knockDown{};

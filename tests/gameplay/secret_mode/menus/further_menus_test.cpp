@@ -70,6 +70,8 @@ protected:
         Object& shade = AddWidget(Canvas(), "Fader").Self();
         auto& fader = shade.Add<UIFader>();
         fader.img = shade.Add<Image>(Color{0, 0, 0, 0});
+        // As the street's is until a screen is shown.
+        shade.Hide();
         auto& loader = Canvas().Add<UISceneLoader>();
         loader.fader = fader;
         return loader;

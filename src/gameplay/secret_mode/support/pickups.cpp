@@ -16,8 +16,15 @@ void FindPlayers(std::vector<Ref<Object>>& players) {
     if (players.empty()) players = FindAllWithTag("Player");
 }
 
-void ShowEffectAt(const Ref<Object>& effect, Vec3 position) {
+// An effect that is part of the pickup would go with it: it is set free, and lasts long enough to be seen.
+constexpr float FreedEffectSeconds = 2;
+
+void ShowEffectAt(const Ref<Object>& effect, Vec3 position, Object& pickup) {
     if (!effect) return;
+    if (effect->IsWithin(pickup)) {
+        effect->SetParent(nullptr);
+        DestroyAfter(*effect, FreedEffectSeconds);
+    }
     effect->SetPosition(position);
     effect->Show();
 }
@@ -48,7 +55,7 @@ void HealthPickup::OnLateUpdate() {
 void HealthPickup::Take(Object& player) {
     // Taken at full health too: it is gone either way.
     if (const Ref<HealthSystem> health = player.Get<HealthSystem>()) health->AddHealth(RestoreHP);
-    ShowEffectAt(pickupEffect, Position());
+    ShowEffectAt(pickupEffect, Position(), Self());
     if (!pickupSFX.empty()) GlobalAudioPlayer::PlaySFXAtPosition(pickupSFX, Position());
     Disable();
     Destroy(Self());
@@ -74,7 +81,7 @@ void WeaponPickup::OnPickup() {
     FindPlayers(Players);
     const Ref<Object> player =
         playerinRange ? playerinRange : NearestPlayerInRange(Players, Position(), pickUpRange);
-    ShowEffectAt(pickupEffect, Position());
+    ShowEffectAt(pickupEffect, Position(), Self());
     if (!SFX.empty()) GlobalAudioPlayer::PlaySFXAtPosition(SFX, Position());
     if (player) {
         if (const Ref<PlayerCombat> combat = player->Get<PlayerCombat>()) combat->equipWeapon(weapon);

@@ -38,7 +38,8 @@ TEST_F(StreetPickups, HealthIsTakenWithinReachAndGoesEvenAtFullHealth) {
         HealthSystem& health = *hero.Get<HealthSystem>();
         health.CurrentHp = c.hp;
         Object& pack = AddObject("Health");
-        Object& sparkle = AddHiddenObject("Sparkle");
+        Object& sparkle = pack.AddHiddenChild("Sparkle");
+        const Ref<Object> shown = sparkle;
         HealthPickup& pickup = pack.Add<HealthPickup>();
         pickup.RestoreHP = 3;
         pickup.pickupEffect = sparkle;
@@ -46,9 +47,11 @@ TEST_F(StreetPickups, HealthIsTakenWithinReachAndGoesEvenAtFullHealth) {
         Step(2);
         EXPECT_EQ(health.CurrentHp, c.hpAfter);
         EXPECT_EQ(!left, c.taken) << c.hp << " at " << c.distance;
-        EXPECT_EQ(sparkle.IsActive(), c.taken);
+        ASSERT_TRUE(shown) << "outlives the pickup that it was part of";
+        EXPECT_EQ(shown->IsActive(), c.taken);
+        Wait(2.1s);
+        EXPECT_EQ(!shown, c.taken) << "and ends";
         Destroy(hero);
-        Destroy(sparkle);
         if (left) Destroy(*left);
         Step();
     }

@@ -116,11 +116,15 @@ AnimatorControllerPtr controllers::StreetHero() {
 AnimatorControllerPtr controllers::StreetEnemy() {
     return BuiltOnce([] {
         ControllerBuilder b;
-        // Squared speeds: backing off counts below zero.
-        constexpr float Walking = GangWalkSpeed * GangWalkSpeed;
+        // Squared speeds: backing off counts below zero. The kinds walk at their own paces, so the gait has
+        // three, and the feet keep to the road whichever plays.
+        constexpr float Slow = 1.4f, Quick = 2.6f;
         b.Float("MovementSpeed").Bool("isDead");
         b.State("Locomotion",
-                Blend1D("MovementSpeed", {{0, Stance()}, {Walking, GuardedWalk(GangWalkSpeed)}}))
+                Blend1D("MovementSpeed", {{0, Stance()},
+                                          {Slow * Slow, GuardedWalk(Slow)},
+                                          {GangWalkSpeed * GangWalkSpeed, GuardedWalk(GangWalkSpeed)},
+                                          {Quick * Quick, GuardedWalk(Quick)}}))
             .EnteredBy("Idle")
             .To("Backing")
             .IfBelow("MovementSpeed", -.1f);

@@ -112,13 +112,6 @@ Ref<BoxCollider> AddWaveWall(Object& level, const NightStreet& street, int wave)
     return wall.Add<BoxCollider>(street.waveSizes[wave]);
 }
 
-// The boss's mark is by its own wall, across the warehouse's door: the boss comes and goes through it, the
-// hero does not.
-void LetThrough(Object& fighter, BoxCollider& wall) {
-    for (const Ref<Collider>& body : fighter.GetAllInTree<Collider>(Search::All))
-        Physics::IgnoreCollision(*body, wall);
-}
-
 struct Waves {
     Ref<EnemyWaveSystem> system;
     Ref<Object> boss;
@@ -146,9 +139,7 @@ Waves AddWaves(const NightStreet& street) {
                                   kind == Kind::Boss ? street.bossMark : street.enemySpots[w][e]);
             enemy.Hide();
             wave.EnemyList.push_back(enemy);
-            if (kind != Kind::Boss) continue;
-            waves.boss = enemy;
-            LetThrough(enemy, *walls[w]);
+            if (kind == Kind::Boss) waves.boss = enemy;
         }
         system.EnemyWaves.push_back(std::move(wave));
     }

@@ -31,6 +31,8 @@ constexpr float LongestFlight = 3;
 constexpr float GroundReach = .1f;
 constexpr float PitfallRayStart = .3f;
 constexpr float PitfallRayLength = 1;
+// How much of the depth that its blows reach an engaging enemy may stand off the hero's line.
+constexpr float EngageDepthShare = .9f;
 
 Ref<CamSlowMotionDelay> SlowMotion() {
     const Ref<Camera> camera = Camera::Main();
@@ -124,7 +126,12 @@ void EnemyActions::WalkTo(float proximity, float margin) {
     LookAtTarget();
     SetState(UNITSTATE::WALK);
     float offset = ZSpread;
-    if (enemyTactic == ENEMYTACTIC::ENGAGE) offset = std::clamp(offset, 0.f, attackRangeDistance);
+    // One that engages comes in at its own depth, but near enough to the hero's line for its blows to reach:
+    // side by side, not one inside the other.
+    if (enemyTactic == ENEMYTACTIC::ENGAGE) {
+        const float reach = std::min(attackRangeDistance, hitZRange / 2 * EngageDepthShare);
+        offset = std::clamp(offset, -reach, reach);
+    }
     const float dx = Along(distanceToTarget), dz = Across(distanceToTarget);
     const auto clear = [&] { return isGrounded && !WallSpotted() && !PitfallSpotted(); };
     const auto speedSquared = [&] { return SquaredLength(BodyVelocity()); };

@@ -119,6 +119,18 @@ TEST_F(StreetEnemy, EnemiesSpreadInDepthInTheOrderThatTheyStarted) {
     EXPECT_FLOAT_EQ(third.ZSpread, 1.3f);
 }
 
+TEST_F(StreetEnemy, ThreeThatEngageComeInSideBySideAndEachGetsItsBlowIn) {
+    std::vector<EnemyAI*> gang{&MakeEnemy({5, 0, 0}), &MakeEnemy({7, 0, 0}), &MakeEnemy({9, 0, 0})};
+    Step();
+    EnemyManager::SetEnemyTactics();
+    Wait(8s);
+    for (EnemyAI* ai : gang) EXPECT_GT(ai->lastAttackTime, 0) << "the one spread by " << ai->ZSpread;
+    for (size_t i = 0; i < gang.size(); ++i) {
+        for (size_t j = i + 1; j < gang.size(); ++j)
+            EXPECT_GT(std::abs(gang[i]->Position().z - gang[j]->Position().z), .4f) << i << " and " << j;
+    }
+}
+
 TEST_F(StreetEnemy, AfterTheHerosDeathNoEnemyActs) {
     std::vector<EnemyAI*> gang{&MakeEnemy({1.2f, 0, 0}), &MakeEnemy({-4, 0, 0}), &MakeEnemy({6, 0, .5f})};
     Wait(.5s);

@@ -30,7 +30,9 @@ std::vector<Template> TrafficCars();
 Template DummyCar(Color paint);
 // Parks cars along the kerbside lanes, which the traffic loops leave free, from a fixed seed.
 void ParkCars(Object& parent);
-// The robot that a smashed car becomes, hidden until then; it is handed to the manager.
+// The robot that a smashed car becomes, hidden until then; it is handed to the manager. It fights as the
+// street's gang does, and stands as a root of its own rather than under `parent`: a fallen fighter fades out
+// with its whole tree.
 Object& AddTrafficRobot(Object& parent, GameManager& manager);
 
 }  // namespace population

@@ -1,4 +1,4 @@
-// The street's little helpers: copies that expire, a blink that ends, the hero's spawn point, the floor that
+// The street's small pieces: copies that expire, a blink that ends, the hero's spawn point, the floor that
 // moves on ahead, and the dummy that flies back from a blow.
 #include "gameplay/secret_mode/flow/level_init.h"
 #include "gameplay/secret_mode/support/flicker_effect.h"

@@ -1,7 +1,7 @@
 // The secret mode's fighters, on the humanoid skeleton so that they share the street's clips. The gang's
 // three kinds differ at a glance: the thug is slight and hooded in violet, the bruiser is broad and heavy in
-// the shoulders in rust and charcoal, the kicker is lean and long in the leg, in black with red stripes and a
-// white mask. Their boss is larger still, armoured, in a long coat, with eyes that glow.
+// the shoulders in rust and charcoal, the kicker is lean and long in the leg, in grey with neon green stripes
+// and a white mask. Their boss is larger still, armoured, in a long coat, with eyes that glow.
 //
 //     model.Add<Model>(models::Thug());
 #pragma once
@@ -17,8 +17,8 @@ inline constexpr Livery Thug{Lerp(palette::Violet, palette::White, .22f),
                              palette::Gold};
 inline constexpr Livery Bruiser{Lerp(palette::Orange, palette::Brick, .45f), palette::Slate, palette::Gold,
                                 palette::Charcoal, palette::Red};
-inline constexpr Livery Kicker{Lerp(palette::Slate, palette::Steel, .35f), palette::Red, palette::White,
-                               palette::Ink, palette::Red};
+inline constexpr Livery Kicker{Lerp(palette::Slate, palette::Steel, .35f), palette::Lime, palette::White,
+                               palette::Ink, palette::Lime};
 inline constexpr Livery GangBoss{Lerp(palette::Charcoal, palette::Slate, .45f),
                                  Lerp(palette::Red, palette::Ink, .2f), palette::Gold, palette::Ink,
                                  palette::Red};

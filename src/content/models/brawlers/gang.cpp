@@ -116,7 +116,7 @@ void SculptBruiser(ModelBuilder& m) {
     m.Group(AddLeg, LimbLook{.2f, .17f, Frame, Second}, Second, .18f).Mirror();
 }
 
-// The kicker: a smooth white mask with a red slit, a lean black suit, red stripes down the long legs.
+// The kicker: a smooth white mask with a green slit, a lean grey suit, green stripes down the long legs.
 void SculptKicker(ModelBuilder& m) {
     m.UseSkeleton(humanoid::Bones(Lean));
     m.Shadow(.9f, .9f);
@@ -179,19 +179,19 @@ void SculptBoss(ModelBuilder& m) {
         m.Box({.3f, .03f, .3f}, Glow(Trim, .4f)).Roll(-side * 20).At(side * .44f, 1.57f, 0);
     }
     // The coat: a high collar, and two long tails from the waist to the shins.
-    m.Loft({{1.5f, .5f, .36f, -.04f}, {1.7f, .56f, .4f, -.08f}}, Lit(Second), 6).Open().Without(Front);
+    m.Loft({{1.5f, .5f, .36f, -.04f}, {1.7f, .56f, .4f, -.08f}}, Lit(Second, .32f), 6).Open().Without(Front);
     m.Bone(bones::Spine);
     m.Cylinder(.22f, .22f, Frame, 6).At(0, 1.02f, 0);
     m.Bone(bones::Hips);
     m.Loft({{.8f, .44f, .3f}, {.98f, .44f, .3f}}, Second, 6).Chamfer(.03f);
     m.Box({.46f, .07f, .32f}, Trim).At(0, .96f, 0);
     for (const float side : {1.f, -1.f}) {
-        m.Box({.26f, .74f, .05f}, Lit(Second))
+        m.Box({.26f, .74f, .05f}, Lit(Second, .32f))
             .Taper(1.25f, 1)
             .Pitch(180)
             .Yaw(side * 8)
             .At(side * .13f, .6f, -.2f);
-        m.Box({.16f, .62f, .05f}, Lit(Second))
+        m.Box({.16f, .62f, .05f}, Lit(Second, .32f))
             .Taper(1.2f, 1)
             .Pitch(180)
             .Yaw(side * 70)

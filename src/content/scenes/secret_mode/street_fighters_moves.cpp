@@ -93,6 +93,8 @@ Weapon SpecialWeapon() {
     return blade;
 }
 
+// Each kind stops to attack within `attackRangeDistance` of the hero, which is inside the reach of the hero's
+// jab: an enemy that could strike from beyond it would never be struck back.
 const KindValues& ValuesOf(Kind kind) {
     // Quick and light: jabs in pairs, soon up again.
     static const KindValues thug{
@@ -129,7 +131,7 @@ const KindValues& ValuesOf(Kind kind) {
         .defendChance = 20,
         .KnockdownTimeout = .8f,
         .hitRecoveryTime = .4f,
-        .attackRangeDistance = 1.7f,
+        .attackRangeDistance = 1.5f,
         .PickRandomAttack = true,
         .attacks = {Move({"Kick1", 2, .6f, 1, 1.2f, 1, street_sounds::KickHit}),
                     Move({"Kick2", 3, .78f, 1.1f, 1.2f, 1.45f, street_sounds::HeavyHit, 0, true})}};
@@ -141,7 +143,7 @@ const KindValues& ValuesOf(Kind kind) {
         .defendChance = 35,
         .KnockdownTimeout = .5f,
         .hitRecoveryTime = .3f,
-        .attackRangeDistance = 1.9f,
+        .attackRangeDistance = 1.5f,
         .PickRandomAttack = true,
         .attacks = {Move({"BossSwipe", 4, .9f, 1.4f, 1.3f, 1.5f, street_sounds::HeavyHit}),
                     Move({"BossSlam", 6, 1.1f, 1.6f, 1.3f, .8f, street_sounds::HeavyHit, 0, true, true}),

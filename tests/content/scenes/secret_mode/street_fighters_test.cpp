@@ -90,18 +90,21 @@ TEST_F(StreetFighters, AreBuiltWholeForTheirRules) {
     Step(30);
 }
 
-TEST_F(StreetFighters, TheHerosFistsAndFeetReachAFoeInFront) {
-    // A jab, then a front kick, at a thug standing where the gang closes in to attack.
-    for (const char* action : {"Punch", "Kick"}) {
-        SCOPED_TRACE(action);
-        Object& thug = AddEnemy(Kind::Thug, 1.3f);
-        thug.Get<EnemyAI>()->defendChance = 0;
-        Step(5);
-        Press(action);
-        Wait(.7s);
-        EXPECT_LT(Hp(thug), street_fighters::ValuesOf(Kind::Thug).health);
-        Destroy(thug);
-        Step(60);
+TEST_F(StreetFighters, TheHerosFistsAndFeetReachEachKindWhereItStopsToAttack) {
+    for (const Kind kind : Kinds) {
+        for (const char* action : {"Punch", "Kick"}) {
+            Object& enemy = AddEnemy(kind, street_fighters::ValuesOf(kind).attackRangeDistance - .05f);
+            SCOPED_TRACE(enemy.Name() + " " + action);
+            enemy.Get<EnemyAI>()->defendChance = 0;
+            Step(5);
+            Press(action);
+            Wait(.7s);
+            EXPECT_LT(Hp(enemy), street_fighters::ValuesOf(kind).health);
+            Destroy(enemy);
+            EnemyManager::enemyList().clear();
+            hero->SetPosition(Vec3(0));
+            Step(60);
+        }
     }
 }
 

@@ -37,18 +37,22 @@ constexpr float StickKnobSize = 84;
 constexpr float StickTravel = 40;
 
 // The action buttons fan round the right thumb, from the bottom right corner; the punch is where it rests.
+// Plain words only: a table of icons would draw them before the fonts are checked.
 struct ActionButton {
     const char* action;
-    theme::Face face;
+    const char* icon;
+    const char* label;
+    Kind kind;
+    const char* key;
     Vec2 centre;
     float size;
 };
-const ActionButton ActionButtons[] = {
-    {"Punch", {"sports_mma", "Punch", Kind::Primary, "J"}, {-150, 150}, 128},
-    {"Kick", {"sports_martial_arts", "Kick", Kind::Primary, "K"}, {-332, 104}, 104},
-    {"Jump", {"keyboard_double_arrow_up", "Jump", Kind::Secondary, "Space"}, {-116, 336}, 100},
-    {"Defend", {"shield", "Defend", Kind::Secondary, "L"}, {-296, 272}, 92},
-    {"Run", {"directions_run", "Run", Kind::Secondary, "Left Shift"}, {-492, 92}, 88},
+constexpr ActionButton ActionButtons[] = {
+    {"Punch", "sports_mma", "Punch", Kind::Primary, "J", {-150, 150}, 128},
+    {"Kick", "sports_martial_arts", "Kick", Kind::Primary, "K", {-332, 104}, 104},
+    {"Jump", "keyboard_double_arrow_up", "Jump", Kind::Secondary, "Space", {-116, 336}, 100},
+    {"Defend", "shield", "Defend", Kind::Secondary, "L", {-296, 272}, 92},
+    {"Run", "directions_run", "Run", Kind::Secondary, "Left Shift", {-492, 92}, 88},
 };
 // The throw: on the outer arc, in the HUD, so that its keys work whatever the device.
 constexpr Vec2 ThrowCentre{-470, 250};
@@ -75,8 +79,8 @@ secret_mode::UIButton& AddActionButton(Object& parent, const ActionButton& butto
                                        secret_mode::InputManager& input) {
     Object& object =
         AddCentred(parent, button.action, anchor::BottomRight, button.centre, Vec2(button.size)).Self();
-    DressAsDisc(object.Add<Button>(), {button.face.icon, button.face.label, button.face.kind});
-    AddKeyCap(object, button.face.key, anchor::Top);
+    DressAsDisc(object.Add<Button>(), {button.icon, button.label, button.kind});
+    AddKeyCap(object, button.key, anchor::Top);
     auto& action = object.Add<secret_mode::UIButton>(button.action);
     action.inputmanager = input;
     action.OnPress.Bind(action, PlayClick, ActionClickVolume);

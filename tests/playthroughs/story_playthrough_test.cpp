@@ -40,7 +40,7 @@ protected:
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& done, Duration limit) {
         for (int left = static_cast<int>(limit.count() * Driver::FramesPerSecond); left > 0; --left) {
             if (done()) return true;
-            if (GameManager::Instance->Dead) return false;
+            if (GameManager::Instance && GameManager::Instance->Dead) return false;
             PlayAFrame();
         }
         return done();
@@ -175,7 +175,8 @@ private:
     // One frame of the player: past the screens, then to what matters most.
     void PlayAFrame() {
         for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
-        if (PassScreens()) return;
+        // The city's screens are not in the secret mode, where the countdown may have taken the player.
+        if (GameManager::Instance && PassScreens()) return;
         PlayTheCity();
     }
 

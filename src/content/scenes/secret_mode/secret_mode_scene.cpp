@@ -45,14 +45,17 @@ const std::array<std::vector<Kind>, NightStreet::Waves> WaveKinds{{
 constexpr int MaxAttackers = 3;
 constexpr float LastHitSlowMotion = 1.5f;
 
-// From a wave's wall to the camera's middle, so that the wall stands near the screen's right edge.
-constexpr float WallViewOffset = 6;
+// From a wave's wall to the camera's middle, so that the wall stands near the screen's right edge (at 4:3
+// too, where the hero stopped by it in the near lane is still well in sight).
+constexpr float WallViewOffset = 5;
 
-// Side-on, a little above the fighters' heads.
-constexpr float CameraDistance = 10;
-constexpr float CameraHeight = -2;
-constexpr float CameraTilt = -6;
-constexpr float CameraFieldOfView = 50;
+// Side-on and close, from a little above and looking down: the fighters stand about a quarter of the screen
+// high, over the middle of it, and the road below them is left to the thumbs' buttons. A narrow view keeps
+// the near lane from towering over the far one.
+constexpr float CameraDistance = 12.5f;
+constexpr float CameraHeight = -2.2f;
+constexpr float CameraTilt = -13;
+constexpr float CameraFieldOfView = 34;
 constexpr float ShakeSeconds = .3f;
 constexpr float ShakeMetres = .15f;
 

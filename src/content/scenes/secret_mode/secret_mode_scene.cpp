@@ -23,6 +23,7 @@
 #include "gameplay/secret_mode/flow/ui_manager.h"
 #include "gameplay/secret_mode/hero/player_combat.h"
 #include "gameplay/secret_mode/input/input_manager.h"
+#include "gameplay/secret_mode/support/hud_health_bar.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -157,12 +158,15 @@ ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreen
     auto& controller = AddObject("ScrectModCutScenSys").Add<ScrectModCutScenSys>();
     const Ref<ScrectModCutScenSys> handle = controller;
     const Ref<Object> boss = waves.boss, bossModel = waves.boss->Find("Model");
-    // The boss has had a good look at the hero in its arrival, and comes for it from wherever it stands.
-    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, boss, bossModel] {
+    const Ref<UIHUDHealthBar> bossBar = screens.bossBar;
+    // The boss has had a good look at the hero in its arrival, and comes for it from wherever it stands; the
+    // bar at the top is the boss's from then on.
+    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, boss, bossModel, bossBar] {
         if (handle && handle->BossCutScen) handle->BossCutScen->Hide();
         if (bossModel) bossModel->Show();
         if (handle) handle->BoSsCutscenEnd();
         if (const Ref<EnemyAI> ai = boss ? boss->Get<EnemyAI>() : nullptr) ai->targetSpotted = true;
+        if (bossBar && boss) bossBar->Follow(*boss);
     });
     controller.BossCutScen = arrival;
     controller.EnemyBoss = waves.boss;

@@ -21,12 +21,15 @@ using namespace theme;
 
 namespace {
 
-// The hero's card in the top left corner: the portrait, the name over the bar.
-constexpr Place HeroCardPlace{anchor::TopLeft, {16, -16}, {420, 112}};
+// The top middle is the advert banner's, when there is one: the cards keep to either side of it and below
+// its edge. The hero's card in the top left corner: the portrait, the name over the bar.
+constexpr Place HeroCardPlace{anchor::TopLeft, {16, -16}, {340, 112}};
 constexpr float PortraitSize = 88;
-// The boss's bar keeps to the right, beside the pause button, so that both bars fit a 4:3 screen.
-// A 4:3 screen shows the canvas at three quarters, and even there every control stays a finger wide.
-constexpr Place BossCardPlace{anchor::TopRight, {-124, -16}, {400, 84}};
+constexpr float HeroBarLength = 200;
+// The boss's bar keeps to the right, beside the pause button and under the banner's edge, so that both bars
+// fit a 4:3 screen. A 4:3 screen shows the canvas at three quarters, and even there every control stays a
+// finger wide.
+constexpr Place BossCardPlace{anchor::TopRight, {-124, -68}, {400, 76}};
 constexpr Place PausePlace{anchor::TopRight, {-20, -16}, {88, 88}};
 
 // The stick under the left thumb: the area that takes the finger, the base and the knob.
@@ -118,9 +121,10 @@ Object& AddHeroCard(Object& hud, StreetScreens& screens) {
     Object& frame = AddPlaced(card, "Portrait", {anchor::Left, {12, 0}, Vec2(PortraitSize)});
     WearRound(frame, skins::Disc(Kind::Primary));
     Image& portrait = AddIcon(frame, "smart_toy", {.size = Vec2(PortraitSize - 20)}, colors::White);
-    Text& name = AddHeading(card, "Name", "Lirra", {anchor::TopLeft, {PortraitSize + 36, -12}, {280, 36}});
-    Slider& bar =
-        AddGauge(card, "Health", palette::Green, {anchor::BottomLeft, {PortraitSize + 36, 22}, {280, 0}});
+    Text& name =
+        AddHeading(card, "Name", "Lirra", {anchor::TopLeft, {PortraitSize + 36, -12}, {HeroBarLength, 36}});
+    Slider& bar = AddGauge(card, "Health", palette::Green,
+                           {anchor::BottomLeft, {PortraitSize + 36, 22}, {HeroBarLength, 0}});
 
     auto& health = card.Add<secret_mode::UIHUDHealthBar>();
     health.isPlayer = true;

@@ -188,11 +188,15 @@ TEST_F(StreetWays, BeatingEveryWaveAndTheBossLandsInTheCityWithTheModeUnlockedAn
             ASSERT_TRUE(WaitUntil([&] { return !arrival->IsActive(); }, 30s));
             EXPECT_TRUE(lastHero->IsActive());
             EXPECT_TRUE(Touchable("Punch"));
+            EXPECT_TRUE(std::ranges::any_of(game->SeenWidgets(), [](const auto& seen) {
+                return seen.text == "BOSS";
+            })) << "the bar at the top is the boss's";
             const Ref<Object> boss = gang[0];
             const float apart = std::abs(boss->Position().x - lastHero->Position().x);
             Wait(2s);
             EXPECT_LT(std::abs(boss->Position().x - lastHero->Position().x), apart - 1)
                 << "the boss comes for the hero from wherever it stands";
+            KeepIfAsked(game->Draw().picture, "LIRRA_PICTURES", "street-boss-fight");
         }
         for (const Ref<Object>& enemy : gang) {
             ASSERT_TRUE(enemy && enemy->IsActive());

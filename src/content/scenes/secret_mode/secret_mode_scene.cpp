@@ -173,6 +173,7 @@ ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreen
     controller.Canvasss = screens.canvas;
     controller.BatRangBtn = screens.batRangButton;
     controller.FillBatRangBtn = screens.fillBatRangButton;
+    controller.FillBatRangImage = screens.fillBatRangImage;
     Event<>& bossComes = waves.boss->GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject;
     if (bossModel) bossComes.Bind(*bossModel, &Object::Hide);
     bossComes.Bind(controller, &ScrectModCutScenSys::BossCutscen_start);

@@ -10,6 +10,7 @@
 #include "platform/base/time.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "support/game_test.h"
 #include "support/sheets.h"
 
@@ -121,6 +122,13 @@ TEST_F(StreetWays, PauseAndResumeGiveTheStreetBackItsTimeAndItsControls) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(GlobalTimer::Instance->pauseScreen->IsActive());
     ExpectTheHeroWalks();
+
+    // The throw's button, once used, fills up again over its cooldown.
+    Tap("BatRangBtn");
+    Wait(5s);
+    const Ref<Object> fill = secret_mode::ScrectModCutScenSys::Instance->FillBatRangBtn->Find("Fill");
+    ASSERT_TRUE(fill);
+    EXPECT_NEAR(fill->Get<Image>()->FillAmount(), .5f, .05f);
 }
 
 TEST_F(StreetWays, RestartBuildsTheStreetAgainTwiceInARowFromThePauseAndFromDefeat) {

@@ -123,6 +123,14 @@ TEST_F(StreetWays, PauseAndResumeGiveTheStreetBackItsTimeAndItsControls) {
     EXPECT_FALSE(GlobalTimer::Instance->pauseScreen->IsActive());
     ExpectTheHeroWalks();
 
+    // And so does the joypad's start.
+    Press("Joypad start");
+    EXPECT_EQ(Time::Scale(), 0);
+    Press("Joypad start");
+    Wait(0.5s);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(GlobalTimer::Instance->pauseScreen->IsActive());
+
     // The throw's button, once used, fills up again over its cooldown.
     Tap("BatRangBtn");
     Wait(5s);

@@ -15,19 +15,21 @@
 #include "combat/aim/aim_lock_controller.h"
 #include "combat/weapons/character_inventory.h"
 #include "combat/weapons/weapon.h"
+#include "core/loading/game_scene.h"
 #include "gameplay/guides/unlock_new_character.h"
 #include "gameplay/interactables/station.h"
 #include "gameplay/quests/quest_data.h"
 #include "platform/navigation/navigation.h"
 #include "platform/scene/find.h"
 #include "support/game_test.h"
+#include "support/street_bot.h"
 #include "world/enemies/bot_robot_health.h"
 #include "world/enemies/enemy_ai_pre.h"
 #include "world/enemies/enemy_health.h"
 #include "world/enemies/flying_tank_health.h"
 #include "world/pedestrians/civilian_health.h"
 
-class StoryBot : public GameTest {
+class StoryBot : public StreetBot {
 protected:
     // Close enough to a path's corner to make for the next one.
     static constexpr float CornerReach = 1.5f;
@@ -370,6 +372,7 @@ protected:
     // One frame of play once no screen is in the way: a fallen enemy's health pack picked up while it is
     // near, then the fight, a food stand between quests, and the quest's goal.
     void PlayTheCity() {
+        if (Scenes::CurrentName() == scene_names::SecretMode) return PlayTheSecretMode();
         if (!Touchable("Horizontal") || !FindHero()) {
             LetGoOfAll();
             game->Step();
@@ -404,6 +407,21 @@ protected:
     std::set<std::string> held;
 
 private:
+    // Long enough for the whole street; a bot that loses it takes the failed screen's way to the city.
+    static constexpr Duration StreetTime = 6min;
+
+    // The play-time countdown may run out between quests and take the player into the secret mode: the
+    // street is fought by touch, and the way back to the city taken, won or lost.
+    void PlayTheSecretMode() {
+        LetGoOfAll();
+        StreetBot::ForgetTheControls();
+        if (StreetBot::PlayTheStreet(StreetTime)) return;
+        StreetBot::LetGoOfAll();
+        ASSERT_TRUE(WaitUntil([&] { return Touchable("LoadMainGamePlay").has_value(); }, 10s));
+        Tap("LoadMainGamePlay");
+        ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == scene_names::GamePlayMain; }, 30s));
+    }
+
     static constexpr int FoodPatience = 20;
     int guideReading = 0;
     int pantherReading = 0;

@@ -1,12 +1,16 @@
 // A player's thumbs for the night street. The bot sees what a player sees, the hero, the gang and what lies
 // on the road, where they stand, and acts only through the on-screen controls, touched at their centres:
 // the stick walks it along the street towards the nearest of the gang and lines it up in depth, and the
-// buttons fight. It chains punches, stamps on one that lies at its feet, guards when the blows come thick,
-// jump-kicks one that stands off, throws the special weapon whenever it is back, takes the bat and health
-// where they lie, and walks on when the hand points. Through the boss's film it keeps its hands off.
+// buttons fight. It chains punches, stamps on one that lies at its feet, guards a swing from the front and
+// jumps out of one from behind or from between two of them, jump-kicks one that stands off, throws the
+// special weapon whenever it is back, breaks the crates for the health in them, takes the bat, and walks on
+// when the hand points. Through the boss's film and the end of the street it keeps its hands off, but for
+// closing an advert.
 //
 //     EnterTheStreet();
-//     EXPECT_TRUE(PlayTheStreet(150s));
+//     EXPECT_TRUE(PlayTheStreet(240s));
+//
+// STREET_BOT_TRACE set writes, once a second, where everyone stands and what they do.
 #pragma once
 
 #include <algorithm>
@@ -44,10 +48,14 @@ protected:
     static constexpr float Reach = 1.25f, DepthReach = .45f;
     // Closer than this the bot steps back to have room to swing.
     static constexpr float Crowded = .55f;
+    // One of the gang this close on either side along the street has the hero caught between them.
+    static constexpr float FlankReach = 2.2f;
     // Further than this it runs.
     static constexpr float RunFrom = 6;
     // A thrown weapon is worth throwing at one this far ahead.
-    static constexpr float ThrowFrom = 2.5f, ThrowTo = 9;
+    static constexpr float ThrowFrom = .8f, ThrowTo = 9;
+    // Now and then a jump kick at one this far ahead.
+    static constexpr float JumpKickFrom = 2.5f;
     // Hits taken within the window that make it guard, and how long it guards.
     static constexpr int HitsToGuard = 2;
     static constexpr double GuardWindow = 1.5, GuardFor = .6;
@@ -259,6 +267,10 @@ protected:
         if (!hero || !combat) return LetGoOfAll();
         NoteTheHits();
         Watch();
+        // In the air the stick keeps the jump's way.
+        if (const UNITSTATE state = StateOf(*hero);
+            state == UNITSTATE::JUMPING || state == UNITSTATE::JUMPKICK)
+            return Tilt(airTilt);
 
         const Vec3 at = hero->Position();
         const std::vector<Ref<Object>> gang = Gang();
@@ -271,17 +283,28 @@ protected:
         const bool facing = secret_mode::Sign(combat->currentDirection) == (to.x > 0 ? 1 : -1);
         const bool close = dx < Reach + .6f && dz < 1;
 
-        // Guard for a while when the blows come thick and fast, or one is swinging at the hero while it
-        // stands; never against one that lies down. Each swing is guarded once; the blows in between are the
-        // hero's.
-        const auto actions = foe->Get<secret_mode::EnemyActions>();
-        const bool swung = close && StateOf(*foe) == UNITSTATE::ATTACK && !Swinging(*hero) &&
-                           actions->lastAttackTime != guardedSwing;
-        if (guardUntil > Now() || (facing && close && !LiesDown(*foe) && (ThickAndFast() || swung))) {
+        // Swings at the hero while it stands: one from the front is guarded, one from behind is jumped out
+        // of, up where no blow reaches, kicking the one ahead. Each swing is answered once; the blows in
+        // between are the hero's. A hail of blows is guarded too; never against one that lies down.
+        bool fromTheFront = false, fromBehind = false;
+        if (!Swinging(*hero)) {
+            for (const Ref<Object>& each : gang) {
+                const Vec3 way = each->Position() - at;
+                const float swing = each->Get<secret_mode::EnemyActions>()->lastAttackTime;
+                if (std::abs(way.x) > Reach + .6f || std::abs(way.z) > 1 ||
+                    StateOf(*each) != UNITSTATE::ATTACK || answered[each.Ptr()] == swing)
+                    continue;
+                answered[each.Ptr()] = swing;
+                (secret_mode::Sign(combat->currentDirection) == (way.x > 0 ? 1 : -1) ? fromTheFront
+                                                                                     : fromBehind) = true;
+            }
+        }
+        if (fromBehind && CanJump(*hero))
+            return JumpKick(-static_cast<float>(secret_mode::Sign(combat->currentDirection)));
+        if (guardUntil > Now() || fromTheFront || (facing && close && !LiesDown(*foe) && ThickAndFast())) {
             if (guardUntil <= Now()) {
                 guardUntil = Now() + GuardFor;
                 hitsTaken.clear();
-                guardedSwing = actions->lastAttackTime;
             }
             Tilt({});
             Guard(true);
@@ -289,14 +312,18 @@ protected:
         }
         Guard(false);
 
+        // Caught between two of them: over the side with fewer, in a jump, where no blow reaches the hero.
+        if (const float over = WayOutOfAFlank(*hero, gang); over != 0) return JumpOver(over);
+
         // The special weapon flies along the street at whoever stands in its way.
         if (facing && dx > ThrowFrom && dx < ThrowTo && dz < DepthReach && Press("BatRangBtn"))
             return Tilt({});
 
         // Line up in depth first, then close in along the street.
         if (dz > DepthReach || dx > Reach) {
-            if (dx > ThrowFrom && dx < ThrowFrom + 1 && dz < DepthReach && facing && ++jumpKickEvery % 4 == 0)
-                return JumpKick();
+            if (dx > JumpKickFrom && dx < JumpKickFrom + 1 && dz < DepthReach && facing &&
+                ++jumpKickEvery % 4 == 0)
+                return JumpKick(StickAlong(to.x));
             const float along = dx > Reach ? StickAlong(to.x) : 0;
             const float across = dz > DepthReach * .5f ? StickAcross(to.z) : 0;
             if (dx > RunFrom && dz < DepthReach && StateOf(*hero) == UNITSTATE::WALK) Press("Run");
@@ -411,8 +438,7 @@ private:
         for (const Ref<Object>& enemy : FindAllWithTag("Enemy")) {
             const float apart = std::abs(enemy->Position().x - TheHero()->Position().x);
             inTheAir = inTheAir || (StateOf(*enemy) == UNITSTATE::KNOCKDOWN && apart < 3);
-            bossUp = bossUp || (IsTheBoss(*enemy) && !IsDead(*enemy) && !LiesDown(*enemy) &&
-                                StateOf(*enemy) != UNITSTATE::KNOCKDOWN && apart < 2.5f);
+            bossUp = bossUp || (IsTheBoss(*enemy) && !IsDead(*enemy) && apart < 2.5f);
         }
         Moment("combo", state == UNITSTATE::PUNCH && combat->attackNum >= 2, 2);
         Moment("knock-down", inTheAir, 3);
@@ -553,7 +579,38 @@ private:
         }
     }
 
-    void JumpKick() {
+    // The stick's x for a jump out of a flank: towards the side with fewer of the gang close by, or 0 when
+    // the hero is not caught between them or cannot jump now.
+    static bool CanJump(const Object& hero) {
+        const UNITSTATE state = StateOf(hero);
+        return state == UNITSTATE::IDLE || state == UNITSTATE::WALK || state == UNITSTATE::RUN ||
+               state == UNITSTATE::DEFEND;
+    }
+
+    static float WayOutOfAFlank(const Object& hero, const std::vector<Ref<Object>>& gang) {
+        if (!CanJump(hero)) return 0;
+        int larger = 0, smaller = 0;
+        for (const Ref<Object>& each : gang) {
+            const Vec3 to = each->Position() - hero.Position();
+            if (std::abs(to.x) > FlankReach || std::abs(to.z) > 1.2f || LiesDown(*each)) continue;
+            (to.x > 0 ? larger : smaller)++;
+        }
+        if (larger == 0 || smaller == 0) return 0;
+        return larger < smaller ? StickAlong(1) : StickAlong(-1);
+    }
+
+    void JumpOver(float along) {
+        Guard(false);
+        airTilt = {along, 0};
+        Tilt(airTilt);
+        Press("Jump");
+    }
+
+    // Up, and the kick at the top, flying at the one ahead.
+    void JumpKick(float along) {
+        Guard(false);
+        airTilt = {along, 0};
+        Tilt(airTilt);
         Press("Jump");
         game->Step(12);
         LetGoOfTheButton();
@@ -565,7 +622,9 @@ private:
     double goingForSince = 0;
     std::set<const Object*> givenUp;
     double guardUntil = 0;
-    float guardedSwing = -1;
+    Vec2 airTilt;
+    // The swing of each of the gang that the bot has answered, by when it began.
+    std::map<const Object*, float> answered;
     Vec3 walkedFrom;
     int stuckLooks = 0;
     double sideStepUntil = 0;

@@ -27,6 +27,8 @@ constexpr float KnockDownShake = .3f;
 constexpr float HitSlowMotion = .2f;
 // A knock-down that has not come down by then (held by something) goes on as landed.
 constexpr float LongestFlight = 3;
+// How long a landing slides along the road.
+constexpr float SlideSeconds = .5f;
 // The ground test reaches this far below the feet.
 constexpr float GroundReach = .1f;
 constexpr float PitfallRayStart = .3f;
@@ -314,21 +316,18 @@ Routine EnemyActions::KnockDownSequence(Ref<Object> inflictor) {
     }
     PlayAt("Drop", Position());
     SetState(UNITSTATE::KNOCKDOWNGROUNDED);
+    standUpAt = Time::Now() + SlideSeconds + KnockdownTimeout;
 
-    // The slide along the road dies out over half a second.
-    for (float t = 0; t < 1; t += 2 * Time::PhysicsStep) {
+    // The slide along the road dies out.
+    for (float t = 0; t < 1; t += Time::PhysicsStep / SlideSeconds) {
         const float vy = BodyVelocity().y;
         const Vec3 from(landing.x, vy + Physics::Gravity.y * Time::PhysicsStep, landing.z);
         SetVelocityNow(Lerp(from, Vec3(0, vy, 0), std::clamp(t, 0.f, 1.f)));
         co_await NextPhysicsStep();
     }
     SetVelocityNow(Vec3(0, BodyVelocity().y, 0));
-    co_await Seconds(KnockdownTimeout);
-
-    if (animator) animator->SetAnimatorTrigger("StandUp");
-    SetState(UNITSTATE::STANDUP);
-    co_await Seconds(standUpTime);
-    Ready();
+    co_await Seconds(LyingLeft());
+    StandUp();
 }
 
 Routine EnemyActions::GroundHit() {
@@ -339,11 +338,16 @@ Routine EnemyActions::GroundHit() {
     }
     co_await Seconds(hitRecoveryTime);
     SetState(UNITSTATE::KNOCKDOWNGROUNDED);
-    co_await Seconds(KnockdownTimeout);
+    co_await Seconds(LyingLeft());
+    StandUp();
+}
+
+float EnemyActions::LyingLeft() const { return std::max(0.f, static_cast<float>(standUpAt - Time::Now())); }
+
+void EnemyActions::StandUp() {
     if (animator) animator->SetAnimatorTrigger("StandUp");
     SetState(UNITSTATE::STANDUP);
-    co_await Seconds(standUpTime);
-    Ready();
+    CallAfter(standUpTime, &EnemyActions::Ready);
 }
 
 // ---- Its end, and its own values

@@ -154,6 +154,12 @@ protected:
     Vec3 StreetToWorld(float along, float across) const { return streetAxis * along + Depth() * across; }
     // Which way along the street that lies from here.
     DIRECTION FacingTowards(Vec3 point) const { return Facing(Along(point - Position())); }
+    // A fallen enemy gets up when its knock-down says, however often it is stamped on meanwhile: otherwise
+    // a hero could keep it down for good.
+    float LyingLeft() const;
+    void StandUp();
+
+    double standUpAt = 0;
 };
 
 }  // namespace secret_mode

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/secret_mode/menus/choice_row.h"
 #include "platform/base/event.h"
-#include "platform/math/vector.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
 #include "platform/ui/pointer.h"
@@ -15,7 +15,6 @@ class Text;
 
 namespace secret_mode {
 
-enum class BUTTONSTATE;
 class UICharSelection;
 class UISceneLoader;
 
@@ -32,32 +31,25 @@ public:
     void OnPointerClick(const Pointer&) override;
 };
 
-class UICharSelection : public Component {
+class UICharSelection : public ChoiceRow {
 public:
     std::vector<Ref<UICharSelectionPortrait>> portraits;
-    int selected = 0;
     // Shows the chosen fighter's name.
     Ref<Text> nameField;
     // Where to go once a fighter is taken; nowhere when empty.
     std::string nextScene;
     Ref<UISceneLoader> loader;
-    std::string selectSFX;
-    std::string confirmSFX = "ButtonStart";
     Event<int> onConfirm;
 
-    void Select(int index);
+    using ChoiceRow::Select;
     void Select(UICharSelectionPortrait& portrait);
-    void Confirm();
+    void Confirm() override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
-    void OnDirection(Vec2 direction, bool doubleTapped);
-    void OnAction(const std::string& action, BUTTONSTATE state);
-
-    bool pushed = false;
-    bool confirmed = false;
+    int Count() const override { return static_cast<int>(portraits.size()); }
+    void Mark(int index, bool on) override;
+    void OnSelected() override;
 };
 
 }  // namespace secret_mode

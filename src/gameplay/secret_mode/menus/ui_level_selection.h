@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gameplay/secret_mode/flow/level_init.h"
-#include "platform/math/vector.h"
+#include "gameplay/secret_mode/menus/choice_row.h"
 #include "platform/scene/component.h"
 #include "platform/scene/template.h"
 #include "platform/ui/pointer.h"
@@ -16,7 +16,6 @@ class Text;
 
 namespace secret_mode {
 
-enum class BUTTONSTATE;
 class UILevelSelection;
 class UISceneLoader;
 
@@ -34,31 +33,23 @@ public:
     void OnPointerClick(const Pointer&) override;
 };
 
-class UILevelSelection : public Component {
+class UILevelSelection : public ChoiceRow {
 public:
     // Its object has a `UILevelItem`.
     Template levelItemPrefab;
     Ref<Object> itemParent;
     std::vector<Ref<UILevelItem>> items;
-    int selected = 0;
     Ref<UISceneLoader> loader;
-    std::string selectSFX;
-    std::string confirmSFX = "ButtonStart";
 
-    void Select(int index);
+    using ChoiceRow::Select;
     void Select(UILevelItem& item);
     // Starts the chosen level.
-    void Confirm();
+    void Confirm() override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
-    void OnDirection(Vec2 direction, bool doubleTapped);
-    void OnAction(const std::string& action, BUTTONSTATE state);
-
-    bool pushed = false;
-    bool confirmed = false;
+    int Count() const override { return static_cast<int>(items.size()); }
+    void Mark(int index, bool on) override;
 };
 
 }  // namespace secret_mode

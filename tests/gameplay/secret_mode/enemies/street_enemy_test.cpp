@@ -226,7 +226,13 @@ TEST_F(StreetEnemy, LyingOnTheRoadOnlyAGroundAttackReachesIt) {
     enemy.Hit(stamp);
     EXPECT_EQ(health.CurrentHp, 18);
     EXPECT_EQ(enemy.enemyState, UNITSTATE::GROUNDHIT);
-    Wait(4.5s);
+    // Stamped on again and again, it still gets up when its fall says: after the slide and 3 s on the road,
+    // then 1.1 s to stand.
+    for (int stamps = 0; stamps < 5; ++stamps) {
+        Wait(.5s);
+        enemy.Hit(stamp);
+    }
+    Wait(2.3s);
     EXPECT_EQ(enemy.enemyState, UNITSTATE::IDLE) << "up again";
 }
 

@@ -7,13 +7,14 @@
 #include "platform/services/analytics.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "support/platform_test.h"
 
 namespace {
 
 class Countdown : public PlatformTest {
 protected:
-    void Begin(const char* scene, bool withSecretMode = true) {
+    void Begin(const char* scene, bool withSecretMode = true, IVec2 screenSize = {1280, 720}) {
         const auto city = [] {
             AddObject("Manager").Add<GameManager>().MasterUserInterface = AddObject("Hud");
         };
@@ -26,7 +27,7 @@ protected:
         };
         SceneList scenes{{{"Splash_test"}, [] {}}, {{"GamePlayMain"}, city}, {{"BossFightMod"}, [] {}}};
         if (withSecretMode) scenes.push_back({{"secretMode"}, [] {}});
-        Restart({.scenes = scenes, .firstScene = scene, .prelude = services});
+        Restart({.scenes = scenes, .firstScene = scene, .prelude = services, .screenSize = screenSize});
         Step();
     }
 
@@ -86,14 +87,26 @@ TEST_F(Countdown, TheBadgeMovesASecondIntoASceneThatHasAPlaceForIt) {
     const auto placeIn = [&](const char* scene) {
         Scenes::Load(scene);
         Wait(1.1s);
-        return Timer().TimerImage->LocalPosition();
+        return Widget::Of(*Timer().TimerImage).ScreenRect().min;
     };
-    const Vec3 inSplash = placeIn("Splash_test");
-    const Vec3 inCity = placeIn("GamePlayMain");
+    const Vec2 inSplash = placeIn("Splash_test");
+    const Vec2 inCity = placeIn("GamePlayMain");
     EXPECT_NE(inCity, inSplash);
-    const Vec3 inStreet = placeIn("secretMode");
+    const Vec2 inStreet = placeIn("secretMode");
     EXPECT_NE(inStreet, inCity) << "the street has a place of its own";
     EXPECT_EQ(placeIn("BossFightMod"), inStreet) << "a scene without a place keeps the badge where it was";
+}
+
+// There it sits under the hero's card, which keeps to the top left corner however wide the screen.
+TEST_F(Countdown, InTheStreetTheBadgeKeepsToTheLeftEdgeAtEveryWidth) {
+    for (const IVec2& size : {IVec2(1280, 720), IVec2(960, 720), IVec2(1680, 720)}) {
+        SCOPED_TRACE(size.x);
+        Begin("secretMode", true, size);
+        Wait(1.1s);
+        const Rect badge = Widget::Of(*Timer().TimerImage).ScreenRect();
+        EXPECT_LT(badge.min.x, 20) << "as far from the edge as the card";
+        EXPECT_GT(badge.min.y, size.y * 2 / 3) << "in the top third";
+    }
 }
 
 TEST_F(Countdown, APauseShowsTheBannersThatTheRecordAsksFor) {

@@ -88,7 +88,8 @@ void GlobalTimer::EnterScene() {
 }
 
 void GlobalTimer::PlaceBadge() {
+    // The badge moves into the scene's spot, and so keeps to the spot's corner at every width.
     for (const TimerAnchors& anchor : timerImageAnchors) {
-        if (anchor.name == Scenes::CurrentName()) TimerImage->SetLocalPose(anchor.RectTrans->LocalPose());
+        if (anchor.name == Scenes::CurrentName()) TimerImage->SetParent(anchor.RectTrans, Keep::LocalPose);
     }
 }

@@ -14,7 +14,7 @@ class Text;
 // Where the badge goes in one scene.
 struct TimerAnchors {
     std::string name;
-    // A sibling of the badge, with the same anchor.
+    // The badge's spot there, on the badge's canvas: the badge moves into it and fills it.
     Ref<Object> RectTrans;
 };
 

@@ -23,6 +23,7 @@
 #include "gameplay/secret_mode/flow/ui_manager.h"
 #include "gameplay/secret_mode/hero/player_combat.h"
 #include "gameplay/secret_mode/input/input_manager.h"
+#include "gameplay/secret_mode/support/hud_health_bar.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -45,14 +46,17 @@ const std::array<std::vector<Kind>, NightStreet::Waves> WaveKinds{{
 constexpr int MaxAttackers = 3;
 constexpr float LastHitSlowMotion = 1.5f;
 
-// From a wave's wall to the camera's middle, so that the wall stands near the screen's right edge.
-constexpr float WallViewOffset = 6;
+// From a wave's wall to the camera's middle, so that the wall stands near the screen's right edge (at 4:3
+// too, where the hero stopped by it in the near lane is still well in sight).
+constexpr float WallViewOffset = 5;
 
-// Side-on, a little above the fighters' heads.
-constexpr float CameraDistance = 10;
-constexpr float CameraHeight = -2;
-constexpr float CameraTilt = -6;
-constexpr float CameraFieldOfView = 50;
+// Side-on and close, from a little above and looking down: the fighters stand about a quarter of the screen
+// high, over the middle of it, and the road below them is left to the thumbs' buttons. A narrow view keeps
+// the near lane from towering over the far one.
+constexpr float CameraDistance = 12.5f;
+constexpr float CameraHeight = -2.2f;
+constexpr float CameraTilt = -13;
+constexpr float CameraFieldOfView = 34;
 constexpr float ShakeSeconds = .3f;
 constexpr float ShakeMetres = .15f;
 
@@ -154,18 +158,22 @@ ScrectModCutScenSys& AddController(const NightStreet& street, const StreetScreen
     auto& controller = AddObject("ScrectModCutScenSys").Add<ScrectModCutScenSys>();
     const Ref<ScrectModCutScenSys> handle = controller;
     const Ref<Object> boss = waves.boss, bossModel = waves.boss->Find("Model");
-    // The boss has had a good look at the hero in its arrival, and comes for it from wherever it stands.
-    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, boss, bossModel] {
+    const Ref<UIHUDHealthBar> bossBar = screens.bossBar;
+    // The boss has had a good look at the hero in its arrival, and comes for it from wherever it stands; the
+    // bar at the top is the boss's from then on.
+    Object& arrival = AddBossArrival(AddObject("BossArrival"), street, [handle, boss, bossModel, bossBar] {
         if (handle && handle->BossCutScen) handle->BossCutScen->Hide();
         if (bossModel) bossModel->Show();
         if (handle) handle->BoSsCutscenEnd();
         if (const Ref<EnemyAI> ai = boss ? boss->Get<EnemyAI>() : nullptr) ai->targetSpotted = true;
+        if (bossBar && boss) bossBar->Follow(*boss);
     });
     controller.BossCutScen = arrival;
     controller.EnemyBoss = waves.boss;
     controller.Canvasss = screens.canvas;
     controller.BatRangBtn = screens.batRangButton;
     controller.FillBatRangBtn = screens.fillBatRangButton;
+    controller.FillBatRangImage = screens.fillBatRangImage;
     Event<>& bossComes = waves.boss->GetOrAdd<OnEnableDisableGameObject>().onEnableGameObject;
     if (bossModel) bossComes.Bind(*bossModel, &Object::Hide);
     bossComes.Bind(controller, &ScrectModCutScenSys::BossCutscen_start);

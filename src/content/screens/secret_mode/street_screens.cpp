@@ -21,22 +21,26 @@ using namespace theme;
 
 namespace {
 
-// The hero's card in the top left corner: the portrait, the name over the bar.
-constexpr Place HeroCardPlace{anchor::TopLeft, {16, -16}, {420, 112}};
+// The top middle is the advert banner's, when there is one: the cards keep to either side of it and below
+// its edge. The hero's card in the top left corner: the portrait, the name over the bar.
+constexpr Place HeroCardPlace{anchor::TopLeft, {16, -16}, {340, 112}};
 constexpr float PortraitSize = 88;
-// The boss's bar keeps to the right, beside the pause button, so that both bars fit a 4:3 screen.
-// A 4:3 screen shows the canvas at three quarters, and even there every control stays a finger wide.
-constexpr Place BossCardPlace{anchor::TopRight, {-124, -16}, {400, 84}};
+constexpr float HeroBarLength = 200;
+// The boss's bar keeps to the right, beside the pause button and under the banner's edge, so that both bars
+// fit a 4:3 screen. A 4:3 screen shows the canvas at three quarters, and even there every control stays a
+// finger wide.
+constexpr Place BossCardPlace{anchor::TopRight, {-124, -68}, {400, 76}};
 constexpr Place PausePlace{anchor::TopRight, {-20, -16}, {88, 88}};
 
 // The stick under the left thumb: the area that takes the finger, the base and the knob.
-constexpr Vec2 StickCentre{190, 190};
+constexpr Vec2 StickCentre{180, 172};
 constexpr Vec2 StickArea{320, 320};
 constexpr float StickBaseSize = 172;
 constexpr float StickKnobSize = 84;
 constexpr float StickTravel = 40;
 
-// The action buttons fan round the right thumb, from the bottom right corner; the punch is where it rests.
+// The action buttons fan round the right thumb, low in the bottom right corner, under the fighters; the
+// punch is where it rests.
 // Plain words only: a table of icons would draw them before the fonts are checked.
 struct ActionButton {
     const char* action;
@@ -48,14 +52,14 @@ struct ActionButton {
     float size;
 };
 constexpr ActionButton ActionButtons[] = {
-    {"Punch", "sports_mma", "Punch", Kind::Primary, "J", {-150, 150}, 128},
-    {"Kick", "sports_martial_arts", "Kick", Kind::Primary, "K", {-332, 104}, 104},
-    {"Jump", "keyboard_double_arrow_up", "Jump", Kind::Secondary, "Space", {-116, 336}, 100},
-    {"Defend", "shield", "Defend", Kind::Secondary, "L", {-296, 272}, 92},
-    {"Run", "directions_run", "Run", Kind::Secondary, "Left Shift", {-492, 92}, 88},
+    {"Punch", "sports_mma", "Punch", Kind::Primary, "J", {-124, 110}, 124},
+    {"Kick", "sports_martial_arts", "Kick", Kind::Primary, "K", {-292, 82}, 100},
+    {"Jump", "keyboard_double_arrow_up", "Jump", Kind::Secondary, "Space", {-66, 238}, 92},
+    {"Defend", "shield", "Defend", Kind::Secondary, "L", {-246, 224}, 92},
+    {"Run", "directions_run", "Run", Kind::Secondary, "Left Shift", {-446, 68}, 88},
 };
 // The throw: on the outer arc, in the HUD, so that its keys work whatever the device.
-constexpr Vec2 ThrowCentre{-470, 250};
+constexpr Vec2 ThrowCentre{-408, 206};
 constexpr float ThrowSize = 92;
 // What the action buttons' presses sound like: they are pressed all the time.
 constexpr float ActionClickVolume = 0.25f;
@@ -117,9 +121,10 @@ Object& AddHeroCard(Object& hud, StreetScreens& screens) {
     Object& frame = AddPlaced(card, "Portrait", {anchor::Left, {12, 0}, Vec2(PortraitSize)});
     WearRound(frame, skins::Disc(Kind::Primary));
     Image& portrait = AddIcon(frame, "smart_toy", {.size = Vec2(PortraitSize - 20)}, colors::White);
-    Text& name = AddHeading(card, "Name", "Lirra", {anchor::TopLeft, {PortraitSize + 36, -12}, {280, 36}});
-    Slider& bar =
-        AddGauge(card, "Health", palette::Green, {anchor::BottomLeft, {PortraitSize + 36, 22}, {280, 0}});
+    Text& name =
+        AddHeading(card, "Name", "Lirra", {anchor::TopLeft, {PortraitSize + 36, -12}, {HeroBarLength, 36}});
+    Slider& bar = AddGauge(card, "Health", palette::Green,
+                           {anchor::BottomLeft, {PortraitSize + 36, 22}, {HeroBarLength, 0}});
 
     auto& health = card.Add<secret_mode::UIHUDHealthBar>();
     health.isPlayer = true;

@@ -7,6 +7,7 @@
 #include "core/loading/game_scene.h"
 #include "core/utilities/event_relays.h"
 #include "platform/base/time.h"
+#include "platform/input/on_screen/hotkey.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
@@ -21,13 +22,14 @@ constexpr float MenuWidth = 540;
 constexpr Place MenuButton{.size = {Fill, 70}};
 
 constexpr Vec2 BadgeSize{172, 56};
-constexpr Vec2 InTheCorner{-20, -20};
-constexpr Vec2 UnderThePauseButton{-20, -96};
+constexpr Place InTheCorner{anchor::TopRight, {-20, -20}, BadgeSize};
+constexpr Place UnderThePauseButton{anchor::TopRight, {-20, -96}, BadgeSize};
 // The night street's top right holds the boss's bar, the pause button and, under them, the hand that points
-// on; its top middle is the banner's. The badge goes under the hero's card in the top left.
-constexpr Vec2 UnderTheHeroCard{-(Canvas::ReferenceSize.x - 16 - BadgeSize.x), -140};
+// on; its top middle is the banner's. The badge goes under the hero's card, from the same corner, so that
+// it stays there however wide the screen.
+constexpr Place UnderTheHeroCard{anchor::TopLeft, {16, -140}, BadgeSize};
 
-constexpr std::pair<const char*, Vec2> BadgeSpots[] = {
+constexpr std::pair<const char*, Place> BadgeSpots[] = {
     {scene_names::SplashTest, InTheCorner},
     {scene_names::Intro, InTheCorner},
     // The badge moves a second into a scene, so the menu has it out of the pause button's way already.
@@ -43,11 +45,10 @@ Event<>& WhenHidden(Object& screen) {
 }
 
 void AddCountdown(Object& canvas, GlobalTimer& timer) {
-    for (const auto& [scene, offset] : BadgeSpots) {
-        timer.timerImageAnchors.push_back(
-            {scene, AddPlaced(canvas, "Anchor", {anchor::TopRight, offset}, BadgeSize)});
-    }
-    Object& badge = AddPlaced(canvas, "TimerImage", {anchor::TopRight, BadgeSpots[0].second}, BadgeSize);
+    for (const auto& [scene, spot] : BadgeSpots)
+        timer.timerImageAnchors.push_back({scene, AddPlaced(canvas, "Anchor", spot)});
+    // It fills whichever spot holds it.
+    Object& badge = AddPlaced(*timer.timerImageAnchors.front().RectTrans, "TimerImage", {.size = BadgeSize});
     Wear(badge, skins::Pill());
     Object& disc = AddPlaced(badge, "Lock", {anchor::Left, {7, 0}}, {42, 42});
     WearRound(disc, skins::Disc(Kind::Gold));
@@ -83,8 +84,11 @@ void AddWaysOut(Object& body, GlobalTimer& timer) {
 
 Object& AddPauseScreen(Object& canvas, GlobalTimer& timer) {
     const Dialog dialog = AddDialog(canvas, "pauseScreen", "pause", "Paused", MenuWidth);
-    AddWideButton(dialog.body, "ResumeGame", {"play_arrow", "Resume", Kind::Primary, "Escape"})
-        .OnClick.Bind(timer, &GlobalTimer::ResumeGame);
+    Button& resume =
+        AddWideButton(dialog.body, "ResumeGame", {"play_arrow", "Resume", Kind::Primary, "Escape"});
+    resume.OnClick.Bind(timer, &GlobalTimer::ResumeGame);
+    // The joypad's start, which paused the street, takes it back too.
+    resume.Self().Add<Hotkey>("Joypad start");
     AddRestartButton(dialog.body, timer, {"replay", "Restart", Kind::Secondary, "R"});
     AddWaysOut(dialog.body, timer);
     // The secret mode shows this screen itself, and leaves time to it.

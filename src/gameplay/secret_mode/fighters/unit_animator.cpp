@@ -141,8 +141,11 @@ void UnitAnimator::SpawnProjectile(const std::string& name) {
     Object& thrown = Spawn(*build, marker ? marker->Position() : unit.Position());
     if (!isplayer) return;
     const Ref<PlayerCombat> hero = unit.Get<PlayerCombat>();
+    if (!hero) return;
+    // What flies is what was in the hand, so the hand lets go of it.
+    if (hero->currentWeapon.handObject) hero->currentWeapon.handObject->Hide();
     const Ref<Projectile> projectile = thrown.GetInTree<Projectile>(Search::All);
-    if (!hero || !projectile) return;
+    if (!projectile) return;
     projectile->direction = hero->currentDirection;
     projectile->SetDamage(hero->lastAttack);
 }

@@ -8,6 +8,7 @@
 #include "platform/base/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/find.h"
+#include "platform/ui/image.h"
 
 namespace secret_mode {
 
@@ -67,12 +68,14 @@ void ScrectModCutScenSys::BoSsCutscenEnd() {
 void ScrectModCutScenSys::OnclickBtn() {
     Switch(BatRangBtn, false);
     Switch(FillBatRangBtn, true);
+    if (FillBatRangImage) FillBatRangImage->SetFillAmount(0);
     TimeStart = true;
 }
 
 void ScrectModCutScenSys::OnUpdate() {
     if (!TimeStart) return;
     time -= Time::Delta();
+    if (FillBatRangImage) FillBatRangImage->SetFillAmount(1 - time / ThrowCooldown);
     if (time >= 0) return;
     TimeStart = false;
     time = ThrowCooldown;

@@ -6,6 +6,8 @@
 
 #include "platform/scene/component.h"
 
+class Image;
+
 namespace secret_mode {
 
 class UIManager;
@@ -24,6 +26,8 @@ public:
     Ref<Object> Canvasss;
     Ref<Object> BatRangBtn;
     Ref<Object> FillBatRangBtn;
+    // The cooldown twin's fill, which sweeps round from empty to full as the throw comes back.
+    Ref<Image> FillBatRangImage;
     // The throw button's cooldown, in seconds; it counts down while `TimeStart` holds.
     float time = 10;
     bool TimeStart = false;

@@ -71,4 +71,15 @@ void UIHUDHealthBar::OnHealthChange(float fraction, Object& owner) {
 
 void UIHUDHealthBar::HideOnDestroy() { Hide(); }
 
+void UIHUDHealthBar::Follow(Object& one) {
+    fighter = one;
+    // The last of the gang going down may have the bar's hiding on its way.
+    CancelCall(&UIHUDHealthBar::HideOnDestroy);
+    if (const Ref<HealthSystem> health = one.Get<HealthSystem>()) {
+        ShowFighter(*health);
+        if (HpSlider) HpSlider->SetValue(health->MaxHp > 0 ? float(health->CurrentHp) / health->MaxHp : 0);
+    }
+    Show();
+}
+
 }  // namespace secret_mode

@@ -24,6 +24,8 @@ public:
 
     // Hides the bar: 2 s after its enemy's hit points have run out.
     void HideOnDestroy();
+    // From now on it follows that one alone, and shows it at once: its name and what health it has.
+    void Follow(Object& one);
 
 private:
     void OnCreate() override;

@@ -128,10 +128,14 @@ TEST_F(StreetFighters, EachKindLandsItsBlowsOnTheHero) {
 TEST_F(StreetFighters, TheThrownBladeFliesAlongTheStreetAndKnocksDownWhomItMeets) {
     Object& kicker = AddEnemy(Kind::Kicker, 5, true);
     Step(5);
-    hero->Get<PlayerCombat>()->BatRangEquip();
-    hero->Get<PlayerCombat>()->useCurrentWeapon1();
+    PlayerCombat& combat = *hero->Get<PlayerCombat>();
+    combat.BatRangEquip();
+    combat.useCurrentWeapon1();
+    const Ref<Object> inHand = combat.currentWeapon.handObject;
+    ASSERT_TRUE(inHand);
     Wait(.35s);
     EXPECT_TRUE(FindNamed("SpecialWeapon")) << "thrown as the arm comes through";
+    EXPECT_FALSE(inHand && inHand->IsActive()) << "and so no longer in the hand";
     Wait(.6s);
     EXPECT_LT(Hp(kicker), street_fighters::ValuesOf(Kind::Kicker).health);
     const UNITSTATE state = kicker.Get<UnitState>()->currentState;

@@ -13,18 +13,22 @@ using namespace secret_mode;
 
 class StreetSignals : public PlatformTest {};
 
-TEST_F(StreetSignals, TheThrowButtonComesBackTenSecondsAfterEachThrow) {
+TEST_F(StreetSignals, TheThrowButtonFillsUpAndComesBackTenSecondsAfterEachThrow) {
     Object& controls = AddObject("Controls");
     auto& controller = controls.Add<ScrectModCutScenSys>();
     controller.BatRangBtn = controls.AddChild("BatRangBtn");
     controller.FillBatRangBtn = controls.AddHiddenChild("FillBatRangBtn");
+    controller.FillBatRangImage = controller.FillBatRangBtn->AddChild("Fill").Add<Image>();
     Step();
     for (int throwNumber = 1; throwNumber <= 2; ++throwNumber) {
         SCOPED_TRACE(throwNumber);
         controller.OnclickBtn();
         EXPECT_FALSE(controller.BatRangBtn->IsActive());
         EXPECT_TRUE(controller.FillBatRangBtn->IsActive());
-        Wait(9.9s);
+        Wait(5s);
+        EXPECT_NEAR(controller.FillBatRangImage->FillAmount(), .5f, .02f)
+            << "the fill sweeps round as it cools";
+        Wait(4.9s);
         EXPECT_FALSE(controller.BatRangBtn->IsActive());
         Wait(0.2s);
         EXPECT_TRUE(controller.BatRangBtn->IsActive());

@@ -10,6 +10,7 @@
 #include "platform/base/time.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "support/game_test.h"
 #include "support/sheets.h"
 
@@ -121,6 +122,21 @@ TEST_F(StreetWays, PauseAndResumeGiveTheStreetBackItsTimeAndItsControls) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(GlobalTimer::Instance->pauseScreen->IsActive());
     ExpectTheHeroWalks();
+
+    // And so does the joypad's start.
+    Press("Joypad start");
+    EXPECT_EQ(Time::Scale(), 0);
+    Press("Joypad start");
+    Wait(0.5s);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(GlobalTimer::Instance->pauseScreen->IsActive());
+
+    // The throw's button, once used, fills up again over its cooldown.
+    Tap("BatRangBtn");
+    Wait(5s);
+    const Ref<Object> fill = secret_mode::ScrectModCutScenSys::Instance->FillBatRangBtn->Find("Fill");
+    ASSERT_TRUE(fill);
+    EXPECT_NEAR(fill->Get<Image>()->FillAmount(), .5f, .05f);
 }
 
 TEST_F(StreetWays, RestartBuildsTheStreetAgainTwiceInARowFromThePauseAndFromDefeat) {
@@ -188,11 +204,15 @@ TEST_F(StreetWays, BeatingEveryWaveAndTheBossLandsInTheCityWithTheModeUnlockedAn
             ASSERT_TRUE(WaitUntil([&] { return !arrival->IsActive(); }, 30s));
             EXPECT_TRUE(lastHero->IsActive());
             EXPECT_TRUE(Touchable("Punch"));
+            EXPECT_TRUE(std::ranges::any_of(game->SeenWidgets(), [](const auto& seen) {
+                return seen.text == "BOSS";
+            })) << "the bar at the top is the boss's";
             const Ref<Object> boss = gang[0];
             const float apart = std::abs(boss->Position().x - lastHero->Position().x);
             Wait(2s);
             EXPECT_LT(std::abs(boss->Position().x - lastHero->Position().x), apart - 1)
                 << "the boss comes for the hero from wherever it stands";
+            KeepIfAsked(game->Draw().picture, "LIRRA_PICTURES", "street-boss-fight");
         }
         for (const Ref<Object>& enemy : gang) {
             ASSERT_TRUE(enemy && enemy->IsActive());

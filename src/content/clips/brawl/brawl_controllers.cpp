@@ -16,6 +16,19 @@ ControllerBuilder& Attack(ControllerBuilder& b, const char* trigger, const ClipP
     return b.State(trigger, clip).EnteredBy(trigger).To("Locomotion");
 }
 
+// A jab and a cross, landing at these moments, and the two kicks: what both animators throw.
+void AddFistsAndFeet(ControllerBuilder& b) {
+    constexpr float JabLands = .32f, CrossLands = .38f;
+    auto jab = std::make_shared<Clip>(*clips::Jab());
+    jab->Raise(JabLands, BlowEvent);
+    auto cross = std::make_shared<Clip>(*clips::Cross());
+    cross->Raise(CrossLands, BlowEvent);
+    Attack(b, "Punch1", jab);
+    Attack(b, "Punch2", cross);
+    Attack(b, "Kick1", FrontKick());
+    Attack(b, "Kick2", RoundKick());
+}
+
 // Hits taken, knock-downs and getting up, which both animators share.
 void AddTakingBlows(ControllerBuilder& b) {
     b.State("Hit1", HitHigh()).EnteredBy("Hit1").To("Locomotion");
@@ -82,15 +95,8 @@ AnimatorControllerPtr controllers::StreetHero() {
             .After(.3f);
         b.State("Pickup", PickUp()).EnteredBy("Pickup").To("Locomotion");
 
-        auto jab = std::make_shared<Clip>(*clips::Jab());
-        jab->Raise(.32f, BlowEvent);
-        auto cross = std::make_shared<Clip>(*clips::Cross());
-        cross->Raise(.38f, BlowEvent);
-        Attack(b, "Punch1", jab);
-        Attack(b, "Punch2", cross);
+        AddFistsAndFeet(b);
         Attack(b, "Punch3", Uppercut());
-        Attack(b, "Kick1", FrontKick());
-        Attack(b, "Kick2", RoundKick());
         // Held in the air until the feet are down: the rules hit with it for as long as it flies.
         b.State("JumpKick", FlyingKick())
             .EnteredBy("JumpKick")
@@ -133,14 +139,7 @@ AnimatorControllerPtr controllers::StreetEnemy() {
         b.State("Backing", GuardedWalk(1.2f)).Speed(-1).To("Locomotion").IfAbove("MovementSpeed", -.1f);
         b.State("Guard", Block()).EnteredBy("Defend").To("Locomotion");
 
-        auto jab = std::make_shared<Clip>(*clips::Jab());
-        jab->Raise(.32f, BlowEvent);
-        auto cross = std::make_shared<Clip>(*clips::Cross());
-        cross->Raise(.38f, BlowEvent);
-        Attack(b, "Punch1", jab);
-        Attack(b, "Punch2", cross);
-        Attack(b, "Kick1", FrontKick());
-        Attack(b, "Kick2", RoundKick());
+        AddFistsAndFeet(b);
         Attack(b, "BossSlam", BossSlam());
         Attack(b, "BossSwipe", BossSwipe());
         AddTakingBlows(b);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "bench/fight.h"
@@ -58,6 +59,16 @@ std::vector<char*> TakeOwnOptions(int argc, char** argv) {
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// What the process holds now, to find the frame where memory grows.
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(statm);
+    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20) : 0;
 }
 
 double PeakMegabytes() {
@@ -115,7 +126,7 @@ void Bench(Options options) {
     const double seconds = TourLimit > 0 ? std::min<double>(TourLimit, whole) : whole;
     const int frames = static_cast<int>(seconds / FrameSeconds);
     std::FILE* each = FramesFile ? std::fopen(FramesFile, "w") : nullptr;
-    if (each) std::fprintf(each, "frame simulation drawing triangles draw_calls objects\n");
+    if (each) std::fprintf(each, "frame simulation drawing triangles draw_calls objects resident_mb\n");
     for (int frame = 0; frame < frames; ++frame) {
         const auto now = static_cast<float>(frame * FrameSeconds);
         if (Fighting) {
@@ -138,8 +149,9 @@ void Bench(Options options) {
         results.triangles.Add(stats.triangles);
         results.drawCalls.Add(stats.drawCalls);
         if (each)
-            std::fprintf(each, "%d %.3f %.3f %d %d %d\n", frame, simulation, drawing,
-                         static_cast<int>(stats.triangles), static_cast<int>(stats.drawCalls), ObjectCount());
+            std::fprintf(each, "%d %.3f %.3f %d %d %d %.1f\n", frame, simulation, drawing,
+                         static_cast<int>(stats.triangles), static_cast<int>(stats.drawCalls), ObjectCount(),
+                         ResidentMegabytes());
     }
     if (each) std::fclose(each);
     Print(results);

@@ -1,7 +1,6 @@
 #include "content/city/city.h"
 
 #include "content/city/city_parts.h"
-#include "content/models/kit/built_once.h"
 #include "content/skies.h"
 #include "platform/render/atmosphere.h"
 
@@ -31,10 +30,8 @@ void BuildCity(Object& root) {
     LayDistricts(surveyor);
     LayStreetFurniture(surveyor);
     surveyor.Finish();
-    // The batches hold copies of every building, and the hundreds made to plans of their own are not wanted
-    // again. The map is painted from the same layouts, so it is painted while they are remembered.
+    // The map is painted from the same layouts as the batches, so it is painted while they are remembered.
     MapPicture();
-    ForgetBuiltForScene();
 }
 
 }  // namespace city

@@ -145,9 +145,10 @@ void BuildShots(Object& set, TimelineDirector& director, const Roofline& roof) {
 
 Stage PantherStage(Vec3 near) { return FindRoofline(near).stage; }
 
+// The roofline is found now, while the city's buildings are still remembered: later, laying out every block
+// again would build them all anew and keep them.
 Template PantherUnlock(Vec3 near) {
-    return Template("PantherUnlock", [near](Object& root) {
-        const Roofline roof = FindRoofline(near);
+    return Template("PantherUnlock", [roof = FindRoofline(near)](Object& root) {
         auto& director = root.Add<TimelineDirector>();
         Object& set = BeginSet(root, roof.stage, director, PantherUnlockSeconds);
         BuildRobot(set, director);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <tuple>
+
+#include "platform/base/per_run.h"
 
 namespace effects {
 
@@ -190,9 +193,8 @@ FoldPiece Build(const Cut& cut, const PlacedModel& placed) {
         {.mesh = piece, .material = placed.model.material}, centre, std::max({size.x, size.y, size.z}) / 2};
 }
 
-}  // namespace
-
-std::vector<FoldPiece> CutIntoPieces(const FormLook& look, int mostPieces) {
+// Without their materials, each with the part of the look that it came from.
+std::vector<std::pair<size_t, FoldPiece>> CutAnew(const FormLook& look, int mostPieces) {
     std::vector<Cut> cuts;
     for (size_t source = 0; source < look.size(); ++source) {
         if (!look[source].model.mesh) continue;
@@ -202,10 +204,71 @@ std::vector<FoldPiece> CutIntoPieces(const FormLook& look, int mostPieces) {
     // Long panels first, so that it is the crumbs that merge.
     SplitUp(cuts, look, static_cast<int>(cuts.size()) + mostPieces / 2);
     MergeDown(cuts, std::max(mostPieces, 1));
-    std::vector<FoldPiece> pieces;
+    std::vector<std::pair<size_t, FoldPiece>> pieces;
     pieces.reserve(cuts.size());
-    for (const Cut& cut : cuts) pieces.push_back(Build(cut, look[cut.source]));
+    for (const Cut& cut : cuts) pieces.emplace_back(cut.source, Build(cut, look[cut.source]));
     return pieces;
+}
+
+// A form's look is cut alike for every fold that it takes part in, going in or coming out, and there are
+// dozens of folds: they share one cut of it. The memory of a cut keeps nothing of the look alive, so that a
+// look made anew for another scene is cut anew, and the old cut goes with the old look.
+struct Remembered {
+    struct Source {
+        std::weak_ptr<const Mesh> mesh;
+        std::weak_ptr<const Material> material;
+        bool hasMaterial;
+        Mat4 placement;
+    };
+    std::vector<Source> sources;
+    int mostPieces;
+    std::vector<std::pair<size_t, FoldPiece>> pieces;
+
+    bool IsGone() const {
+        return std::ranges::any_of(sources, [](const Source& each) {
+            return each.mesh.expired() || (each.hasMaterial && each.material.expired());
+        });
+    }
+    bool Cuts(const FormLook& look, int most) const {
+        if (most != mostPieces || look.size() != sources.size()) return false;
+        for (size_t i = 0; i < look.size(); ++i) {
+            const Source& source = sources[i];
+            if (source.mesh.lock() != look[i].model.mesh ||
+                source.material.lock() != look[i].model.material || source.placement != look[i].placement)
+                return false;
+        }
+        return true;
+    }
+};
+
+std::vector<FoldPiece> Worn(const std::vector<std::pair<size_t, FoldPiece>>& cut, const FormLook& look) {
+    std::vector<FoldPiece> pieces;
+    pieces.reserve(cut.size());
+    for (const auto& [source, piece] : cut) {
+        pieces.push_back(piece);
+        pieces.back().model.material = look[source].model.material;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+std::vector<FoldPiece> CutIntoPieces(const FormLook& look, int mostPieces) {
+    if (std::ranges::any_of(look, [](const PlacedModel& each) { return !each.model.mesh; }))
+        return Worn(CutAnew(look, mostPieces), look);
+    std::vector<Remembered>& memory = PerRun<std::vector<Remembered>>();
+    std::erase_if(memory, std::mem_fn(&Remembered::IsGone));
+    auto found =
+        std::ranges::find_if(memory, [&](const Remembered& cut) { return cut.Cuts(look, mostPieces); });
+    if (found == memory.end()) {
+        Remembered cut{{}, mostPieces, CutAnew(look, mostPieces)};
+        for (const PlacedModel& each : look)
+            cut.sources.push_back(
+                {each.model.mesh, each.model.material, each.model.material != nullptr, each.placement});
+        for (auto& [source, piece] : cut.pieces) piece.model.material = nullptr;
+        found = memory.insert(memory.end(), std::move(cut));
+    }
+    return Worn(found->pieces, look);
 }
 
 }  // namespace effects

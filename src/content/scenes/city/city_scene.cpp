@@ -6,6 +6,7 @@
 #include "character/rope/tweener.h"
 #include "combat/aim/aim_lock_controller.h"
 #include "content/city/city.h"
+#include "content/models/kit/built_once.h"
 #include "content/population/foes_placement.h"
 #include "content/population/population.h"
 #include "content/scenes/city/city_forms.h"
@@ -83,4 +84,7 @@ void BuildCityScene() {
     AddPantherUnlock(manager, screens, forms);
     story::AddStory(manager);
     if (manager.QuestDataHolder) HandToQuests(screens.quest, *manager.QuestDataHolder);
+    // The batches hold copies of every building, and the hundreds made to plans of their own are not wanted
+    // again. What reads the blocks' layouts (the map, the panther's roof) has read them by now.
+    ForgetBuiltForScene();
 }

@@ -35,6 +35,27 @@ TEST(FoldPieces, CutAModelIntoFewPiecesThatRestWhereItsMeshWas) {
     EXPECT_THAT(placed[0].rest, IsNear(TransformPoint(turned, pieces[0].rest), 1e-3f));
 }
 
+// Dozens of folds take the same look in or out: they share its pieces, each worn in the look's own material,
+// and remembering them keeps nothing of the look alive.
+TEST(FoldPieces, AreCutOnceForALookAndLetGoWithIt) {
+    ModelData car = models::Car(palette::Orange);
+    car.material = std::make_shared<Material>();
+    const std::weak_ptr<const Material> paint = car.material;
+    {
+        const std::vector<effects::FoldPiece> first = effects::CutIntoPieces({{car}});
+        const std::vector<effects::FoldPiece> again = effects::CutIntoPieces({{car}});
+        ASSERT_EQ(again.size(), first.size());
+        EXPECT_EQ(again[0].model.mesh, first[0].model.mesh);
+        EXPECT_EQ(again[0].model.material, car.material);
+
+        ModelData repainted = car;
+        repainted.material = std::make_shared<Material>();
+        EXPECT_EQ(effects::CutIntoPieces({{repainted}})[0].model.material, repainted.material);
+    }
+    car.material = nullptr;
+    EXPECT_TRUE(paint.expired());
+}
+
 // The robot folding into a car.
 class Folding : public PlatformTest {
 protected:

@@ -88,11 +88,14 @@ void PlaceHero(const Tour& tour, float seconds) {
 
 struct Results {
     double loadSeconds = 0;
-    Timings simulation, drawing, triangles, drawCalls;
+    // A frame is its simulation and its drawing together, the figure that the budget is for.
+    Timings frame, simulation, drawing, triangles, drawCalls;
 };
 
 void Print(const Results& results) {
     std::printf("load          %.2f s\n", results.loadSeconds);
+    std::printf("frame         median %5.2f ms   99th %5.2f ms\n", results.frame.Median(),
+                results.frame.Percentile(99));
     std::printf("simulation    median %5.2f ms   99th %5.2f ms\n", results.simulation.Median(),
                 results.simulation.Percentile(99));
     std::printf("drawing       median %5.2f ms   99th %5.2f ms\n", results.drawing.Median(),
@@ -144,6 +147,7 @@ void Bench(Options options) {
             drawing = MillisecondsSince(drawStart);
         });
         const double simulation = MillisecondsSince(start) - drawing;
+        results.frame.Add(simulation + drawing);
         results.simulation.Add(simulation);
         results.drawing.Add(drawing);
         results.triangles.Add(stats.triangles);

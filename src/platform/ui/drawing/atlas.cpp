@@ -1,5 +1,6 @@
 #include "platform/ui/drawing/atlas.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/per_run.h"
@@ -9,8 +10,6 @@ namespace {
 // Only the rows of an addition are sent again; the whole page when it is new.
 constexpr int PageSize = 1024;
 constexpr size_t MostPages = 4;
-// Shelves come in these steps of height, so that similar things share one.
-constexpr int ShelfStep = 8;
 // In the top left corner of every page.
 constexpr int WhiteSize = 4;
 
@@ -54,20 +53,55 @@ TexturePatch Atlas::Pack(const Bitmap& picture) {
     return {pages.back(), {Coordinates(corner + IVec2(0, size.y)), Coordinates(corner + IVec2(size.x, 0))}};
 }
 
+// Each addition goes where it ends highest up the page. Shelves of one height each would leave most of a page
+// empty beside the few tall pictures of a screen, and soon need the next page.
 IVec2 Atlas::FindRoom(IVec2 size) {
-    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height != height || shelf.used + size.x > PageSize) continue;
-        return {std::exchange(shelf.used, shelf.used + size.x), shelf.top};
+    std::optional<IVec2> corner = pages.empty() ? std::nullopt : LowestPlace(size);
+    if (!corner) {
+        StartPage();
+        corner = LowestPlace(size);
     }
-    const auto nextTop = [&] { return shelves.back().top + shelves.back().height; };
-    if (pages.empty() || nextTop() + height > PageSize) StartPage();
-    shelves.push_back({nextTop(), height, size.x});
-    return {0, shelves.back().top};
+    Raise(*corner, size);
+    return *corner;
+}
+
+std::optional<IVec2> Atlas::LowestPlace(IVec2 size) const {
+    std::optional<IVec2> best;
+    for (size_t first = 0; first < skyline.size() && skyline[first].left + size.x <= PageSize; ++first) {
+        int top = 0;
+        for (size_t run = first; run < skyline.size() && skyline[run].left < skyline[first].left + size.x;
+             ++run)
+            top = std::max(top, skyline[run].bottom);
+        if (top + size.y > PageSize || (best && top >= best->y)) continue;
+        best = IVec2(skyline[first].left, top);
+    }
+    return best;
+}
+
+void Atlas::Raise(IVec2 corner, IVec2 size) {
+    const int right = corner.x + size.x;
+    std::vector<Run> raised;
+    for (const Run& run : skyline) {
+        if (run.left + run.width <= corner.x || run.left >= right) {
+            raised.push_back(run);
+            continue;
+        }
+        if (run.left < corner.x) raised.push_back({run.left, corner.x - run.left, run.bottom});
+        if (run.left <= corner.x) raised.push_back({corner.x, size.x, corner.y + size.y});
+        if (run.left + run.width > right) raised.push_back({right, run.left + run.width - right, run.bottom});
+    }
+    skyline.clear();
+    for (const Run& run : raised) {
+        if (!skyline.empty() && skyline.back().bottom == run.bottom) {
+            skyline.back().width += run.width;
+        } else {
+            skyline.push_back(run);
+        }
+    }
 }
 
 void Atlas::StartPage() {
     if (pages.size() == MostPages) *this = {};
     pages.push_back(std::make_shared<Texture>(Bitmap(IVec2(PageSize), colors::White)));
-    shelves = {{0, ShelfStep, WhiteSize}};
+    skyline = {{0, WhiteSize, WhiteSize}, {WhiteSize, PageSize - WhiteSize, 0}};
 }

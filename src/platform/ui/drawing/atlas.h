@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/math/geometry.h"
 #include "platform/render/texture.h"
@@ -32,18 +33,23 @@ public:
     std::optional<TexturePatch> WhiteOn(const TexturePtr& texture) const;
 
 private:
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int used = 0;
+    // A run of columns of the last page, and the first free row under what is packed in them (rows count
+    // from the top). Left to right, the runs cover the page's width: its skyline.
+    struct Run {
+        int left = 0;
+        int width = 0;
+        int bottom = 0;
     };
 
     TexturePatch Pack(const Bitmap& picture);
     IVec2 FindRoom(IVec2 size);
+    // The lowest place on the skyline for `size`, leftmost first; none when the page is full.
+    std::optional<IVec2> LowestPlace(IVec2 size) const;
+    void Raise(IVec2 corner, IVec2 size);
     void StartPage();
 
     std::vector<TexturePtr> pages;
-    std::vector<Shelf> shelves;  // of the last page
+    std::vector<Run> skyline;
     std::map<GlyphRequest, GlyphPatch> glyphs;
     std::map<TexturePtr, TexturePatch> pictures;
 };

@@ -23,6 +23,8 @@ public:
     Sprite Icon;
     // The mark stands this high above the object's origin.
     float Height = 2;
+    // Set while the tutorial's pointer points it out.
+    bool indicatorTutorialPlay = false;
 
     // Those enabled, oldest first.
     static const std::vector<Ref<IndicatorTarget>>& Enabled() { return enabled; }

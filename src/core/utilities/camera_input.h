@@ -1,5 +1,5 @@
-// Keeps the shooter kit's camera still while its object is hidden: put it on a panel's opposite, the play's
-// own controls, so that a covering screen stops the look pad as it hides them.
+// Keeps the shooter kit's camera still while its object is hidden. Put it on the play's controls: a screen
+// that hides them stops the look pad too.
 #pragma once
 
 #include "platform/kits/shooter/third_person_input.h"

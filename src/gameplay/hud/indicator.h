@@ -23,7 +23,7 @@ public:
     Sprite Icon;
     // The mark stands this high above the object's origin.
     float Height = 2;
-    // Set while the tutorial's pointer points it out.
+    // Set once the tutorial's pointer has pointed it out.
     bool indicatorTutorialPlay = false;
 
     // Those enabled, oldest first.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace gl {
 namespace {
@@ -15,16 +16,19 @@ struct Attribute {
 };
 
 // In the order of `VertexInputs`.
+template <class Packing>
 constexpr Attribute Attributes[] = {
-    {3, GL_FLOAT, false, offsetof(PackedVertex, position)},
-    {4, GL_INT_2_10_10_10_REV, true, offsetof(PackedVertex, normal)},
-    {2, GL_FLOAT, false, offsetof(PackedVertex, uv)},
-    {4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color)},
-    {1, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, bone)},
-    {1, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, glow)},
+    {3, GL_FLOAT, false, offsetof(Packing, position)},
+    {4, GL_INT_2_10_10_10_REV, true, offsetof(Packing, normal)},
+    {2, std::is_same_v<Packing, CompactVertex> ? GL_SHORT : GL_FLOAT, std::is_same_v<Packing, CompactVertex>,
+     offsetof(Packing, uv)},
+    {4, GL_UNSIGNED_BYTE, true, offsetof(Packing, color)},
+    {1, GL_UNSIGNED_BYTE, false, offsetof(Packing, bone)},
+    {1, GL_UNSIGNED_BYTE, true, offsetof(Packing, glow)},
 };
 
 constexpr float MostTenBits = 511;
+constexpr float MostSixteenBits = 32767;
 constexpr size_t MostShortIndexed = std::numeric_limits<uint16_t>::max() + size_t{1};
 
 uint32_t TenBits(float part) {
@@ -43,19 +47,40 @@ void Upload(GLenum target, const std::vector<Item>& items, GLenum usage) {
     glBufferData(target, items.size() * sizeof(Item), items.data(), usage);
 }
 
+int16_t SixteenBits(float part) { return static_cast<int16_t>(std::lround(part * MostSixteenBits)); }
+
+bool FitsCompact(const std::vector<Vertex>& source) {
+    return std::ranges::all_of(source, [](const Vertex& vertex) {
+        return std::abs(vertex.uv.x) <= 1 && std::abs(vertex.uv.y) <= 1;
+    });
+}
+
 }  // namespace
 
 PackedVertex Packed(const Vertex& vertex) {
     return {vertex.position, vertex.uv, PackedNormal(vertex.normal), vertex.color, vertex.bone, vertex.glow};
 }
 
+CompactVertex Compact(const Vertex& vertex) {
+    return {vertex.position, PackedNormal(vertex.normal),
+            vertex.color,    {SixteenBits(vertex.uv.x), SixteenBits(vertex.uv.y)},
+            vertex.bone,     vertex.glow};
+}
+
 Geometry::Geometry() {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    for (GLuint location = 0; const Attribute& each : Attributes) {
+    for (GLuint location = 0; location < std::size(Attributes<PackedVertex>); ++location)
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, each.count, each.type, each.normalized, sizeof(PackedVertex),
+    Point<PackedVertex>();
+}
+
+// With the vertex buffer bound.
+template <class Packing>
+void Geometry::Point() const {
+    for (GLuint location = 0; const Attribute& each : Attributes<Packing>) {
+        glVertexAttribPointer(location++, each.count, each.type, each.normalized, sizeof(Packing),
                               reinterpret_cast<const void*>(each.offset));
     }
 }
@@ -69,12 +94,20 @@ void Geometry::Fill(const Mesh& mesh, GLenum usage) {
 
 // A lasting mesh's copy is let go at once, so that no two big ones are held together.
 void Geometry::FillVertices(const std::vector<Vertex>& source, GLenum usage) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    if (usage != GL_STREAM_DRAW && FitsCompact(source)) {
+        std::vector<CompactVertex> compact;
+        compact.reserve(source.size());
+        for (const Vertex& vertex : source) compact.push_back(Compact(vertex));
+        Point<CompactVertex>();
+        return Upload(GL_ARRAY_BUFFER, compact, usage);
+    }
+    Point<PackedVertex>();
     std::vector<PackedVertex> lasting;
     std::vector<PackedVertex>& packed = usage == GL_STREAM_DRAW ? streamVertices : lasting;
     packed.clear();
     packed.reserve(source.size());
     for (const Vertex& vertex : source) packed.push_back(Packed(vertex));
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
     Upload(GL_ARRAY_BUFFER, packed, usage);
 }
 

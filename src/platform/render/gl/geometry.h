@@ -30,7 +30,20 @@ struct PackedVertex {
     uint8_t glow;
 };
 
+// The same, for a lasting mesh whose texture coordinates all lie within -1..1, as nearly all do: they are
+// held in sixteen bits each, a thirtieth of a texel of the largest texture, and the city takes an eighth
+// less.
+struct CompactVertex {
+    Vec3 position;
+    uint32_t normal;
+    Rgba8 color;
+    int16_t uv[2];
+    uint8_t bone;
+    uint8_t glow;
+};
+
 PackedVertex Packed(const Vertex& vertex);
+CompactVertex Compact(const Vertex& vertex);
 
 class Geometry {
 public:
@@ -47,6 +60,8 @@ public:
 
 private:
     void FillVertices(const std::vector<Vertex>& vertices, GLenum usage);
+    template <class Packing>
+    void Point() const;
     void FillIndices(const std::vector<uint32_t>& indices, bool shortOnes, GLenum usage);
 
     VertexArrayName layout;

@@ -97,7 +97,7 @@ void CutMeshOnDeath::ResetOnDie() {
     }
     meshCutted = false;
     Self().Hide();
-    if (EnemiesSpawnScript::Instance) EnemiesSpawnScript::Instance->ReduceSpawnAICount();
+    EnemiesSpawnScript::Retired(Self());
 }
 
 void CutMeshOnDeath::OnDisable() {

@@ -3,6 +3,7 @@
 #include "character/forms/transformation_animation_manager.h"
 #include "combat/damage/cut_mesh_on_death.h"
 #include "platform/math/random.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "support/platform_test.h"
 #include "world/enemies/enemy_ai_pre.h"
@@ -174,6 +175,7 @@ TEST_F(RoamingEnemies, ARequestTriesAsOftenAsItsLimitRoundedUp) {
 // The foot soldiers of the roaming cast carry the city's enemy health rather than the robots' adapter.
 TEST_F(RoamingEnemies, AKilledSoldierComesBackAwakeAndIsCountedOutOnlyOnce) {
     EnemiesSpawnScript& spawner = AddSpawner(2, [](Object& soldier) {
+        soldier.Add<NavAgent>();
         soldier.Add<EnemyAIPre>();
         soldier.Add<EnemyHealth>().maxHealth = 100;
     });
@@ -187,6 +189,7 @@ TEST_F(RoamingEnemies, AKilledSoldierComesBackAwakeAndIsCountedOutOnlyOnce) {
     Wait(5s);
     EXPECT_TRUE(fallen.IsActive()) << "back near the hero";
     EXPECT_TRUE(fallen.Get<EnemyAIPre>()->IsEnabled());
+    EXPECT_TRUE(fallen.Get<NavAgent>()->IsEnabled());
     EXPECT_TRUE(fallen.Get<EnemyHealth>()->IsEnabled());
     EXPECT_EQ(fallen.Get<EnemyHealth>()->Health, 100);
     EXPECT_EQ(spawner.currentSpawnedAICount, 2);

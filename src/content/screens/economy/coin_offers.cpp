@@ -40,7 +40,7 @@ Object& AddOffer(Object& canvas, RewardManager& rewards, const Offer& offer, voi
 
 void AddWalletButtons(Object& hud, std::vector<Ref<Object>> fans) {
     Object& wallet = AddRow(hud, "Wallet", WalletPlace);
-    // The fans of attacks open over its place.
+    // The fans of attacks and forms open over its place.
     wallet.Add<StepsAside>().forWidgets = std::move(fans);
     const auto add = [&](const char* name, const Face& face, Buttonis kind) {
         Button& button = AddRoundButton(wallet, name, face);

@@ -29,6 +29,20 @@ void OfferAdvertBuy(bool offer) {
     shop->shopUI.notshowWatchadsButton = !offer;
 }
 
+// The tabs' backgrounds and the marks of the chosen tab and item, which the guide took away to light one
+// control at a time; the lasting shop keeps them into every later scene.
+void GiveTheTabsBack(KavrinShop& shop) {
+    shop.ShopBtnRig_alfa(255);
+    const auto markChoice = [](const Ref<Toggle>& toggle) {
+        if (toggle && toggle->CheckMark()) toggle->CheckMark()->SetActive(toggle->IsOn());
+    };
+    for (const Ref<KVShop::MainToggleItem>& tab : shop.shopUI.mainToggleItemsList) {
+        if (!tab) continue;
+        markChoice(tab->Get<Toggle>());
+        for (const Ref<Toggle>& item : tab->subCategoryTogglesList) markChoice(item);
+    }
+}
+
 void ShowSpotlight() {
     if (TutorialMaskScript::instance) Switch(TutorialMaskScript::instance->maskingUIParent, true);
 }
@@ -96,7 +110,7 @@ Routine ShopTutorialGunBuy::ShowAfterPurchase(int step) {
 void ShopTutorialGunBuy::Finish() {
     running = false;
     Switch(BlockInputObj, false);
-    if (KavrinShop* shop = Shop()) shop->ShopBtnRig_alfa(255);
+    if (KavrinShop* shop = Shop()) GiveTheTabsBack(*shop);
     if (GameManager::Instance) {
         Switch(GameManager::Instance->MasterUserInterface, true);
         GameManager::Instance->CallTimerStop = false;
@@ -105,6 +119,15 @@ void ShopTutorialGunBuy::Finish() {
     FbAnalytics::Instance().LogEvent("shop_buy_gun_tut_Comp");
     OfferAdvertBuy(true);
     if (TutorialMaskScript::instance) TutorialMaskScript::instance->DisableMask();
+}
+
+// The advert's buy button comes back as the chosen item has it, not as the guide's end shows it.
+void ShopTutorialGunBuy::OnDestroy() {
+    KavrinShop* shop = Shop();
+    if (!running || !shop) return;
+    GiveTheTabsBack(*shop);
+    shop->shopUI.notshowWatchadsButton = false;
+    if (shop->selectedItem) shop->UpdateButtons(*shop->selectedItem);
 }
 
 // The shop stops the game's time while the guide runs in it, so the guard is let go in real time; in game

@@ -56,6 +56,9 @@ public:
     bool Running() const { return running; }
 
 private:
+    // Left unfinished, as when the countdown to the secret mode takes the player away, the guide gives
+    // the lasting shop back as it found it.
+    void OnDestroy() override;
     void HideSteps();
     void ShowStep(int step);
     void Finish();

@@ -1,6 +1,6 @@
 // The countdown to the night street may run out, and take the player there, while one of the city's guides
 // is on the screen. Back in the city, the guide either comes again or leaves nothing of itself in the lasting
-// shop. Set GUIDE_LEAVING_SHOTS to a folder for a picture of the shop after the gun guide was left.
+// shop. Set GUIDE_LEAVING_SHOTS to a folder for pictures of the board's guide come again and of the shop.
 #include <filesystem>
 
 #include "core/flow/global_timer.h"
@@ -56,6 +56,13 @@ protected:
             << "never back in the city";
     }
 
+    void Snap(const std::string& name) {
+        const char* folder = std::getenv("GUIDE_LEAVING_SHOTS");
+        if (!folder) return;
+        std::filesystem::create_directories(folder);
+        SavePng(game->Draw().picture, std::filesystem::path(folder) / (name + ".png"));
+    }
+
     std::vector<std::string> events;
 };
 
@@ -80,6 +87,8 @@ TEST_F(GuideLeaving, TheBoardsGuideComesAgainAndItsMissionKeepsTheStoryWhereItSt
     EXPECT_EQ(Time::Scale(), 1);
     for (const char* control : {"OpenBoard", "SelectMapQuest_tut", "StartFirstMission"}) {
         ASSERT_TRUE(WaitUntil([&] { return Touchable(control).has_value(); }, 15s)) << control;
+        Wait(0.5s);
+        Snap(std::string("board-again-") + control);
         Tap(control);
     }
     EXPECT_TRUE(WaitUntil([&] { return Heard("Quest3CallStart"); }, 30s));
@@ -103,10 +112,7 @@ TEST_F(GuideLeaving, TheGunGuideLeavesTheShopAsItWasBeforeIt) {
 
     TapPast("ShopBtn");
     Wait(0.5s);
-    if (const char* folder = std::getenv("GUIDE_LEAVING_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        SavePng(game->Draw().picture, std::filesystem::path(folder) / "shop-after-gun-guide.png");
-    }
+    Snap("shop-after-gun-guide");
     const KVShop::ShopUI& shop = KavrinShop::Instance->shopUI;
     EXPECT_FALSE(shop.notshowWatchadsButton) << "the shop offers its adverts again";
     int chosen = 0;

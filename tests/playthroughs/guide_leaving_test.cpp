@@ -98,7 +98,7 @@ TEST_F(GuideLeaving, TheBoardsGuideComesAgainAndItsMissionKeepsTheStoryWhereItSt
 
 // The countdown runs out while the gun guide lights the shop's button: the street comes, and the guide, which
 // is past its gift, does not come again. The lasting shop is as it was before the guide: the tabs have their
-// backgrounds, the chosen tab its mark, and a gun may be had for an advert again.
+// backgrounds, the chosen tab its mark, and a gun may be had for an advert again; and the first call comes.
 TEST_F(GuideLeaving, TheGunGuideLeavesTheShopAsItWasBeforeIt) {
     firstVisit = ringing = true;
     Store({{keys::TutorialSceneDone, 1}});
@@ -125,6 +125,11 @@ TEST_F(GuideLeaving, TheGunGuideLeavesTheShopAsItWasBeforeIt) {
         chosen += toggle->IsOn();
     }
     EXPECT_EQ(chosen, 1);
+
+    // Out of the shop, the story's first call comes.
+    TapPast("BackButton");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return Heard("Quest1CallStart"); }, 60s)) << "no first call";
 }
 
 }  // namespace

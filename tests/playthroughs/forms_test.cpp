@@ -9,6 +9,7 @@
 
 #include "character/forms/transformation_animation_manager.h"
 #include "combat/aim/aim_lock_controller.h"
+#include "combat/robot_form/custom_robot_attacks.h"
 #include "content/population/foes_foot.h"
 #include "content/scenes/city/city_forms.h"
 #include "core/layers.h"
@@ -247,6 +248,27 @@ TEST_P(Forms, EachIsEnteredTravelsTurnsHurtsASoldierAndGivesTheRobotBack) {
         ASSERT_TRUE(Become(Players::Robot));
     }
     ExpectOnlyThisForm(Players::Robot);
+}
+
+// The jet robot's whirl fells a quest's soldier who stands in its way. Its end takes the place of the
+// attacks' button while it lasts, and gives the robot and that button back.
+TEST_F(Forms, TheJetRobotsWhirlFellsAQuestSoldierInItsWay) {
+    ASSERT_TRUE(Become(Players::FlyingRobot));
+    BackToTheStart({.form = Players::FlyingRobot});
+    EnemyHealth& soldier = SoldierAhead(1.3f, false);
+    soldier.QuestEnemy = true;
+    Tap("Attacks");
+    Tap("StartTornadoEffect");
+    EXPECT_TRUE(WaitUntil([&] { return soldier.Dead; }, 1s));
+    Wait(.5s);
+    KeepIfAsked(game->Draw().picture, Pictures, "JetRobotWhirl");
+    EXPECT_TRUE(Touchable("EndTornadoEffect"));
+    EXPECT_FALSE(Touchable("Attacks")) << "under the end";
+    EXPECT_TRUE(WaitUntil([this] { return Touchable("Attacks").has_value(); },
+                          Seconds(CustomRobotAttacks::TornadoSeconds)));
+    EXPECT_FALSE(Touchable("EndTornadoEffect"));
+    EXPECT_FALSE(CustomRobotAttacks::Instance->RotationalRobot->IsActive());
+    EXPECT_TRUE(CustomRobotAttacks::Instance->OrignalRobot->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(City, Forms, testing::ValuesIn(Plays),

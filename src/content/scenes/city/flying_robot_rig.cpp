@@ -290,7 +290,7 @@ void BindButtons(const JetRobotControls& controls, CharacterCombatController& co
     controls.kick->OnPress.Bind(combat, &C::Kick);
     controls.tornadoOn->OnPress.Bind(swap, &CustomRobotAttacks::StartTornadoEffect);
     controls.tornadoOff->OnPress.Bind(swap, &CustomRobotAttacks::EndTornadoEffect);
-    swap.TornadoOnButton = controls.tornadoOn->Self();
+    swap.TornadoOnButton = controls.attacksSwitcher;
     swap.TornadoOffButton = controls.tornadoOff->Self();
 }
 

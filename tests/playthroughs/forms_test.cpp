@@ -163,6 +163,35 @@ protected:
         EXPECT_EQ(AimLockController::instance->currentPlayer, active.PlayerModel) << "the aim";
     }
 
+    bool Shown(const std::string& name) const {
+        return std::ranges::any_of(game->SeenWidgets(), [&](const Driver::SeenWidget& widget) {
+            return widget.path.ends_with("/" + name);
+        });
+    }
+
+    // No control that a finger could reach lies over another, or off the screen. The pads that look or
+    // steer by a swipe lie under them all, and a control's key cap is part of it.
+    void ExpectControlsApart() const {
+        const Rect screen{{0, 0}, {1280, 720}};
+        const auto isPad = [&](const Driver::SeenWidget& widget) { return widget.size == screen.Size(); };
+        std::vector<Driver::SeenWidget> controls;
+        for (const Driver::SeenWidget& widget : game->SeenWidgets()) {
+            const bool inside = std::ranges::any_of(controls, [&](const Driver::SeenWidget& control) {
+                return widget.path.starts_with(control.path + "/");
+            });
+            if (widget.touchable && !isPad(widget) && !inside) controls.push_back(widget);
+        }
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const Rect rect = Rect::Around(controls[i].center, controls[i].size);
+            EXPECT_EQ(screen.Overlap(rect), rect) << controls[i].path << " is cut off";
+            for (size_t j = 0; j < i; ++j) {
+                const Rect other = Rect::Around(controls[j].center, controls[j].size);
+                EXPECT_TRUE(other.Overlap(rect).IsEmpty())
+                    << controls[i].path << " over " << controls[j].path;
+            }
+        }
+    }
+
     void Hold(const char* key, Seconds time) {
         game->Key(key, true);
         Wait(time);
@@ -242,6 +271,7 @@ TEST_P(Forms, EachIsEnteredTravelsTurnsHurtsASoldierAndGivesTheRobotBack) {
         BackToTheStart(play);
     }
     ExpectOnlyThisForm(play.form);
+    ExpectControlsApart();
     TravelAndTurn(play);
     Attack(play);
     if (play.form != Players::Robot) {
@@ -263,7 +293,8 @@ TEST_F(Forms, TheJetRobotsWhirlFellsAQuestSoldierInItsWay) {
     Wait(.5s);
     KeepIfAsked(game->Draw().picture, Pictures, "JetRobotWhirl");
     EXPECT_TRUE(Touchable("EndTornadoEffect"));
-    EXPECT_FALSE(Touchable("Attacks")) << "under the end";
+    EXPECT_FALSE(Shown("Attacks")) << "under the end";
+    ExpectControlsApart();
     EXPECT_TRUE(WaitUntil([this] { return Touchable("Attacks").has_value(); },
                           Seconds(CustomRobotAttacks::TornadoSeconds)));
     EXPECT_FALSE(Touchable("EndTornadoEffect"));

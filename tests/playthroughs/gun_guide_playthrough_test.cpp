@@ -94,6 +94,12 @@ TEST_P(GunGuidePlaythrough, TheAgentsGiftBuysThePistolOnePressAtATimeAndTheFirst
             // Nor does the shop's back key leave the shop under the guide.
             Stroke("Escape");
             EXPECT_TRUE(Touchable(step.control)) << "still in the shop";
+            // And a drag in the light does not scroll the lit control away into the dark.
+            const Vec2 from = *Touchable(step.control), by{-250, -300};
+            Drag(step.control, by);
+            game->Touch(0, TouchPhase::Up, from + by);
+            Wait(0.5s);
+            EXPECT_TRUE(Touchable(step.control)) << "still lit after a drag" << Pressable();
         }
         Tap(step.control);
     }

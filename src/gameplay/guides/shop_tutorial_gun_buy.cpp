@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/widget.h"
 
@@ -153,6 +154,11 @@ void ShopTutorialGunBuy::HideNext() {
 
 void GuideLitControl::OnEnable() {
     Switch(putAway, false);
+    list = nullptr;
+    for (Ref<Object> around = control ? control->Self().Parent() : nullptr; around && !list;
+         around = around->Parent())
+        list = around->Get<ScrollView>();
+    if (list) listAt = Widget::Of(list->Content()).Offset();
     Follow();
     if (!control) return;
     if (Ref<Button> button = control->Get<Button>()) button->OnClick.Add(*this, &GuideLitControl::Pressed);
@@ -184,7 +190,10 @@ void GuideLitControl::Follow() {
         const Rect around = control->ScreenRect();
         if (lit) ring->SetScreenRect({around.min - ringMargin, around.max + ringMargin});
     }
-    if (lit) return spotlight->EnableMaskOnlyTransform(*control);
+    if (lit) {
+        HoldTheList();
+        return spotlight->EnableMaskOnlyTransform(*control);
+    }
     // Until then the darkness is whole, under the step's words.
     if (spotlight->maskedBG && spotlight->maskingUIParent) {
         Object& dark = spotlight->maskedBG->Self();
@@ -193,6 +202,12 @@ void GuideLitControl::Follow() {
         dark.SetSiblingIndex(0);
         spotlight->maskingUIParent->Show();
     }
+}
+
+void GuideLitControl::HoldTheList() {
+    if (!list) return;
+    list->Stop();
+    Widget::Of(list->Content()).SetOffset(listAt);
 }
 
 // What the press sets off may make the control report again while it is heard.

@@ -204,10 +204,19 @@ void GuideLitControl::Follow() {
     }
 }
 
+// Undoes any drag, then brings the control into the list's window if it stands outside it: the list may
+// have been scrolled before the step showed.
 void GuideLitControl::HoldTheList() {
     if (!list) return;
     list->Stop();
-    Widget::Of(list->Content()).SetOffset(listAt);
+    Widget& content = Widget::Of(list->Content());
+    content.SetOffset(listAt);
+    const Rect window = list->GetWidget().ScreenRect(), lit = control->ScreenRect();
+    const Vec2 size = control->Size();
+    if (size.x <= 0 || size.y <= 0) return;
+    // What the content must move on the screen, each way, for the control to be seen whole.
+    const Vec2 shift = glm::max(window.min - lit.min, Vec2(0)) + glm::min(window.max - lit.max, Vec2(0));
+    content.SetOffset(listAt += shift * size / lit.Size());
 }
 
 // What the press sets off may make the control report again while it is heard.

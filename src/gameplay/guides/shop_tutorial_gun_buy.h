@@ -75,8 +75,8 @@ public:
 // On a step's object: while the step shows, the spotlight stays fitted over `control`, which may be any
 // screen's own widget, and a press of that control (a click, or a toggle's report) raises `OnPressed`.
 // While `guide` takes no requests the light is shut, so that no press of the control is lost to it. A list
-// that the control scrolls in keeps still while it is lit: a drag in the light would carry the control into
-// the darkness and leave nothing to touch.
+// that the control scrolls in shows it and keeps still while it is lit: a control scrolled out of sight, or
+// dragged into the darkness, would leave nothing to touch.
 class GuideLitControl : public Component {
 public:
     Ref<Widget> control;

@@ -306,20 +306,24 @@ private:
 
     // Some leeway over the walls and the ceiling: a rope's swing or a jump's top may pass them for a moment.
     void CheckHeroWithin(float half, float ceiling) {
-        const std::optional<Vec3> hero = HeroPosition();
+        const std::optional<HeroStatus> hero = Hero();
         if (!hero) return;
-        const Vec3 at = *hero;
+        const Vec3 at = hero->position;
+        const std::string where =
+            fmt::format("the hero ({}) at {:.1f},{:.1f},{:.1f}", hero->form, at.x, at.y, at.z);
         if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z))
-            return Fail("the hero is nowhere");
-        if (at.y < -3) return Fail(fmt::format("the hero is under the ground at {:.1f}", at.y));
-        if (at.y > ceiling + 30) return Fail(fmt::format("the hero is above the sky at {:.1f}", at.y));
+            return Fail(where + " is nowhere");
+        if (at.y < -3) return Fail(where + " is under the ground");
+        if (at.y > ceiling + 30) return Fail(where + " is above the sky");
         if (std::abs(at.x) > half + 10 || std::abs(at.z) > half + 10)
-            return Fail(fmt::format("the hero has left the world at {:.0f},{:.0f}", at.x, at.z));
+            return Fail(where + " has left the world");
     }
 
-    static std::optional<Vec3> HeroPosition() {
-        if (const auto hero = FindHero()) return hero->position;
-        if (const Ref<Object> hero = FindWithTag(tags::Player)) return hero->Position();
+    // The city's and the yard's hero, or else the night street's.
+    static std::optional<HeroStatus> Hero() {
+        if (auto hero = FindHero()) return hero;
+        if (const Ref<Object> hero = FindWithTag(tags::Player))
+            return HeroStatus{"street", hero->Position(), 0, 0};
         return {};
     }
 

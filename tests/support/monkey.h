@@ -51,7 +51,8 @@ public:
         std::string story = fmt::format("monkey seed {}, {} frames played, in {}; by scene:", seed, played,
                                         Scenes::CurrentName());
         for (const auto& [scene, frames] : framesIn) story += fmt::format(" {} {}", scene, frames);
-        story += "\n";
+        story += fmt::format("; at most {:.1f} s with nothing to touch\n",
+                             double(longestBlank) / Driver::FramesPerSecond);
         for (const std::string& action : actions) story += "  " + action + "\n";
         if (failure.empty()) return story;
         story += fmt::format("time scale {}; on screen:\n", Time::Scale());
@@ -269,6 +270,7 @@ private:
         const bool nothingToTouch = Touchables().empty();
         frozen = nothingToTouch && Time::Scale() == 0 ? frozen + CheckEvery : 0;
         blank = nothingToTouch ? blank + CheckEvery : 0;
+        longestBlank = std::max(longestBlank, blank);
         if (frozen > FrozenFrames) Fail("time has stopped with nothing to touch");
         if (blank > BlankFrames) Fail("nothing has been touchable for too long");
     }
@@ -335,7 +337,7 @@ private:
     uint64_t seed;
     std::mt19937_64 random;
     int64_t played = 0;
-    int frozen = 0, blank = 0;
+    int frozen = 0, blank = 0, longestBlank = 0;
     std::set<std::string> shown;
     std::map<std::string, int64_t> framesIn;
     float timeScale = 1;

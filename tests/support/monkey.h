@@ -61,8 +61,6 @@ public:
         return story;
     }
 
-    int64_t Played() const { return played; }
-
 private:
     struct Target {
         std::string name;

@@ -204,19 +204,29 @@ void GuideLitControl::Follow() {
     }
 }
 
-// Undoes any drag, then brings the control into the list's window if it stands outside it: the list may
-// have been scrolled before the step showed.
+namespace {
+
+// What a list's content must move on the screen, each way, for `lit` to be seen whole in `window`.
+Vec2 ShiftToShow(const Rect& window, const Rect& lit) {
+    return glm::max(window.min - lit.min, Vec2(0)) + glm::min(window.max - lit.max, Vec2(0));
+}
+
+}  // namespace
+
+// Undoes any drag. A control that stands outside the list's window, since the list was scrolled before the
+// step showed, is brought back with the list to its start, where the step's words point, and further if
+// even that does not show it.
 void GuideLitControl::HoldTheList() {
     if (!list) return;
     list->Stop();
     Widget& content = Widget::Of(list->Content());
     content.SetOffset(listAt);
-    const Rect window = list->GetWidget().ScreenRect(), lit = control->ScreenRect();
+    const Rect window = list->GetWidget().ScreenRect();
+    if (ShiftToShow(window, control->ScreenRect()) == Vec2(0)) return;
+    content.SetOffset(listAt = Vec2(0));
+    const Rect lit = control->ScreenRect();
     const Vec2 size = control->Size();
-    if (size.x <= 0 || size.y <= 0) return;
-    // What the content must move on the screen, each way, for the control to be seen whole.
-    const Vec2 shift = glm::max(window.min - lit.min, Vec2(0)) + glm::min(window.max - lit.max, Vec2(0));
-    content.SetOffset(listAt += shift * size / lit.Size());
+    if (size.x > 0 && size.y > 0) content.SetOffset(listAt += ShiftToShow(window, lit) * size / lit.Size());
 }
 
 // What the press sets off may make the control report again while it is heard.

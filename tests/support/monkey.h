@@ -32,8 +32,8 @@ public:
     // Time stopped with nothing to touch: a panel that forgot its buttons, or one that did not give time
     // back.
     static constexpr int FrozenFrames = 3 * Driver::FramesPerSecond;
-    // Nothing to touch at all. Cut scenes and the splash run on their own, but none for this long.
-    static constexpr int BlankFrames = 45 * Driver::FramesPerSecond;
+    // Nothing to touch at all. Cut scenes and the splash run on their own, the longest for some 22 seconds.
+    static constexpr int BlankFrames = 30 * Driver::FramesPerSecond;
     static constexpr size_t Remembered = 80;
 
     Monkey(Driver& game, uint64_t seed) : game(game), seed(seed), random(seed) {}

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/widget.h"
 
@@ -176,6 +177,11 @@ void ShopTutorialGunBuy::HideNext() {
 
 void GuideLitControl::OnEnable() {
     Switch(putAway, false);
+    list = nullptr;
+    for (Ref<Object> around = control ? control->Self().Parent() : nullptr; around && !list;
+         around = around->Parent())
+        list = around->Get<ScrollView>();
+    if (list) listAt = Widget::Of(list->Content()).Offset();
     Follow();
     if (!control) return;
     if (Ref<Button> button = control->Get<Button>()) button->OnClick.Add(*this, &GuideLitControl::Pressed);
@@ -207,7 +213,10 @@ void GuideLitControl::Follow() {
         const Rect around = control->ScreenRect();
         if (lit) ring->SetScreenRect({around.min - ringMargin, around.max + ringMargin});
     }
-    if (lit) return spotlight->EnableMaskOnlyTransform(*control);
+    if (lit) {
+        HoldTheList();
+        return spotlight->EnableMaskOnlyTransform(*control);
+    }
     // Until then the darkness is whole, under the step's words.
     if (spotlight->maskedBG && spotlight->maskingUIParent) {
         Object& dark = spotlight->maskedBG->Self();
@@ -216,6 +225,31 @@ void GuideLitControl::Follow() {
         dark.SetSiblingIndex(0);
         spotlight->maskingUIParent->Show();
     }
+}
+
+namespace {
+
+// What a list's content must move on the screen, each way, for `lit` to be seen whole in `window`.
+Vec2 ShiftToShow(const Rect& window, const Rect& lit) {
+    return glm::max(window.min - lit.min, Vec2(0)) + glm::min(window.max - lit.max, Vec2(0));
+}
+
+}  // namespace
+
+// Undoes any drag. A control that stands outside the list's window, since the list was scrolled before the
+// step showed, is brought back with the list to its start, where the step's words point, and further if
+// even that does not show it.
+void GuideLitControl::HoldTheList() {
+    if (!list) return;
+    list->Stop();
+    Widget& content = Widget::Of(list->Content());
+    content.SetOffset(listAt);
+    const Rect window = list->GetWidget().ScreenRect();
+    if (ShiftToShow(window, control->ScreenRect()) == Vec2(0)) return;
+    content.SetOffset(listAt = Vec2(0));
+    const Rect lit = control->ScreenRect();
+    const Vec2 size = control->Size();
+    if (size.x > 0 && size.y > 0) content.SetOffset(listAt += ShiftToShow(window, lit) * size / lit.Size());
 }
 
 // What the press sets off may make the control report again while it is heard.

@@ -14,6 +14,7 @@
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
 
+class ScrollView;
 class Widget;
 
 struct BuyGunStep {
@@ -76,7 +77,9 @@ public:
 
 // On a step's object: while the step shows, the spotlight stays fitted over `control`, which may be any
 // screen's own widget, and a press of that control (a click, or a toggle's report) raises `OnPressed`.
-// While `guide` takes no requests the light is shut, so that no press of the control is lost to it.
+// While `guide` takes no requests the light is shut, so that no press of the control is lost to it. A list
+// that the control scrolls in shows it and keeps still while it is lit: a control scrolled out of sight, or
+// dragged into the darkness, would leave nothing to touch.
 class GuideLitControl : public Component {
 public:
     Ref<Widget> control;
@@ -95,6 +98,9 @@ private:
     void Follow();
     void Pressed();
     void Toggled(bool /*on*/) { Pressed(); }
+    void HoldTheList();
 
     bool pressing = false;
+    Ref<ScrollView> list;
+    Vec2 listAt;
 };

@@ -4,10 +4,12 @@
 
 #include "combat/weapons/character_inventory.h"
 #include "combat/weapons/weapon.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "gameplay/guides/shop_tutorial_gun_buy.h"
 #include "platform/base/time.h"
 #include "platform/render/png.h"
 #include "platform/scene/find.h"
+#include "platform/ui/scroll_view.h"
 #include "support/game_test.h"
 
 namespace {
@@ -84,6 +86,9 @@ TEST_P(GunGuidePlaythrough, TheAgentsGiftBuysThePistolOnePressAtATimeAndTheFirst
     const int gift = Stored(keys::Coins);
     EXPECT_EQ(Stored(keys::IsBought(1, 1)), 0);
 
+    // As a player leaves it who has looked down the list of categories before: the pistols far up, out of
+    // sight.
+    KavrinShop::Instance->mainScrollRect->SetNormalizedPosition(0);
     for (const Step& step : Steps) {
         if (!WaitUntil([&] { return Touchable(step.control).has_value(); }, 5s)) Snap("failed");
         ASSERT_TRUE(Touchable(step.control).has_value()) << step.control << Pressable();
@@ -94,6 +99,12 @@ TEST_P(GunGuidePlaythrough, TheAgentsGiftBuysThePistolOnePressAtATimeAndTheFirst
             // Nor does the shop's back key leave the shop under the guide.
             Stroke("Escape");
             EXPECT_TRUE(Touchable(step.control)) << "still in the shop";
+            // And a drag in the light does not scroll the lit control away into the dark.
+            const Vec2 from = *Touchable(step.control), by{-250, -300};
+            Drag(step.control, by);
+            game->Touch(0, TouchPhase::Up, from + by);
+            Wait(0.5s);
+            EXPECT_TRUE(Touchable(step.control)) << "still lit after a drag" << Pressable();
         }
         Tap(step.control);
     }

@@ -65,8 +65,8 @@ TEST_F(NewPlayerQuitting, AtEveryStageAndGoesOnFromTheNewStartToTheNextQuestCall
     for (const Case& each : cases) ASSERT_NO_FATAL_FAILURE(QuitAndGoOn(each));
 }
 
-// Quitting in the panther's arrival or in the board's guide leaves them behind for good, so each is a save of
-// its own at the second quest's end.
+// Quitting in the panther's arrival leaves it behind for good, and quitting in the board's guide brings the
+// guide again with the next start; each is a save of its own at the second quest's end.
 TEST_F(NewPlayerQuitting, InAStageThatDoesNotComeAgainStillLeavesTheQuestCalls) {
     const auto anyCall = [&] {
         return std::ranges::any_of(events,

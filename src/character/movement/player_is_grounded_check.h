@@ -1,5 +1,6 @@
-// A trigger under the hero that tells whether it stands on ground tagged "Env", for the start of a quest.
-// Every change of form clears it.
+// A trigger under the hero that tells whether it stands on ground tagged "Env", for the start of a quest:
+// touching ground tells the gameplay manager, which starts a fight that waited for the landing. Every change
+// of form clears it.
 #pragma once
 
 #include "platform/scene/component.h"

@@ -3,6 +3,7 @@
 #include "character/rope/climbing_sensors.h"
 #include "character/rope/rope_climbing_ability.h"
 #include "character/rope/tweener.h"
+#include "core/layers.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/physics/rigidbody.h"
@@ -86,13 +87,15 @@ void RopeClimbingAbility::ClimbOverTop() {
     });
 }
 
-// The end of the climb over, brought in front of whatever stands between the edge and it.
+// The end of the climb over, brought in front of whatever stands between the edge and it: a hut on the roof,
+// or the world's unseen rim beyond a wall, which the move would otherwise pass through.
 Vec3 RopeClimbingAbility::ClearOfRoof(Vec3 risen, Vec3 over) const {
     const Vec3 way = Flat(over - risen);
     const float reach = Length(way);
     if (reach <= 0) return over;
     const Ray path{risen + axis::Up * BodyMiddle, way / reach};
-    const auto hit = Physics::SphereCast(path, BodyRadius, reach, {.mask = ropeLayerMask, .triggers = false});
+    const auto hit = Physics::SphereCast(path, BodyRadius, reach,
+                                         {.mask = ropeLayerMask.With(layers::Edge), .triggers = false});
     if (!hit) return over;
     return risen + path.direction * std::max(hit->distance - RoofClearance, 0.f) +
            axis::Up * (over.y - risen.y);

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/widget.h"
 
@@ -27,6 +28,20 @@ void OfferAdvertBuy(bool offer) {
     if (!shop) return;
     if (shop->shopUI.buyButton_WatchAds) shop->shopUI.buyButton_WatchAds->Self().SetActive(offer);
     shop->shopUI.notshowWatchadsButton = !offer;
+}
+
+// The tabs' backgrounds and the marks of the chosen tab and item, which the guide took away to light one
+// control at a time; the lasting shop keeps them into every later scene.
+void GiveTheTabsBack(KavrinShop& shop) {
+    shop.ShopBtnRig_alfa(255);
+    const auto markChoice = [](const Ref<Toggle>& toggle) {
+        if (toggle && toggle->CheckMark()) toggle->CheckMark()->SetActive(toggle->IsOn());
+    };
+    for (const Ref<KVShop::MainToggleItem>& tab : shop.shopUI.mainToggleItemsList) {
+        if (!tab) continue;
+        markChoice(tab->Get<Toggle>());
+        for (const Ref<Toggle>& item : tab->subCategoryTogglesList) markChoice(item);
+    }
 }
 
 void ShowSpotlight() {
@@ -96,7 +111,7 @@ Routine ShopTutorialGunBuy::ShowAfterPurchase(int step) {
 void ShopTutorialGunBuy::Finish() {
     running = false;
     Switch(BlockInputObj, false);
-    if (KavrinShop* shop = Shop()) shop->ShopBtnRig_alfa(255);
+    if (KavrinShop* shop = Shop()) GiveTheTabsBack(*shop);
     if (GameManager::Instance) {
         Switch(GameManager::Instance->MasterUserInterface, true);
         GameManager::Instance->CallTimerStop = false;
@@ -105,6 +120,15 @@ void ShopTutorialGunBuy::Finish() {
     FbAnalytics::Instance().LogEvent("shop_buy_gun_tut_Comp");
     OfferAdvertBuy(true);
     if (TutorialMaskScript::instance) TutorialMaskScript::instance->DisableMask();
+}
+
+// The advert's buy button comes back as the chosen item has it, not as the guide's end shows it.
+void ShopTutorialGunBuy::OnDestroy() {
+    KavrinShop* shop = Shop();
+    if (!running || !shop) return;
+    GiveTheTabsBack(*shop);
+    shop->shopUI.notshowWatchadsButton = false;
+    if (shop->selectedItem) shop->UpdateButtons(*shop->selectedItem);
 }
 
 // The shop stops the game's time while the guide runs in it, so the guard is let go in real time; in game
@@ -153,6 +177,11 @@ void ShopTutorialGunBuy::HideNext() {
 
 void GuideLitControl::OnEnable() {
     Switch(putAway, false);
+    list = nullptr;
+    for (Ref<Object> around = control ? control->Self().Parent() : nullptr; around && !list;
+         around = around->Parent())
+        list = around->Get<ScrollView>();
+    if (list) listAt = Widget::Of(list->Content()).Offset();
     Follow();
     if (!control) return;
     if (Ref<Button> button = control->Get<Button>()) button->OnClick.Add(*this, &GuideLitControl::Pressed);
@@ -184,7 +213,10 @@ void GuideLitControl::Follow() {
         const Rect around = control->ScreenRect();
         if (lit) ring->SetScreenRect({around.min - ringMargin, around.max + ringMargin});
     }
-    if (lit) return spotlight->EnableMaskOnlyTransform(*control);
+    if (lit) {
+        HoldTheList();
+        return spotlight->EnableMaskOnlyTransform(*control);
+    }
     // Until then the darkness is whole, under the step's words.
     if (spotlight->maskedBG && spotlight->maskingUIParent) {
         Object& dark = spotlight->maskedBG->Self();
@@ -193,6 +225,31 @@ void GuideLitControl::Follow() {
         dark.SetSiblingIndex(0);
         spotlight->maskingUIParent->Show();
     }
+}
+
+namespace {
+
+// What a list's content must move on the screen, each way, for `lit` to be seen whole in `window`.
+Vec2 ShiftToShow(const Rect& window, const Rect& lit) {
+    return glm::max(window.min - lit.min, Vec2(0)) + glm::min(window.max - lit.max, Vec2(0));
+}
+
+}  // namespace
+
+// Undoes any drag. A control that stands outside the list's window, since the list was scrolled before the
+// step showed, is brought back with the list to its start, where the step's words point, and further if
+// even that does not show it.
+void GuideLitControl::HoldTheList() {
+    if (!list) return;
+    list->Stop();
+    Widget& content = Widget::Of(list->Content());
+    content.SetOffset(listAt);
+    const Rect window = list->GetWidget().ScreenRect();
+    if (ShiftToShow(window, control->ScreenRect()) == Vec2(0)) return;
+    content.SetOffset(listAt = Vec2(0));
+    const Rect lit = control->ScreenRect();
+    const Vec2 size = control->Size();
+    if (size.x > 0 && size.y > 0) content.SetOffset(listAt += ShiftToShow(window, lit) * size / lit.Size());
 }
 
 // What the press sets off may make the control report again while it is heard.

@@ -14,6 +14,7 @@
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
 
+class ScrollView;
 class Widget;
 
 struct BuyGunStep {
@@ -56,6 +57,9 @@ public:
     bool Running() const { return running; }
 
 private:
+    // Left unfinished, as when the countdown to the secret mode takes the player away, the guide gives
+    // the lasting shop back as it found it.
+    void OnDestroy() override;
     void HideSteps();
     void ShowStep(int step);
     void Finish();
@@ -73,7 +77,9 @@ public:
 
 // On a step's object: while the step shows, the spotlight stays fitted over `control`, which may be any
 // screen's own widget, and a press of that control (a click, or a toggle's report) raises `OnPressed`.
-// While `guide` takes no requests the light is shut, so that no press of the control is lost to it.
+// While `guide` takes no requests the light is shut, so that no press of the control is lost to it. A list
+// that the control scrolls in shows it and keeps still while it is lit: a control scrolled out of sight, or
+// dragged into the darkness, would leave nothing to touch.
 class GuideLitControl : public Component {
 public:
     Ref<Widget> control;
@@ -92,6 +98,9 @@ private:
     void Follow();
     void Pressed();
     void Toggled(bool /*on*/) { Pressed(); }
+    void HoldTheList();
 
     bool pressing = false;
+    Ref<ScrollView> list;
+    Vec2 listAt;
 };

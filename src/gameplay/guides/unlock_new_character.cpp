@@ -59,6 +59,10 @@ void UnlockNewCharacter::OnCreate() {
     if (Settings::GetInt(keys::UnlockedCharacter) == 1) ShowPantherButtons();
 }
 
+void UnlockNewCharacter::OnDestroy() {
+    if (cutScenePlaying) ShowTimerOverlay(true);
+}
+
 void UnlockNewCharacter::StartCortine() {
     inProgress = cutScenePlaying = true;
     Tut_Flow_Cortine = StartRoutine(Sequence());

@@ -77,6 +77,8 @@ public:
 
 private:
     void OnCreate() override;
+    // The lasting timer's badge, hidden for the cut scene, comes back if the scene ends first.
+    void OnDestroy() override;
 
     Routine Sequence();
     Routine GuideStep(int n);

@@ -1,5 +1,6 @@
 // Pause and resume, and the two ways out of the city: restart and home. Both leave through the loader after a
-// short cover, at time scale 1 so that the delay and the loader run.
+// short cover, at time scale 1 so that the delay and the loader run. A failed screen on its way would stop
+// time under the cover and leave the loader standing, so a way out takes its place.
 #include "core/audio/sound_manager.h"
 #include "core/flow/banner_rule.h"
 #include "core/helpers/object_list.h"
@@ -71,6 +72,7 @@ void GameManager::Restart() {
     SHowTrafic();
     Time::SetScale(1);
     CallTimerStop = false;
+    CancelCall(&GameManager::ActivateFailedScreen);
     SetAllActive({DumyLoading}, true);
     CallAfter(ExitDelay, &GameManager::RestartWithDelay);
 }
@@ -78,6 +80,7 @@ void GameManager::Restart() {
 void GameManager::Home() {
     ApplyBannerRule();
     Time::SetScale(1);
+    CancelCall(&GameManager::ActivateFailedScreen);
     SetAllActive({DumyLoading}, true);
     CallAfter(ExitDelay, &GameManager::HomeWithDelay);
 }

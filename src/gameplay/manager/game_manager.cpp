@@ -82,6 +82,9 @@ void GameManager::OnStart() {
     if (TransformationAnimationManager::Instance)
         TransformationAnimationManager::Instance->CurrentAcivePlayer = Players::Robot;
     Audio::SetVolume(1);
+    // A board left in the middle of its guide would start a mission that nobody chose, and the story would
+    // come back from it to the first quest.
+    if (BoardGuideLeftUnfinished()) CallAfter(BoardGuideAgainDelay, &GameManager::MapQuest_tutorial_Start);
 }
 
 // On the first visit the play screens give way to the tour of the city's machines; on later visits they keep

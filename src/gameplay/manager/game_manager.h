@@ -58,6 +58,8 @@ public:
     // The start screen's intro plays before the tour takes the camera.
     static constexpr float TourDelay = 2.5f;
     static constexpr float RotateAtStartDelay = 0.4f;
+    // A board guide left unfinished comes again once the start's objective banner has gone.
+    static constexpr float BoardGuideAgainDelay = 2;
     // Play time is reported every minute.
     static constexpr float AnalyticsPeriod = 60;
     static constexpr int GunAtStart = 4;
@@ -497,6 +499,8 @@ private:
     void CloseNoVideoForSkin();
     void LeaveSkinReward();
     void OpenMapBoardGuide();
+    // The board was opened for its guide in an earlier visit, which ended before the guide did.
+    bool BoardGuideLeftUnfinished() const;
     // The new character's scene or guide is on; the way back to free roam waits for it.
     bool NewCharacterOnItsWay() const;
     Routine showAds();

@@ -398,6 +398,11 @@ void GameManager::MapQuest_tutorial_Start() {
     OpenMapBoardGuide();
 }
 
+bool GameManager::BoardGuideLeftUnfinished() const {
+    return CurrentQuest == MapBoardQuest && Board() && Settings::GetInt(keys::MapQuestsOpened) != 0 &&
+           Settings::GetInt(keys::MapGuideDone) == 0;
+}
+
 void GameManager::OpenMapBoardGuide() {
     SetAllActive({ShopBtn, UserInterface, MapCanvas, PlayerInterface, AllControls, AllPlayerControls}, true);
     SetAllActive({QuestCompletePopup, QuestInstructionBox}, false);

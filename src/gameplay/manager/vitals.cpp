@@ -76,9 +76,9 @@ void GameManager::CheckDeath() {
 }
 
 // Ignored while the call timer is stopped (pause, shop, cut scenes): the next hit after that brings it, since
-// the health stays at or below 0.
+// the health stays at or below 0. Ignored for good once the player is on the way out, under the cover.
 void GameManager::Die() {
-    if (Dead || CallTimerStop) return;
+    if (Dead || CallTimerStop || (DumyLoading && DumyLoading->IsActive())) return;
     SetAllActive({DeathScreen}, true);
     if (TransformationAnimationManager::Instance) {
         const PlayersData& form = TransformationAnimationManager::Active();

@@ -47,6 +47,23 @@ TEST_F(RopeClimb, ClimbingOverStopsShortOfAHutOnTheRoof) {
     EXPECT_LT(Hero().Position().z, HutZ - 0.35f) << "in front of the hut";
 }
 
+// Nor through the world's rim behind a wall, beyond which there is nothing to stand on.
+TEST_F(RopeClimb, ClimbingOverStopsShortOfTheWorldsRim) {
+    constexpr float RimZ = WallZ + 1;
+    AddObject("Rim", [](Object& rim) {
+        rim.SetLayer(layers::Edge).SetPosition({0, RoofY + 10, RimZ + 5});
+        rim.Add<BoxCollider>(Vec3(40, 40, 10));
+    });
+    AimAt({0, 20, WallZ});
+    PressRope();
+    ASSERT_LT(WaitUntil([&] { return rope->isClimbing; }, 4), 4);
+    HoldStick(1);
+    ASSERT_LT(WaitUntil([&] { return !rope->isClimbing; }, 30), 30);
+    HoldStick(0);
+    Wait(1s);
+    EXPECT_LT(Hero().Position().z, RimZ) << "in front of the rim";
+}
+
 // A hero with its feet and its fall climbs a wall that leans back a little, so that it clings tilted, and
 // over beside a hut: it is never carried down into the roof, and it lands and stays on it.
 TEST_F(RopeClimb, ClimbingOverBesideAHutLandsTheHeroOnTheRoof) {

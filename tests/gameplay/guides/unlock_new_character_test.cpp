@@ -1,8 +1,10 @@
 #include "gameplay/guides/unlock_new_character.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/flow/global_timer.h"
 #include "gameplay/manager/city_fixture.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/canvas_group.h"
 #include "world/spawning/enemies_spawn_script.h"
 
 namespace {
@@ -59,6 +61,26 @@ TEST_F(NewCharacter, TheSceneEmptiesTheCityAndASkipEndsItWithoutItsOwnEnd) {
     Wait(std::chrono::seconds(int(SceneSeconds) + 1));
     EXPECT_EQ(MusicVolume(), 1);
     EXPECT_THAT(events, ElementsAre("Panther_CS_Start", "Panther_Unlocked", "Panther_A"));
+}
+
+// The lasting timer's badge, hidden for the scene, comes back with the scene's end, by its own time, by a
+// skip or with the city.
+TEST_F(NewCharacter, TheTimersBadgeComesBackHoweverTheSceneEnds) {
+    const auto badgeShown = [] { return GlobalTimer::Instance->_CanvasGroup->Alpha == 1; };
+    for (const char* end : {"own time", "skip", "city"}) {
+        SCOPED_TRACE(end);
+        SetUp();
+        unlock->StartCortine();
+        Step(2);
+        EXPECT_FALSE(badgeShown());
+        if (end == std::string_view("own time")) Wait(std::chrono::seconds(int(SceneSeconds) + 1));
+        if (end == std::string_view("skip")) unlock->SkipPnterCutScene();
+        if (end == std::string_view("city")) {
+            Destroy(unlock->Self());
+            Step();
+        }
+        EXPECT_TRUE(badgeShown());
+    }
 }
 
 TEST_F(NewCharacter, AStepAskedForWhileOneIsOnItsWayIsDropped) {

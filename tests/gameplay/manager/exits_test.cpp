@@ -48,6 +48,26 @@ TEST_F(Exits, RestartAndHomeLeaveThroughTheLoaderAfterThreeSeconds) {
     }
 }
 
+// A way out taken between the fall and the failed screen, or a fall under the cover: the failed screen would
+// stop time under the loader, with nothing left to touch.
+TEST_F(Exits, AWayOutTakesThePlaceOfTheFailedScreen) {
+    for (const auto leave : {&GameManager::Restart, &GameManager::Home}) {
+        for (const bool fallFirst : {true, false}) {
+            Begin();
+            if (fallFirst) Manager().PlayerDamage(Manager().Health);
+            Manager().Pause();
+            (Manager().*leave)();
+            if (!fallFirst) Manager().PlayerDamage(Manager().Health);
+            Wait(2.9s);
+            EXPECT_EQ(Time::Scale(), 1);
+            EXPECT_FALSE(Shown(Manager().FailedScreen));
+            const Ref<GameManager> before = GameManager::Instance;
+            Wait(4s);
+            EXPECT_FALSE(before) << "the city has been left";
+        }
+    }
+}
+
 // The stages follow the time at which play came back.
 TEST_F(Exits, TrafficComesBackInStagesOnlyWhereItIsWantedAndFits) {
     struct Case {

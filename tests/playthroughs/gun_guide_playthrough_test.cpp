@@ -83,6 +83,7 @@ TEST_P(GunGuidePlaythrough, TheAgentsGiftBuysThePistolOnePressAtATimeAndTheFirst
         ASSERT_TRUE(Touchable(step.control).has_value()) << step.control << Pressable();
         EXPECT_TRUE(Heard(step.event)) << step.event;
         ExpectOnlyLit(step.control);
+        Wait(.5s);
         Snap(step.event);
         if (std::string_view(step.control) == "Category1") {
             // Nor does the shop's back key leave the shop under the guide.

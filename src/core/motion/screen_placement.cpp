@@ -1,5 +1,7 @@
 #include "core/motion/screen_placement.h"
 
+#include "gameplay/guides/tutorial_mask.h"
+#include "gameplay/hud/indicator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/spawn.h"
 #include "platform/sequence/tweens.h"
@@ -28,6 +30,13 @@ void setRectTransformPosition::OnCreate() {
 void setRectTransformPosition::OnUpdate() {
     if (!movedTrans || !movedTrans->IsActive() || !moveableTrans || !moveableTrans->IsActive()) return;
     PlaceOn(*moveableTrans, *movedTrans);
+    if (TutorialMaskScript::instance)
+        TutorialMaskScript::instance->EnableMaskOnlyTransform(Widget::Of(*moveableTrans));
+}
+
+void setRectTransformPosition::show_tut() {
+    if (TargetObject) TargetObject->indicatorTutorialPlay = true;
+    if (moveableTrans) moveableTrans->Show();
 }
 
 void setRectTransformPosition::setPositionOfRectTransform() {

@@ -7,8 +7,9 @@
 
 class Camera;
 class Canvas;
+class IndicatorTarget;
 
-// The tutorial's pointer, kept on the control that it points out.
+// The tutorial's pointer, kept on the control that it points out, with the spotlight on it.
 class setRectTransformPosition : public Component {
 public:
     // The first one; a later one removes itself.
@@ -16,8 +17,12 @@ public:
 
     Ref<Object> moveableTrans;
     Ref<Object> movedTrans;
+    // The off-screen mark that the pointer is about.
+    Ref<IndicatorTarget> TargetObject;
 
     void setMovedTransformObj(Object& rect) { movedTrans = rect; }
+    // Points out the off-screen mark: it is told so, and the pointer shows.
+    void show_tut();
     // Once, with no mask.
     void setPositionOfRectTransform();
 

@@ -4,6 +4,7 @@
 #include "core/remote/morvane_data_manager.h"
 #include "core/settings/keys.h"
 #include "frontend/adverts/ads_manager_wrapper.h"
+#include "frontend/shop/kavrin_shop.h"
 #include "gameplay/manager/game_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/base/time.h"
@@ -59,8 +60,8 @@ Routine AdManager::AdBreak() {
     // Whether the network showed it or not, the break ends on time.
     co_await RealSeconds(AdvertSeconds);
     adverts.ShowSmartBanner();
-    // The shop's preview objects go too, once the shop is in the city.
     Switch(RobotSkinCh, false);
+    if (KVShop::KavrinShop::Instance) KVShop::KavrinShop::Instance->shopUI.EnableShopObjects(false);
     TapToContinue();
 }
 

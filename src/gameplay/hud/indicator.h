@@ -23,6 +23,8 @@ public:
     Sprite Icon;
     // The mark stands this high above the object's origin.
     float Height = 2;
+    // Set once the tutorial's pointer has pointed it out.
+    bool indicatorTutorialPlay = false;
 
     // Those enabled, oldest first.
     static const std::vector<Ref<IndicatorTarget>>& Enabled() { return enabled; }

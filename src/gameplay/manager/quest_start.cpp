@@ -363,5 +363,5 @@ void GameManager::InitializePreQuestData() {
 void GameManager::show_indicator_fun() {
     if (Flying()) return;
     if (SoundManager::Instance) ShowAll({SoundManager::Instance->Idicator_tut_sound});
-    if (setRectTransformPosition::instance) ShowAll({setRectTransformPosition::instance->moveableTrans});
+    if (setRectTransformPosition::instance) setRectTransformPosition::instance->show_tut();
 }

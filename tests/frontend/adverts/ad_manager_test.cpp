@@ -4,6 +4,7 @@
 #include "frontend/adverts/ads_manager_wrapper.h"
 #include "frontend/adverts/reward_screens_fixture.h"
 #include "frontend/adverts/rewarded_inter_panel.h"
+#include "frontend/shop/kavrin_shop.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ protected:
 TEST_F(AdBreak, WithAnAdvertItEndsByItselfAndTheQuestMovesOn) {
     BeginWithAdverts();
     AtAQuestsEnd();
+    KVShop::ShopUI& shop = KVShop::KavrinShop::Instance->shopUI;
+    ASSERT_FALSE(shop.othershopRelatedObjects.empty());
+    shop.EnableShopObjects(true);
     Ads().CheckAdTime();
     EXPECT_EQ(Ads().timeText->GetText(), "SHOWING AD");
     EXPECT_TRUE(Shown(Ads().WaitingForAdWindow));
@@ -36,6 +40,9 @@ TEST_F(AdBreak, WithAnAdvertItEndsByItselfAndTheQuestMovesOn) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Shown(Ads().WaitingForAdWindow));
     EXPECT_EQ(Stored(keys::CurrentQuest), 1);
+    for (const Ref<Object>& preview : shop.othershopRelatedObjects) {
+        EXPECT_FALSE(preview->IsActive()) << "the shop's preview goes with the break: " << preview->Name();
+    }
 }
 
 TEST_F(AdBreak, WithoutAnAdvertTheWindowHoldsPlayUntilItsButton) {

@@ -117,6 +117,20 @@ TEST_F(MenuTest, TheSecretModeOpensOnTheThirdAdvertAndTheBossStaysLocked) {
     EXPECT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "secretMode"; }, 15s));
 }
 
+// The boss fight has no scene in this game: even a store that says it is open leads nowhere.
+TEST_F(MenuTest, AnOpenedBossCardStillCannotLoadAMissingScene) {
+    Settings::SetInt(keys::BossMode, 1);
+    LaunchMenu();
+    ReachTheModes();
+    Tap("BossFight");
+    EXPECT_FALSE(Menu().BossModeLock->IsActive());
+    EXPECT_FALSE(NextIsOn());
+    Menu().NextScene();
+    Wait(2s);
+    EXPECT_EQ(Scenes::CurrentName(), "MainMenu");
+    EXPECT_FALSE(Menu().Loading->IsActive());
+}
+
 TEST_F(MenuTest, AnAdvertPaysCoinsOrXPAndNoVideoSaysSo) {
     LaunchMenu();
     Settings::SetInt(keys::Coins, 8000);

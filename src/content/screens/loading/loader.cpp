@@ -1,6 +1,7 @@
 #include "content/screens/loading/loader.h"
 
 #include "content/screens/loading/flying_hero.h"
+#include "content/screens/loading/galloping_lirra.h"
 #include "content/screens/loading/progress_strip.h"
 #include "content/screens/loading/sunset_city.h"
 #include "content/screens/logo.h"
@@ -60,6 +61,7 @@ Object& AddLoadingCover(Object& parent) {
     runner.Add<Flourish>([reach](float seconds) {
         return Look{.shift{reach * Wave(seconds, LapSeconds), 0}};
     });
+    AddGallopingLirra(panel, {anchor::Bottom, {-410, 70}});
     return root;
 }
 

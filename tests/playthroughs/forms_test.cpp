@@ -9,6 +9,7 @@
 
 #include "character/forms/transformation_animation_manager.h"
 #include "combat/aim/aim_lock_controller.h"
+#include "combat/robot_form/custom_robot_attacks.h"
 #include "content/population/foes_foot.h"
 #include "content/scenes/city/city_forms.h"
 #include "core/layers.h"
@@ -162,6 +163,35 @@ protected:
         EXPECT_EQ(AimLockController::instance->currentPlayer, active.PlayerModel) << "the aim";
     }
 
+    bool Shown(const std::string& name) const {
+        return std::ranges::any_of(game->SeenWidgets(), [&](const Driver::SeenWidget& widget) {
+            return widget.path.ends_with("/" + name);
+        });
+    }
+
+    // No control that a finger could reach lies over another, or off the screen. The pads that look or
+    // steer by a swipe lie under them all, and a control's key cap is part of it.
+    void ExpectControlsApart() const {
+        const Rect screen{{0, 0}, {1280, 720}};
+        const auto isPad = [&](const Driver::SeenWidget& widget) { return widget.size == screen.Size(); };
+        std::vector<Driver::SeenWidget> controls;
+        for (const Driver::SeenWidget& widget : game->SeenWidgets()) {
+            const bool inside = std::ranges::any_of(controls, [&](const Driver::SeenWidget& control) {
+                return widget.path.starts_with(control.path + "/");
+            });
+            if (widget.touchable && !isPad(widget) && !inside) controls.push_back(widget);
+        }
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const Rect rect = Rect::Around(controls[i].center, controls[i].size);
+            EXPECT_EQ(screen.Overlap(rect), rect) << controls[i].path << " is cut off";
+            for (size_t j = 0; j < i; ++j) {
+                const Rect other = Rect::Around(controls[j].center, controls[j].size);
+                EXPECT_TRUE(other.Overlap(rect).IsEmpty())
+                    << controls[i].path << " over " << controls[j].path;
+            }
+        }
+    }
+
     void Hold(const char* key, Seconds time) {
         game->Key(key, true);
         Wait(time);
@@ -241,12 +271,35 @@ TEST_P(Forms, EachIsEnteredTravelsTurnsHurtsASoldierAndGivesTheRobotBack) {
         BackToTheStart(play);
     }
     ExpectOnlyThisForm(play.form);
+    ExpectControlsApart();
     TravelAndTurn(play);
     Attack(play);
     if (play.form != Players::Robot) {
         ASSERT_TRUE(Become(Players::Robot));
     }
     ExpectOnlyThisForm(Players::Robot);
+}
+
+// The jet robot's whirl fells a quest's soldier who stands in its way. Its end takes the place of the
+// attacks' button while it lasts, and gives the robot and that button back.
+TEST_F(Forms, TheJetRobotsWhirlFellsAQuestSoldierInItsWay) {
+    ASSERT_TRUE(Become(Players::FlyingRobot));
+    BackToTheStart({.form = Players::FlyingRobot});
+    EnemyHealth& soldier = SoldierAhead(1.3f, false);
+    soldier.QuestEnemy = true;
+    Tap("Attacks");
+    Tap("StartTornadoEffect");
+    EXPECT_TRUE(WaitUntil([&] { return soldier.Dead; }, 1s));
+    Wait(.5s);
+    KeepIfAsked(game->Draw().picture, Pictures, "JetRobotWhirl");
+    EXPECT_TRUE(Touchable("EndTornadoEffect"));
+    EXPECT_FALSE(Shown("Attacks")) << "under the end";
+    ExpectControlsApart();
+    EXPECT_TRUE(WaitUntil([this] { return Touchable("Attacks").has_value(); },
+                          Seconds(CustomRobotAttacks::TornadoSeconds)));
+    EXPECT_FALSE(Touchable("EndTornadoEffect"));
+    EXPECT_FALSE(CustomRobotAttacks::Instance->RotationalRobot->IsActive());
+    EXPECT_TRUE(CustomRobotAttacks::Instance->OrignalRobot->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(City, Forms, testing::ValuesIn(Plays),

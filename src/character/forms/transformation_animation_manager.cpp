@@ -67,6 +67,7 @@ void TransformationAnimationManager::Tramsformation_fun(Players transformTo) {
         SetShown(game->UserInterface, false);
         SetShown(game->MapCanvas, false);
         game->CallTimerStop = true;
+        game->StopEnemyDogs();
     }
     if (SoundManager::Instance) SoundManager::Instance->PlayTransformationSound(false);
 

@@ -4,6 +4,7 @@
 
 #include "character/hub/robot_controller.h"
 #include "character/rope/climbing_sensors.h"
+#include "character/rope/rope.h"
 #include "core/events/event_manager.h"
 #include "core/tags.h"
 #include "platform/animation/animator.h"
@@ -27,6 +28,7 @@ Rigidbody& RopeClimbingAbility::Body() const { return *playerController->mRidibo
 Object& RopeClimbingAbility::AnchorObject() const { return target.collider->Owner(); }
 
 void RopeClimbingAbility::FixedUpdateSteps() {
+    if (returned) LetGoAfterAbsence();
     if (!isAbilityActive) return;
     const InputModel& input = playerController->actualInput;
     ropeInput = input.ropeInput;
@@ -51,6 +53,20 @@ void RopeClimbingAbility::FixedUpdateSteps() {
     playerController->isClimbing = isClimbing;
     playerController->isRopeActive = ropeIsActive;
     if (ropeInput) RopeButtonClick();
+}
+
+// Whatever the rig held when it was switched off, a rope or a wall, is far away now: it lets go, falls
+// and has its weapons back, rather than fly or spring back to where it was.
+void RopeClimbingAbility::LetGoAfterAbsence() {
+    returned = false;
+    if (!ropeIsActive && !isClimbing) return;
+    if (ropeIsActive) playerController->mAnimator->SetTrigger("ropeFlyCancel");
+    EndRope();
+    isClimbing = false;
+    actualRope->Disable();
+    Body().SetGravity(true);
+    playerController->isClimbing = playerController->isRopeActive = false;
+    ShowHideWeapon(true);
 }
 
 void RopeClimbingAbility::RopeButtonClick() {

@@ -92,6 +92,11 @@ private:
     static constexpr float StateFade = 0.02f;
     static constexpr float TurnAwaySeconds = 0.3f;
 
+    // A change of form switches the rig off and brings it back where the other form stood.
+    void OnEnable() override { returned = true; }
+    void LetGoAfterAbsence();
+    bool returned = false;
+
     Object& Rig() const;
     Rigidbody& Body() const;
     Object& AnchorObject() const;

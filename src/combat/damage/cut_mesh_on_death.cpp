@@ -76,6 +76,7 @@ Routine CutMeshOnDeath::CutAI() {
         Object& wreck = Copy(*objectToCut, Position(), Self().Rotation());
         wreck.SetLocalScale(Vec3(WreckScale));
         wreck.Show();
+        DestroyAfter(wreck, WreckSeconds);
         objectToCut->SetParent({});
     } else {
         characterAI->Disable();
@@ -97,7 +98,7 @@ void CutMeshOnDeath::ResetOnDie() {
     }
     meshCutted = false;
     Self().Hide();
-    if (EnemiesSpawnScript::Instance) EnemiesSpawnScript::Instance->ReduceSpawnAICount();
+    EnemiesSpawnScript::Retired(Self());
 }
 
 void CutMeshOnDeath::OnDisable() {

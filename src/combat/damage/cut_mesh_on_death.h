@@ -24,6 +24,8 @@ public:
     static constexpr float DeathDelay = 0.001f;
     // A simple enemy's wreck is a copy of its broken model at this scale.
     static constexpr float WreckScale = 2;
+    // A simple enemy comes back again and again: each wreck it leaves clears away after this long.
+    static constexpr float WreckSeconds = 20;
 
     // The health, whatever its name.
     float maxHealth = SimpleHealth;

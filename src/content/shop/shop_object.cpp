@@ -9,6 +9,7 @@
 #include "content/shop/catalogue.h"
 #include "content/shop/inventory_screen.h"
 #include "content/shop/showroom.h"
+#include "core/utilities/event_relays.h"
 #include "frontend/shop/in_game_inventory.h"
 #include "frontend/shop/kavrin_shop.h"
 #include "frontend/shop/main_scroll.h"
@@ -19,6 +20,7 @@
 #include "gameplay/manager/game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller_builder.h"
+#include "platform/audio/audio.h"
 #include "platform/render/portrait.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
@@ -274,6 +276,7 @@ void AddPurchaseNews(Object& screen, KavrinShop& shop) {
                                    {anchor::Left, {textStart, 0}, {BarSize.x - textStart - 40 - Gap, 48}});
     AddIcon(bar, "verified", {anchor::Right, {-Gap, 0}, {40, 40}}, InkOn(Kind::Gold));
     news.Add<DeactiveDelayCash>().LifeTime = PurchaseSeconds;
+    news.Add<OnEnableDisableGameObject>().onEnableGameObject.Bind(news, [] { Audio::Play("coin"); });
     ui.ItemPurchasedBar = news;
 }
 

@@ -63,7 +63,7 @@ void BotRobotHealth::Reset() {
     GameManager* manager = GameManager::Instance.Ptr();
     if (PoliceEnemy && manager) {
         Log::Debug("INSIDE SPAWNER");
-        manager->PolicePoolListE.push_back(Self());
+        Remember(manager->PolicePoolListE, Self());
         --manager->ActivePoliceCars;
         Log::Debug("SPAWNER CALLED");
     }

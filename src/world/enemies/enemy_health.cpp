@@ -18,6 +18,7 @@
 #include "world/enemies/enemy_vehicle_ai.h"
 #include "world/enemies/hit_flash.h"
 #include "world/gangs/mob_interactable.h"
+#include "world/spawning/enemies_spawn_script.h"
 
 using namespace enemy_parts;
 
@@ -143,7 +144,7 @@ void EnemyHealth::Reset() {
     Health = maxHealth;
     GameManager* manager = GameManager::Instance.Ptr();
     if (PoliceEnemy && manager) {
-        manager->PolicePoolListE.push_back(Self());
+        Remember(manager->PolicePoolListE, Self());
         --manager->ActivePoliceCars;
     }
     Dead = false;
@@ -152,6 +153,7 @@ void EnemyHealth::Reset() {
     SetEnabled(false);
     Self().Hide();
     ShowBody(true);
+    EnemiesSpawnScript::Retired(Self());
 }
 
 // Back among its gang, unarmed, with its death counted.

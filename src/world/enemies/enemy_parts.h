@@ -22,4 +22,11 @@ inline void Forget(std::vector<Ref<Object>>& list, const Object& object) {
     std::erase_if(list, [&](const Ref<Object>& entry) { return entry.Ptr() == &object; });
 }
 
+// Back in a pool list, once: a vehicle that retires without a fight was never taken out of it.
+inline void Remember(std::vector<Ref<Object>>& list, Object& object) {
+    if (std::none_of(list.begin(), list.end(),
+                     [&](const Ref<Object>& entry) { return entry.Ptr() == &object; }))
+        list.push_back(object);
+}
+
 }  // namespace enemy_parts

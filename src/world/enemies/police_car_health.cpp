@@ -167,7 +167,7 @@ void PoliceCarHealth::ResetCar() {
     }
     Switch<AudioSource>(Self(), true);
     if (!Helicopter) Switch<Animator>(Self(), true);
-    if (auto* pool = PoolList(PoolNumber)) pool->push_back(Self());
+    if (auto* pool = PoolList(PoolNumber)) Remember(*pool, Self());
     if (TankCar) LowerPoliceCount();
     if (car) {
         car->PoliceOut = false;

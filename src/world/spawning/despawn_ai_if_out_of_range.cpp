@@ -18,7 +18,9 @@ void DespawnAIIfOutOfRange::OnEnable() {
 void DespawnAIIfOutOfRange::DespawnIfOutOfRange() {
     if (!playerTransform || !playerTransform->IsActive()) playerTransform = spawning::ThePlayer();
     if (!playerTransform) return;
-    if (despawned || Distance(Position(), playerTransform->Position()) <= despawnDistance) return;
+    // One that is already away, dead and put by, was counted out as it went.
+    if (despawned || !Self().IsActive()) return;
+    if (Distance(Position(), playerTransform->Position()) <= despawnDistance) return;
     if (EnemiesSpawnScript::Instance) EnemiesSpawnScript::Instance->ReduceSpawnAICount();
     despawned = true;
     CancelCall(&DespawnAIIfOutOfRange::DespawnIfOutOfRange);

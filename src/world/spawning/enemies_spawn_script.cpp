@@ -2,7 +2,10 @@
 
 #include "character/forms/transformation_animation_manager.h"
 #include "platform/math/random.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/scene/spawn.h"
+#include "world/enemies/enemy_ai_pre.h"
+#include "world/enemies/enemy_health.h"
 #include "world/spawning/despawn_ai_if_out_of_range.h"
 #include "world/spawning/population_reach.h"
 #include "world/spawning/random_point_on_nav_mesh.h"
@@ -18,6 +21,15 @@ constexpr Players LastGroundForm = Players::Lirra;
 
 bool DrawPoint(Vec3& point) {
     return RandomPointOnNavMesh::Instance && RandomPointOnNavMesh::Instance->RandomPoint(point);
+}
+
+// A foot enemy's reset leaves its health, its mind and its legs off for whoever brings it back; the robots'
+// adapter wakes its own parts.
+void Wake(Object& enemy) {
+    if (!enemy.Get<EnemyHealth>()) return;
+    enemy.Get<EnemyHealth>()->Enable();
+    if (Ref<EnemyAIPre> ai = enemy.Get<EnemyAIPre>()) ai->Enable();
+    if (Ref<NavAgent> agent = enemy.Get<NavAgent>()) agent->Enable();
 }
 
 }  // namespace
@@ -77,6 +89,7 @@ void EnemiesSpawnScript::Reuse() {
         if (!DrawPoint(point) || currentSpawnedAICount >= maximumAIToSpawn) continue;
         enemy->SetPosition(point);
         enemy->Show();
+        Wake(*enemy);
         if (Ref<DespawnAIIfOutOfRange> despawn = enemy->Get<DespawnAIIfOutOfRange>())
             despawn->despawned = false;
         ++currentSpawnedAICount;
@@ -98,6 +111,15 @@ Routine EnemiesSpawnScript::Reduction() {
     // The refill's own wait is these 5 s: an enemy left behind is back 5 s after it went.
     co_await Seconds(RefillDelay);
     StartPass(0);
+}
+
+void EnemiesSpawnScript::Retired(Object& enemy) {
+    EnemiesSpawnScript* spawner = Instance.Ptr();
+    if (!spawner || !spawner->Container || !enemy.IsWithin(*spawner->Container)) return;
+    // Left behind while it lay dead: it was counted out then.
+    const Ref<DespawnAIIfOutOfRange> despawn = enemy.Get<DespawnAIIfOutOfRange>();
+    if (despawn && despawn->despawned) return;
+    spawner->ReduceSpawnAICount();
 }
 
 void EnemiesSpawnScript::EnableDisableDroid(bool enable) {

@@ -28,6 +28,9 @@ public:
     void GetPlayer();
     // An enemy has gone: count it out, and a pass 5 s from now brings one back.
     void ReduceSpawnAICount();
+    // What an enemy's health calls as it puts a dead enemy away. Only the spawner's own are counted out:
+    // a quest's or a gang's enemy is not in its count.
+    static void Retired(Object& enemy);
     void EnableDisableDroid(bool enable);
 
 private:

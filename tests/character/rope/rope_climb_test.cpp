@@ -195,4 +195,37 @@ TEST_F(RopeClimb, ARopeIntoTheSkyOrFromADeadHeroGoesNowhere) {
     EXPECT_FALSE(rope->actualRope->RopeEnabled());
 }
 
+// A change of form switches the rig off on a wall or in a rope's flight, and brings it back where the other
+// form stood: there it lets go and falls, its weapons back, rather than spring back to the wall or fly on
+// to it.
+TEST_F(RopeClimb, BackFromAnotherFormItHoldsNeitherAWallNorARope) {
+    struct Away {
+        const char* held;
+        bool clinging;
+        // Where the other form left it: just in front of the same wall, or far from it.
+        Vec3 back;
+    };
+    for (const Away& away :
+         {Away{"a wall", true, {8, 0.1f, WallZ - 2}}, Away{"a rope", false, {-30, 0.1f, 0}}}) {
+        SCOPED_TRACE(away.held);
+        AimAt({0, 20, WallZ});
+        PressRope();
+        if (away.clinging) {
+            ASSERT_LT(WaitUntil([&] { return rope->isClimbing; }, 4), 4);
+        } else {
+            ASSERT_LT(WaitUntil([&] { return rope->ropeState == RopeShootState::Flying; }, 2), 2);
+        }
+        Hero().Hide();
+        Wait(1s);
+        Hero().SetPosition(away.back).Show();
+        Wait(1s);
+        EXPECT_FALSE(rope->isClimbing || rope->ropeIsActive || hub->isClimbing || hub->isRopeActive);
+        EXPECT_TRUE(body->UsesGravity());
+        EXPECT_FALSE(rope->actualRope->RopeEnabled());
+        EXPECT_LT(Distance(Flat(Hero().Position()), Flat(away.back)), 2);
+        EXPECT_LT(Hero().Position().y, 1) << "fallen to the ground";
+        EXPECT_EQ(weaponShows.back(), true);
+    }
+}
+
 }  // namespace

@@ -75,6 +75,20 @@ TEST_F(CutEnemy, ASimpleRobotFallsToTheThirdBlowOfFortyAndLeavesAWreck) {
     EXPECT_FALSE(robot.Self().IsActive()) << "a big blow kills at once";
 }
 
+TEST_F(CutEnemy, ASimpleRobotsWrecksClearAwaySoItsComingsBackLeaveNoPile) {
+    CutMeshOnDeath& robot = AddSimple();
+    for (int death = 0; death < 3; ++death) {
+        robot.Self().Show();
+        robot.TakeDamage(150);
+        Settle();
+    }
+    ASSERT_EQ(wrecks.size(), 4u);
+    EXPECT_TRUE(wrecks[3]) << "the last is still lying there";
+    Wait(std::chrono::duration<double>(CutMeshOnDeath::WreckSeconds));
+    EXPECT_TRUE(wrecks[0]) << "the broken model that it copies";
+    for (size_t copy = 1; copy < wrecks.size(); ++copy) EXPECT_FALSE(wrecks[copy]) << copy;
+}
+
 TEST_F(CutEnemy, AKitFighterPaysOnceAndCountsOnceHoweverManyBlowsFindItDead) {
     CutMeshOnDeath& fighter = AddFighter(true);
     fighter.TakeDamage(60);

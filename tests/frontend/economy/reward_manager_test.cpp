@@ -18,7 +18,7 @@ protected:
     void BeginWith(AdvertProvider adverts) {
         Begin({.adverts = adverts});
         KeepKillCoins();
-        AddCoinOffers(theme::AddCanvas("Hud", theme::Tier::Hud));
+        AddCoinOffers(theme::AddCanvas("Hud", theme::Tier::Hud), {});
         tally = AddObject("Tally").Add<Tally>();
         RewardManager::CoinsXpUpadateEvent.Add(*tally, &Tally::Count);
         Wait(1s);

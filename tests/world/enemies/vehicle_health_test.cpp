@@ -96,6 +96,24 @@ TEST_F(Wrecks, APoolNumberOutsideOneToFiveTouchesNoPool) {
         EXPECT_TRUE(list->empty());
 }
 
+TEST_F(Wrecks, APoliceCarIsInItsPoolOnceHoweverOftenItRetiresOrDies) {
+    Object& car = AddEnemy({20, 0, 20}, 5, false, [](Object& enemy) {
+        auto& health = enemy.Add<PoliceCarHealth>();
+        health.Health = 50;
+        health.PoolNumber = 2;
+    });
+    PoliceCarHealth& health = *car.Get<PoliceCarHealth>();
+    for (int chase = 0; chase < 3; ++chase) {
+        car.Show();
+        health.DeadWithoutFight();
+    }
+    EXPECT_EQ(Manager().PolicePoolListB.size(), 1u) << "given up the chase";
+    car.Show();
+    health.DealDamage(50);
+    Wait(3s);
+    EXPECT_EQ(Manager().PolicePoolListB.size(), 1u);
+}
+
 TEST_F(Wrecks, AHelicopterWreckFallsPushedTheWayTheHeroFacesAndSpins) {
     Object& chopper = AddEnemy({20, 30, 20}, 5, false, [](Object& enemy) {
         auto& health = enemy.Add<PoliceCarHealth>();

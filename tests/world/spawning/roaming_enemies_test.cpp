@@ -1,7 +1,13 @@
+#include <functional>
+
 #include "character/forms/transformation_animation_manager.h"
+#include "combat/damage/cut_mesh_on_death.h"
 #include "platform/math/random.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "support/platform_test.h"
+#include "world/enemies/enemy_ai_pre.h"
+#include "world/enemies/enemy_health.h"
 #include "world/spawning/despawn_ai_if_out_of_range.h"
 #include "world/spawning/enemies_spawn_script.h"
 #include "world/spawning/random_point_on_nav_mesh.h"
@@ -23,16 +29,37 @@ protected:
         centre.carSpawningOffset = {0, 0, 5};
     }
 
-    EnemiesSpawnScript& AddSpawner(int cap) {
+    // `health` gives each enemy what it dies by.
+    EnemiesSpawnScript& AddSpawner(int cap, std::function<void(Object&)> health = {}) {
         Ref<Object> container = AddObject("Enemies");
-        return *AddObject("Spawner", [cap, container](Object& object) {
+        return *AddObject("Spawner", [cap, container, health](Object& object) {
                     auto& spawner = object.Add<EnemiesSpawnScript>();
                     spawner.maximumAIToSpawn = cap;
                     spawner.Container = container;
-                    spawner.EnemiesPrefabs = {Template("Enemy", [](Object& enemy) {
+                    spawner.EnemiesPrefabs = {Template("Enemy", [health](Object& enemy) {
                         enemy.Add<DespawnAIIfOutOfRange>().despawnDistance = DespawnDistance;
+                        if (health) health(enemy);
                     })};
                 }).Get<EnemiesSpawnScript>();
+    }
+
+    static void SimpleRobot(Object& robot) {
+        auto& health = robot.Add<CutMeshOnDeath>();
+        health.isSimpleEnemies = true;
+        health.objectToCut = robot.AddHiddenChild("Wreck", [](Object&) {});
+    }
+
+    // A dead enemy that cannot be placed again while the hero goes off with the living one, which must
+    // still be counted.
+    void LeaveTheDeadBehind(EnemiesSpawnScript& spawner, Object& fallen, Object& living) {
+        spawner.stopSpawning = true;
+        fallen.SetPosition({-45, 0, -45});
+        fallen.Get<Zorvik::IHitable>()->ApplyDamage(1000, false);
+        hero->SetPosition({40, 0, 40});
+        living.SetPosition({40, 0, 40});
+        Wait(10s);
+        EXPECT_EQ(Shown(), 1);
+        EXPECT_EQ(spawner.currentSpawnedAICount, 1);
     }
 
     static std::vector<Object*> Enemies() { return FindNamed("Enemies")->Children(); }
@@ -143,6 +170,49 @@ TEST_F(RoamingEnemies, ARequestTriesAsOftenAsItsLimitRoundedUp) {
         EXPECT_EQ(point, Vec3(0));
         EXPECT_EQ(Random::Source().Bits(), expected.Bits()) << limit;
     }
+}
+
+// The foot soldiers of the roaming cast carry the city's enemy health rather than the robots' adapter.
+TEST_F(RoamingEnemies, AKilledSoldierComesBackAwakeAndIsCountedOutOnlyOnce) {
+    EnemiesSpawnScript& spawner = AddSpawner(2, [](Object& soldier) {
+        soldier.Add<NavAgent>();
+        soldier.Add<EnemyAIPre>();
+        soldier.Add<EnemyHealth>().maxHealth = 100;
+    });
+    Wait(6s);
+    ASSERT_EQ(Shown(), 2);
+    Object& fallen = *Enemies().front();
+    fallen.Get<EnemyHealth>()->ApplyDamage(1, false);
+    Wait(3.2s);
+    EXPECT_FALSE(fallen.IsActive());
+    EXPECT_EQ(spawner.currentSpawnedAICount, 1);
+    Wait(5s);
+    EXPECT_TRUE(fallen.IsActive()) << "back near the hero";
+    EXPECT_TRUE(fallen.Get<EnemyAIPre>()->IsEnabled());
+    EXPECT_TRUE(fallen.Get<NavAgent>()->IsEnabled());
+    EXPECT_TRUE(fallen.Get<EnemyHealth>()->IsEnabled());
+    EXPECT_EQ(fallen.Get<EnemyHealth>()->Health, 100);
+    EXPECT_EQ(spawner.currentSpawnedAICount, 2);
+
+    LeaveTheDeadBehind(spawner, fallen, *Enemies().back());
+}
+
+TEST_F(RoamingEnemies, AWreckedRobotLeftBehindIsCountedOutOnlyOnce) {
+    EnemiesSpawnScript& spawner = AddSpawner(2, SimpleRobot);
+    Wait(6s);
+    ASSERT_EQ(Shown(), 2);
+    LeaveTheDeadBehind(spawner, *Enemies().front(), *Enemies().back());
+}
+
+// Only the spawner's own are in its count.
+TEST_F(RoamingEnemies, AQuestsRobotDyingElsewhereLeavesTheCountAlone) {
+    EnemiesSpawnScript& spawner = AddSpawner(2);
+    Wait(6s);
+    Object& stranger = AddObject("QuestRobot", SimpleRobot);
+    stranger.Get<CutMeshOnDeath>()->ApplyDamage(1000, false);
+    Wait(1s);
+    EXPECT_FALSE(stranger.IsActive());
+    EXPECT_EQ(spawner.currentSpawnedAICount, 2);
 }
 
 }  // namespace

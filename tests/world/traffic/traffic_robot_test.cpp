@@ -66,6 +66,19 @@ TEST_F(TrafficRobotFight, TheSmashedCarsRobotWakesToFightAndHurtsTheHero) {
     EXPECT_LT(HeroHealth(), before) << "its blows reach the city's hero";
 }
 
+TEST_F(TrafficRobotFight, AHitPushesItAwayFromTheHeroWhicheverWayTheHeroStands) {
+    Wait(1s);
+    // Square across the street's x: a push along x would be plain to see.
+    hero->SetPosition({3, 0, 4});
+    Step(2);
+    const Vec3 before = robot->Position();
+    robot->Get<Zorvik::IHitable>()->ApplyDamage(100, false);
+    Step(8);
+    const Vec3 moved = robot->Position() - before;
+    EXPECT_LT(moved.z, -.1f) << "back from the hero";
+    EXPECT_NEAR(moved.x, 0, .05f) << "not sideways";
+}
+
 TEST_F(TrafficRobotFight, TheHerosFistsShotsAndSmashesFellItAndTheCityGoesOn) {
     Wait(1s);
     hero->SetPosition({5, 0, 0});

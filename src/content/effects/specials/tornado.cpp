@@ -32,8 +32,8 @@ ParticleRecipe Band(int band) {
 
 }  // namespace
 
-Template Tornado(float damage, float every) {
-    return [=](Object& tornado) {
+Template TornadoFunnel() {
+    return [](Object& tornado) {
         std::vector<ParticleRecipe> layers;
         layers.push_back({
             .look = looks::GroundRing(), .loop = true, .rate = 4, .emitter = Emitter().At(OffGround),
@@ -51,11 +51,17 @@ Template Tornado(float damage, float every) {
             .sizeOverLife = curves::Linger, .color = Brown});
         AddEffect(tornado, std::move(layers));
         tornado.Add<CapsuleCollider>(TopRadius * .6f, Height, Vec3(0, Height / 2, 0)).MakeTrigger();
+        tornado.Add<AudioSource>(AudioClip("tornado_wind")).LoopWhileEnabled();
+    };
+}
+
+Template Tornado(float damage, float every) {
+    return [=](Object& tornado) {
+        TornadoFunnel().ApplyTo(tornado);
         auto& sweep = tornado.Add<Zorvik::ElementalHit>();
         sweep.damage = damage;
         sweep.isFire = false;
         sweep.rehitSeconds = every;
-        tornado.Add<AudioSource>(AudioClip("tornado_wind")).LoopWhileEnabled();
     };
 }
 

@@ -6,6 +6,8 @@
 
 namespace effects {
 
+// The funnel and its trigger, for a rule of its own to sweep with.
+Template TornadoFunnel();
 // Its rule spins the object; the funnel's particles turn with it. It burns nothing, but strikes each body
 // it touches for `damage` every `every` seconds while it stays inside.
 Template Tornado(float damage, float every);

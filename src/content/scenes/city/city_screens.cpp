@@ -24,7 +24,8 @@ PlayScreens AddCityScreens(GameManager& manager, GameUI& map) {
                                           .forms = FanChoices()});
     AddRewardScreens();
     // With the coin counter, so that they hide with the heads-up display.
-    AddCoinOffers(*manager.hudPanelHandler->Self().Parent());
+    AddCoinOffers(*manager.hudPanelHandler->Self().Parent(),
+                  {screens.formSwitcher->Find("Fan"), screens.attacks.groundFan, screens.attacks.flightFan});
     AddAbilityLocks(screens);
     return screens;
 }

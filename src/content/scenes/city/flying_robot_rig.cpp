@@ -1,6 +1,7 @@
 // The jet robot: the hero's robot as a jet trooper on the shooter kit, with jet leaps, air control and the
 // dive; its combo, smashes, energy ball and cinematic attacks, its rifle and the kit's four guns, and the
 // tornado that stands in for it.
+#include "character/health/rotating_robot.h"
 #include "character/kit_addons/custom_jump.h"
 #include "character/kit_addons/jump_add_on.h"
 #include "combat/robot_form/ammo_counter.h"
@@ -289,13 +290,14 @@ void BindButtons(const JetRobotControls& controls, CharacterCombatController& co
     controls.kick->OnPress.Bind(combat, &C::Kick);
     controls.tornadoOn->OnPress.Bind(swap, &CustomRobotAttacks::StartTornadoEffect);
     controls.tornadoOff->OnPress.Bind(swap, &CustomRobotAttacks::EndTornadoEffect);
-    swap.TornadoOnButton = controls.tornadoOn->Self();
+    swap.TornadoOnButton = controls.attacksSwitcher;
     swap.TornadoOffButton = controls.tornadoOff->Self();
 }
 
 void AddTornado(Object& rig, Object& body, CustomRobotAttacks& swap) {
-    Object& spinner = rig.AddHiddenChild("RotationalRobot", effects::Tornado(100, .5f));
+    Object& spinner = rig.AddHiddenChild("RotationalRobot", effects::TornadoFunnel());
     spinner.Add<Rotator>().Speed = 720;
+    spinner.Add<RotatingRobot>();
     spinner.AddChild("Robot").SetLocalPosition({0, .6f, 0}).Add<Model>(models::JetRobot());
     swap.RotationalRobot = spinner;
     swap.OrignalRobot = body;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/screens/economy/economy_screens.h"
+#include "content/screens/quest/steps_aside.h"
 #include "content/screens/theme.h"
 #include "frontend/economy/coins_xp_button.h"
 #include "frontend/economy/reward_manager.h"
@@ -13,8 +14,9 @@ namespace {
 
 constexpr float OfferWidth = 640;
 constexpr float PictureSize = 120;
-// In the top bar, left of the shop's button.
-constexpr Place WalletPlace{anchor::TopRight, {-376, -18}};
+// Under the shop's button and the coins, left of the secret mode's badge: the banner takes the middle of the
+// top edge.
+constexpr Place WalletPlace{anchor::TopRight, {-208, -92}};
 
 struct Offer {
     const char* name;
@@ -36,8 +38,10 @@ Object& AddOffer(Object& canvas, RewardManager& rewards, const Offer& offer, voi
     return dialog.root;
 }
 
-void AddWalletButtons(Object& hud) {
+void AddWalletButtons(Object& hud, std::vector<Ref<Object>> fans) {
     Object& wallet = AddRow(hud, "Wallet", WalletPlace);
+    // The fans of attacks and forms open over its place.
+    wallet.Add<StepsAside>().forWidgets = std::move(fans);
     const auto add = [&](const char* name, const Face& face, Buttonis kind) {
         Button& button = AddRoundButton(wallet, name, face);
         button.Self().Add<CoinsXpButton>().ThisButtonUsefor = kind;
@@ -48,10 +52,10 @@ void AddWalletButtons(Object& hud) {
 
 }  // namespace
 
-RewardManager& AddCoinOffers(Object& hud) {
+RewardManager& AddCoinOffers(Object& hud, std::vector<Ref<Object>> fans) {
     Object& root = AddObject("RewardManager");
     auto& rewards = root.Add<RewardManager>();
-    AddWalletButtons(hud);
+    AddWalletButtons(hud, std::move(fans));
     Object& canvas = AddCanvas(root, "CoinOffers", Tier::Dialog);
     rewards.CoinsDialogBox =
         AddOffer(canvas, rewards,

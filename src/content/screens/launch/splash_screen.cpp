@@ -24,7 +24,7 @@ void AddSplashScreen(LoadTestScene& scene) {
     Object& canvas = AddCanvas("SplashScreen", Tier::Screen);
     AddLogo(canvas, LogoCorner).Add<Flourish>(LogoEntrance);
 
-    const ProgressStrip strip = AddProgressStrip(canvas, "LOADING THE CITY");
+    const ProgressStrip strip = AddProgressStrip(canvas, "GETTING READY");
     scene.slider = strip.AddGauge();
     scene.PercentageText = strip.percentage;
 }

@@ -19,6 +19,7 @@
 #include "content/models/vehicles/hero_car.h"
 #include "content/models/vehicles/hover_bike.h"
 #include "content/models/vehicles/pickable_car.h"
+#include "content/screens/adverts/house_cards.h"
 #include "content/screens/theme.h"
 #include "core/layers.h"
 #include "core/settings/keys.h"
@@ -302,8 +303,9 @@ CarouselWindow AddCarouselWindow(Object& canvas, const CarouselLook& look, const
                                   {anchor::TopLeft, {Inset - 8, -Inset + 8}, Vec2(TouchSize)});
     AddIcon(panel, look.icon, {anchor::TopLeft, {Inset + TouchSize + Gap, -Inset - 2}, {44, 44}},
             palette::Teal);
+    // A word, which ends left of the banner.
     AddHeading(panel, "Title", look.title,
-               {anchor::TopLeft, {Inset + TouchSize + Gap + 58, -Inset - 2}, {420, 44}});
+               {anchor::TopLeft, {Inset + TouchSize + Gap + 58, -Inset - 2}, {170, 44}});
 
     // The stage's picture, with a swipe to turn it and the arrows to step.
     Object& view = AddWidget(panel, "View").Stretch({Inset, Inset, InfoWidth + 2 * Inset, HeaderRoom}).Self();
@@ -314,8 +316,11 @@ CarouselWindow AddCarouselWindow(Object& canvas, const CarouselLook& look, const
                                       {anchor::Left, {Gap, 0}, Vec2(ArrowSize)});
     widgets.forward = AddRoundButton(view, "NextItem", {"chevron_right", "", Kind::Secondary, "D"},
                                      {anchor::Right, {-Gap, 0}, Vec2(ArrowSize)});
+    // Under the banner, which takes the middle of the screen's top edge.
     if (look.forCoins) {
-        widgets.coins = LabelOf(AddChip(panel, "Coins", skins::Coin(), "0", {anchor::Top, {0, -Inset - 4}}));
+        constexpr float UnderTheBanner = StripInset + StripSize.y + 8 - Inset;
+        widgets.coins =
+            LabelOf(AddChip(panel, "Coins", skins::Coin(), "0", {anchor::Top, {0, -UnderTheBanner}}));
     }
     if (look.forCoins) widgets.locked = AddChip(view, "Locked", "lock", "Locked", {anchor::Top, {0, -Gap}});
     // Beside the keys of the swipe, which stand at the bottom in the middle.

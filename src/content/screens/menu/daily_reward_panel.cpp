@@ -10,10 +10,12 @@
 #include "content/models/vehicles/car.h"
 #include "content/screens/theme.h"
 #include "content/screens/theme/sunburst.h"
+#include "core/utilities/event_relays.h"
 #include "frontend/economy/daily_reward_prizes.h"
 #include "frontend/economy/reward_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller_builder.h"
+#include "platform/audio/audio.h"
 #include "platform/kits/daily_reward/daily_reward.h"
 #include "platform/render/model.h"
 #include "platform/render/portrait.h"
@@ -101,6 +103,9 @@ void AddPopup(Object& canvas, DailyRewardPrizes& prizes) {
     auto& panel = popup.root.Add<RewardPanel>();
     animator.On("PanelClosed").Bind(panel, &RewardPanel::PanelClosed);
     animator.On("PanelClosed").Bind(popup.root, &Object::Hide);
+    // The prize rings as it comes, over the claim's click.
+    popup.root.Add<OnEnableDisableGameObject>().onEnableGameObject.Bind(popup.root,
+                                                                        [] { Audio::Play("coin"); });
     AddAnswer(popup.body, "ClosePanel", {"check", "Great", Kind::Primary, "Return"})
         .OnClick.Bind(panel, &RewardPanel::ClosePanel);
     prizes.RewardPopup = popup.root;

@@ -1,6 +1,7 @@
 #include "content/screens/menu/menu_screens.h"
 
 #include "content/links.h"
+#include "content/screens/adverts/house_cards.h"
 #include "content/screens/logo.h"
 #include "content/screens/theme.h"
 #include "content/screens/theme/entrance.h"
@@ -8,6 +9,7 @@
 #include "frontend/menu/main_menu.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller_builder.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 using namespace theme;
@@ -63,18 +65,25 @@ Animator& AddBreathing(Object& widget) {
     return animator;
 }
 
+// The banner takes the middle of the top edge: the coins keep left of it and the XP right of it, and the
+// heading comes under it.
 void AddTopBar(Object& canvas, MainMenu& menu) {
+    constexpr float Edge = 20;
+    static_assert(Edge + ChipWidth + Gap + TouchSize < (Canvas::ReferenceSize.x - StripSize.x) / 2);
     Object& bar = AddLayer(canvas, "TopBar");
     bar.Add<Entrance>();
     menu.TopBar = bar;
-    menu.HeaderText = AddCallout(bar, "HeaderText", "Main Menu", {anchor::TopLeft, {28, -24}, {420, 48}});
+    menu.HeaderText = AddCallout(bar, "HeaderText", "Main Menu",
+                                 {anchor::Top, {0, -(StripInset + StripSize.y + 8)}, {420, 48}});
 
-    Object& wallet = AddRow(bar, "Wallet", {anchor::TopRight, {-20, -20}});
-    menu.CoinsText = AddTopUp(wallet, "Coins", skins::Coin(), colors::White);
-    AddRoundButton(wallet, "AddCoinsRequest", {.icon = "add", .kind = Kind::Gold})
+    Object& wallet = AddWidget(bar, "Wallet").Stretch().Self();
+    Object& coins = AddRow(wallet, "CoinsRow", {anchor::TopLeft, {Edge, -Edge}});
+    menu.CoinsText = AddTopUp(coins, "Coins", skins::Coin(), colors::White);
+    AddRoundButton(coins, "AddCoinsRequest", {.icon = "add", .kind = Kind::Gold})
         .OnClick.Bind(menu, &MainMenu::AddCoinsRequest);
-    menu.XPText = AddTopUp(wallet, "XP", "military_tech", palette::Cyan);
-    AddRoundButton(wallet, "AddXPRequest", {.icon = "add", .kind = Kind::Gold})
+    Object& xp = AddRow(wallet, "XPRow", {anchor::TopRight, {-Edge, -Edge}});
+    menu.XPText = AddTopUp(xp, "XP", "military_tech", palette::Cyan);
+    AddRoundButton(xp, "AddXPRequest", {.icon = "add", .kind = Kind::Gold})
         .OnClick.Bind(menu, &MainMenu::AddXPRequest);
 }
 

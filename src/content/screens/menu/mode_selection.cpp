@@ -121,7 +121,7 @@ void AddModeSelection(Object& canvas, MainMenu& menu) {
     Object& secret = AddCard(cards, menu, 1, modes[1]);
     Object& boss = AddCard(cards, menu, 2, modes[2]);
     (void)open;
-    menu.SecretModeLock = AddLock(secret, "Plays free when the timer runs out");
+    menu.SecretModeLock = AddLock(secret, "Opens in the city once time is up");
     menu.ModeSelectionBtn = secret.Parent();
     AddSecretWays(secret, menu);
     menu.BossModeLock = AddLock(boss, "Coming soon");

@@ -18,7 +18,8 @@ constexpr Place BoostPlace{anchor::BottomRight, {-112, 290}, {92, 92}};
 constexpr Place GunPlace{anchor::BottomRight, {-392, 96}, {96, 96}};
 constexpr Place MissilePlace{anchor::BottomRight, {-270, 230}, {88, 88}};
 constexpr Place LightsPlace{anchor::BottomLeft, {180, 280}, {76, 76}};
-constexpr Place RadioPlace{anchor::Top, {0, -92}, {360, 76}};
+// Below the banner and the health bar, with its key caps clear of them.
+constexpr Place RadioPlace{anchor::Top, {0, -124}, {360, 76}};
 
 void AddRadio(Object& root, CarControls& controls) {
     Object& radio = AddPanel(root, "Radio", RadioPlace);

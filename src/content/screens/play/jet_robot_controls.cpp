@@ -132,6 +132,7 @@ JetRobotControls AddJetRobotControls(Object& parent, Object& formSwitcher) {
     controls.openGuns =
         AddRoundButton(root, "OpenInventory", {"inventory_2", "Guns", Kind::Secondary, "I"}, OpenGunsPlace);
     controls.attacksFan = AddFan(root, formSwitcher, controls);
+    controls.attacksSwitcher = controls.attacksFan->Parent();
     AddAmmoWindow(root, controls);
     return controls;
 }

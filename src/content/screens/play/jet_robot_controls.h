@@ -21,8 +21,9 @@ struct JetRobotControls {
     Ref<TouchPad> lookPad;
     Ref<TouchButton> jump, rifle, melee, sprint, kick, switchGun;
     Ref<Button> openGuns;
-    // The fan of attacks, by the combat controller's operation each calls; the tornado's two buttons.
-    Ref<Object> attacksFan;
+    // The fan of attacks, by the combat controller's operation each calls, and the button that opens it,
+    // which the tornado's end takes the place of; the tornado's two buttons.
+    Ref<Object> attacksFan, attacksSwitcher;
     std::vector<Ref<TouchButton>> attacks;
     Ref<TouchButton> tornadoOn, tornadoOff;
     // The window and its counts.

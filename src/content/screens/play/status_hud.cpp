@@ -16,9 +16,10 @@ using namespace theme;
 
 namespace {
 
-// The mini map takes the top left corner; the bars sit to its right.
-constexpr Place HealthPlace{anchor::TopLeft, {268, -34}, {300, 0}};
-constexpr Place StaminaPlace{anchor::TopLeft, {268, -84}, {220, 0}};
+// The mini map takes the top left corner; the bars sit to its right, under the banner that takes the middle
+// of the top edge, and the sprint's bar under the charges, clear of the mini map's button with its badge.
+constexpr Place HealthPlace{anchor::TopLeft, {268, -84}, {300, 0}};
+constexpr Place StaminaPlace{anchor::TopLeft, {276, -184}, {220, 0}};
 constexpr Place CoinsPlace{anchor::TopRight, {-112, -26}};
 constexpr Place PausePlace{anchor::TopRight, {-24, -24}};
 constexpr float CrossHairSize = 54;
@@ -145,18 +146,18 @@ AnimatorControllerPtr CrossHairKick() {
 }
 
 void AddFlashes(Object& hud, GameManager& manager) {
-    // Beside the health bar, clear of the hint under it.
-    const Place flashPlace{anchor::TopLeft, {590, -22}, {250, 52}};
+    // Beside the health bar.
+    const Place flashPlace{anchor::TopLeft, {600, -72}, {250, 52}};
     Object& health = AddToast(hud, "HealthUpTextFlash", "favorite", "Health up", FlashSeconds, flashPlace);
     Object& energy = AddToast(hud, "EnergyUpTextFlash", "bolt", "Energy full", FlashSeconds, flashPlace);
     manager.HealthUpTextFlash = health;
     manager.EnergyUpTextFlash = energy;
 
-    // Under the coins and beside the secret mode's badge, which stands under the pause button, each on its
-    // own line, since a kill can bring all three at once.
+    // Under the offers of coins and XP, left of the secret mode's badge and of the attacks, each on its own
+    // line, since a kill can bring all three at once.
     const auto reward = [&](std::string name, const Symbol& symbol, std::string_view words, float line) {
         return Ref<Object>(AddToast(hud, std::move(name), symbol, words, FlashSeconds,
-                                    {anchor::TopRight, {-212, -96 - line * 54}, {230, 48}}));
+                                    {anchor::TopRight, {-212, -188 - line * 54}, {230, 48}}));
     };
     manager.CoinsFlashText = reward("CoinsFlashText", skins::Coin(), "Cash earned", 0);
     manager.XPFlashText = reward("XPFlashText", "star", "XP earned", 1);

@@ -1,11 +1,13 @@
 #include "content/screens/tutorial/tutorial_screens.h"
 
+#include "content/screens/adverts/house_cards.h"
 #include "content/screens/loading/loader.h"
 #include "content/screens/theme.h"
 #include "content/screens/tutorial/lesson_box_fit.h"
 #include "content/screens/tutorial/lesson_fade.h"
 #include "content/screens/tutorial/yard_parts.h"
 #include "core/loading/loading_manager.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
@@ -13,11 +15,13 @@ using namespace theme;
 
 namespace {
 
-// The progress runs beside the pause button, above where the fans of forms and attacks open and left of the
-// car's radio; the lesson stands under it, down the left edge, where neither fan reaches and the stick is
-// lower. The hint keeps to the bottom middle, between the two thumbs' controls of every form.
+// The progress stands beside the pause button, above where the fans of forms and attacks open and left of
+// the banner, which takes the middle of the top edge; the lesson stands under it, down the left edge, where
+// neither fan reaches and the stick is lower. The hint keeps to the bottom middle, between the two thumbs'
+// controls of every form.
 constexpr float BoxWidth = 420;
-constexpr Place ProgressPlace{anchor::TopLeft, {128, -24}, {480, 64}};
+constexpr Place ProgressPlace{anchor::TopLeft, {120, -24}, {232, 80}};
+static_assert(120 + 232 < (Canvas::ReferenceSize.x - StripSize.x) / 2);
 constexpr Place BoxPlace{anchor::TopLeft, {24, -112}, {BoxWidth, 164}};
 constexpr Place HintPlace{anchor::Bottom, {-20, 100}, {400, 88}};
 constexpr float StarSize = 30;
@@ -29,16 +33,18 @@ void LetTouchesThrough(Object& panel) { panel.Get<Image>()->BlocksTouches = fals
 void AddProgress(Object& screens, TutorialScreens& result) {
     Object& panel = AddPanel(screens, "TrainingProgress", ProgressPlace);
     LetTouchesThrough(panel);
-    Object& row = AddRow(panel, "Line", {.size = {Fill, Fill}}, 10);
-    row.Get<Layout>()->Padding = {Gap, 0};
-    AddIcon(row, "fitness_center", {.size = {30, 30}}, palette::Cyan);
-    result.progress = AddGauge(row, "TrainingCompleteSlider", palette::Teal, {.size = {Fill, 18}});
+    // The bar and its figure over the stars that it lights.
+    Object& lines = AddColumn(panel, "Lines", {.size = {Fill, Fill}}, 4);
+    Object& row = AddRow(lines, "Line", {.size = {Fill, 30}}, 8);
+    row.Get<Layout>()->Padding = {12, 0};
+    AddIcon(row, "fitness_center", {.size = {26, 26}}, palette::Cyan);
+    result.progress = AddGauge(row, "TrainingCompleteSlider", palette::Teal, {.size = {Fill, 14}});
     result.progress->SetValue(0);
     result.percentage =
         AddText(row, "TrainingComplete_", "0%",
                 {.size = 22, .color = TextColor, .bold = true, .wraps = false}, {.size = {58, 30}});
     // Each lit star over its unlit place, so that a band that is reached only adds a glow.
-    Object& stars = AddRow(row, "Star", {.size = {5 * StarSize + 4 * 2, StarSize}}, 2);
+    Object& stars = AddRow(lines, "Star", {.size = {5 * StarSize + 4 * 2, StarSize}}, 2);
     for (int i = 0; i < 5; ++i) {
         Object& place = AddPlaced(stars, "Place" + std::to_string(i), {.size = Vec2(StarSize)});
         AddStar(place, "Unlit", false, StarSize);

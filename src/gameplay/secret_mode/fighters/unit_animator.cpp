@@ -66,15 +66,20 @@ Routine UnitAnimator::AddForceCoroutine(float force) {
     const Ref<Rigidbody> body = unit.Get<Rigidbody>();
     if (!body) co_return;
     // The fighter's own facing: its combat turns it, and the model only follows.
+    // An enemy fights along its own line, which in the city runs at the hero rather than down a street.
     DIRECTION facing = currentDirection;
+    Vec3 street = axis::Right;
     if (const Ref<PlayerCombat> hero = unit.Get<PlayerCombat>()) facing = hero->currentDirection;
-    if (const Ref<EnemyActions> enemy = unit.Get<EnemyActions>()) facing = enemy->currentDirection;
+    if (const Ref<EnemyActions> enemy = unit.Get<EnemyActions>()) {
+        facing = enemy->currentDirection;
+        street = enemy->streetAxis;
+    }
     const float dir = Sign(facing) > 0 ? 1.f : -1.f;
 
     for (float t = 0; t < 1; t += PushRate * Time::PhysicsStep) {
         if (!body) co_return;
         const float along = std::lerp(force, body->Velocity().y, MathUtilities::Sinerp(0, 1, t));
-        body->SetVelocity({dir * along, 0, 0});
+        body->SetVelocity(street * (dir * along));
         co_await NextPhysicsStep();
     }
 }

@@ -4,6 +4,7 @@
 #include "content/screens/theme.h"
 #include "core/settings/keys.h"
 #include "frontend/economy/daily_reward_prizes.h"
+#include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
 #include "platform/kits/daily_reward/calendar.h"
 #include "platform/kits/daily_reward/daily_reward.h"
@@ -19,8 +20,8 @@ constexpr int Monday = 20000;
 class DailyReward : public PlatformTest {
 protected:
     // A launch of the menu: the economy has cleared the panel's flag, unless `again`.
-    void OpenMenu(bool again = false) {
-        Restart();
+    void OpenMenu(bool again = false, AudioOutput audio = AudioOutput::Silent) {
+        Restart({.audio = audio});
         if (!again) Settings::Delete(keys::DailyRewardOpenFirstTime);
         Object& root = AddObject("MainMenu", [](Object& menu) {
             AddDailyRewardPanel(theme::AddCanvas(menu, "Menu", theme::Tier::Screen));
@@ -103,6 +104,21 @@ TEST_F(DailyReward, ItOpensOnceALaunchAndClosesByItsCross) {
     EXPECT_FALSE(Open());
     OpenMenu(true);
     EXPECT_FALSE(Open());
+}
+
+TEST_F(DailyReward, ThePrizeRingsOutAfterTheClaimsClick) {
+    // No sound card, on any machine. OpenAL reads these once, at its first use.
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    OpenMenu(false, AudioOutput::Loopback);
+    TapAt("Claim");
+    Wait(0.15s);
+    audio_system::TakeMix();
+    Wait(0.3s);
+    const std::vector<Vec2> mix = audio_system::TakeMix();
+    float loudest = 0;
+    for (Vec2 frame : mix) loudest = std::max(loudest, Length(frame));
+    EXPECT_GT(loudest, 0.05f);
 }
 
 TEST_F(DailyReward, AClockSetBackGivesNothingAndKeepsTheStreak) {

@@ -140,7 +140,7 @@ Holdings Parse(std::istringstream words) {
 }
 
 // What the parent heard before the kill.
-struct Heard {
+struct ChildReport {
     std::optional<Holdings> ready;
     std::optional<Holdings> saved;    // the last frame that said so
     std::optional<Holdings> pending;  // a frame that began and did not say so
@@ -161,7 +161,7 @@ struct Heard {
 class KilledWhileBuying : public PanelLoadingTest {
 protected:
     // Starts a shopper and kills it `after` its start, or once it is ready and `after` more has passed.
-    Heard KillShopper(Clock::duration after, bool onceReady) {
+    ChildReport KillShopper(Clock::duration after, bool onceReady) {
         int pipeEnds[2];
         EXPECT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
@@ -171,7 +171,7 @@ protected:
             _exit(0);
         }
         close(pipeEnds[1]);
-        Heard heard;
+        ChildReport heard;
         std::string partial;
         const auto readSome = [&](int waitMs) {
             pollfd ready{pipeEnds[0], POLLIN, 0};
@@ -235,7 +235,7 @@ TEST_F(KilledWhileBuying, NoKillLosesAFinishedPurchaseOrSplitsOneFromItsPrice) {
         const bool onceReady = kill % 4 != 0;
         const auto span = onceReady ? std::chrono::duration_cast<Clock::duration>(40ms) : startTime;
         const auto after = Clock::duration(std::uniform_int_distribution<int64_t>(0, span.count())(chance));
-        const Heard heard = KillShopper(after, onceReady);
+        const ChildReport heard = KillShopper(after, onceReady);
         ASSERT_FALSE(heard.wrong) << "a frame stored something else than its purchase";
         Errors();
 

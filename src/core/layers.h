@@ -22,6 +22,9 @@ inline constexpr Layer Edge{FirstGameIndex + 5};
 inline constexpr Layer Map{FirstGameIndex + 6};
 // The shop's and the menu's showrooms: only their own cameras draw them, wherever the scene's is looking.
 inline constexpr Layer Showroom{FirstGameIndex + 7};
+// Play's own signs in the city, the glow and arrow over what the hero can take over and the route along the
+// roads: the play's cameras draw them, a cut scene's do not.
+inline constexpr Layer PlayHints{FirstGameIndex + 8};
 
 // What the hero stands on.
 inline constexpr LayerMask Walkable = LayerMask{Ground, Buildings, Props};

@@ -118,7 +118,7 @@ protected:
     }
 
     void PlayAFrame() {
-        for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
+        CollectEvents();
         for (const char* screen :
              {"Answer", "Accept", "SkipWithout_Ad", "WatchAdBoxBackBtn", "CloseAdvert"}) {
             if (Touchable(screen)) {
@@ -139,8 +139,6 @@ protected:
         game->Step();
     }
 
-    bool Heard(const std::string& event) const { return std::ranges::find(events, event) != events.end(); }
-
     bool PlayUntil(const std::function<bool()>& done, Duration limit) {
         for (int left = static_cast<int>(limit.count() * Driver::FramesPerSecond); left > 0 && !done();
              --left)
@@ -150,7 +148,6 @@ protected:
 
     static constexpr const char* Gas = "CarGas";
     std::set<std::string> held;
-    std::vector<std::string> events;
     std::vector<Vec3> corners;
     size_t next = 0;
     Vec3 pathGoal{1e9f, 0, 0};

@@ -27,15 +27,6 @@ protected:
         settings_store::SaveNow();
     }
 
-    void Collect() {
-        for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
-    }
-
-    bool Heard(const std::string& event) {
-        Collect();
-        return std::ranges::find(events, event) != events.end();
-    }
-
     // Carried off to the street, and from its pause straight back to the city.
     void GoToTheStreetAndBack() {
         ASSERT_TRUE(WaitUntil(
@@ -62,8 +53,6 @@ protected:
         std::filesystem::create_directories(folder);
         SavePng(game->Draw().picture, std::filesystem::path(folder) / (name + ".png"));
     }
-
-    std::vector<std::string> events;
 };
 
 // The countdown ran out during the second quest, so the street comes just as the board's guide has begun.

@@ -31,15 +31,6 @@ protected:
         {"Item1", "shop_buy_gun_tut_Pistol"},    {"BuyButton", "shop_buy_gun_tut_Buy"},
         {"BackButton", "shop_buy_gun_tut_Back"}, {"GuideNext", "shop_buy_gun_tut_Done"}};
 
-    void Collect() {
-        for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
-    }
-
-    bool Heard(const std::string& event) {
-        Collect();
-        return std::ranges::find(events, event) != events.end();
-    }
-
     // Past the tour and the agent's call, to the end of her visit.
     void ReachTheGift() {
         ASSERT_TRUE(WaitUntil([&] { return Touchable("Answer").has_value(); }, 40s))
@@ -74,8 +65,6 @@ protected:
         const std::string size = std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y);
         SavePng(game->Draw().picture, std::filesystem::path(folder) / (name + "-" + size + ".png"));
     }
-
-    std::vector<std::string> events;
 };
 
 TEST_P(GunGuidePlaythrough, TheAgentsGiftBuysThePistolOnePressAtATimeAndTheFirstCallComesAfter) {

@@ -51,20 +51,11 @@ protected:
                 return UnlockNewCharacter::instanc->InProgress();
             },
             40s));
-        TakeEvents();
-    }
-
-    void TakeEvents() {
-        for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
-    }
-
-    bool Heard(const std::string& event) {
-        TakeEvents();
-        return std::ranges::find(events, event) != events.end();
+        CollectEvents();
     }
 
     int Times(const std::string& event) {
-        TakeEvents();
+        CollectEvents();
         return static_cast<int>(std::ranges::count(events, event));
     }
 
@@ -93,7 +84,6 @@ protected:
     }
 
     std::filesystem::path shots = std::getenv("PANTHER_SHOTS") ? std::getenv("PANTHER_SHOTS") : "";
-    std::vector<std::string> events;
     int coins = 0;
 };
 

@@ -46,8 +46,6 @@ protected:
         return done();
     }
 
-    bool Heard(const std::string& event) const { return std::ranges::find(events, event) != events.end(); }
-
     // Plays quest `index` from its call to the stored index moving on, and checks what it paid.
     void PlayQuest(int index) {
         // The agent's scene plays the first time only; a quest played again goes straight to its end.
@@ -174,13 +172,11 @@ private:
 
     // One frame of the player: past the screens, then to what matters most.
     void PlayAFrame() {
-        for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
+        CollectEvents();
         // The city's screens are not in the secret mode, where the countdown may have taken the player.
         if (GameManager::Instance && PassScreens()) return;
         PlayTheCity();
     }
-
-    std::vector<std::string> events;
 };
 
 // The whole story from the first visit: each quest from its call to the next, the third also as the board

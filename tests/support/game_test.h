@@ -48,6 +48,17 @@ protected:
 
     void Wait(Duration time) { game->Step(Frames(time)); }
 
+    // Gathers into `events` the analytics events sent since the last ask.
+    void CollectEvents() {
+        for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
+    }
+
+    // Whether `event` has been sent since the game started, or since `events` was last cleared.
+    bool Heard(const std::string& event) {
+        CollectEvents();
+        return std::ranges::find(events, event) != events.end();
+    }
+
     // False when the time runs out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, Duration limit) {
         for (int left = Frames(limit); left > 0 && !done(); --left) game->Step();
@@ -126,6 +137,8 @@ protected:
     bool firstVisit = false;
     bool ringing = false;
     bool pantherToCome = false;
+    // The analytics events of the play, as `CollectEvents` gathers them.
+    std::vector<std::string> events;
 
 private:
     static int Frames(Duration time) {

@@ -394,7 +394,7 @@ protected:
     [[nodiscard]] bool WaitClosingAdverts(const std::function<bool()>& done, Duration limit) {
         return WaitUntil(
             [&] {
-                Listen();
+                CollectEvents();
                 if (Touchable("CloseAdvert")) Tap("CloseAdvert");
                 return done();
             },
@@ -510,12 +510,6 @@ protected:
         EXPECT_EQ(Heard("Panther_CS_Complete"), !skipping) << "the scene ends by itself unless skipped";
     }
 
-    bool Heard(const std::string& event) const { return std::ranges::find(events, event) != events.end(); }
-
-    void Listen() {
-        for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
-    }
-
     static std::string Quest(int index, const std::string& what) {
         return "Quest" + std::to_string(index + 1) + what;
     }
@@ -541,7 +535,6 @@ protected:
     uint64_t seed = std::getenv("ROAD_SEED") ? std::stoull(std::getenv("ROAD_SEED")) : 2;
     // Whether the road takes the skips that it is offered on the way.
     bool skipping = false;
-    std::vector<std::string> events;
 
 private:
     static constexpr int ReadingFrames = Driver::FramesPerSecond;
@@ -591,7 +584,7 @@ private:
 
     // One frame of the player: past the screens, then to what matters most.
     void PlayAFrame() {
-        Listen();
+        CollectEvents();
         if (PassScreens()) return;
         PlayTheCity();
     }

@@ -253,7 +253,7 @@ protected:
 
     // One look at the street and what the thumbs do about it.
     void Look() {
-        for (std::string& event : game->TakeEvents()) events.push_back(std::move(event));
+        CollectEvents();
         LetGoOfTheButton();
         if (!ControlsUp()) {
             // The boss's film, or the end of the level, where an advert may come and is closed.
@@ -380,8 +380,6 @@ protected:
     // What moved the hero into a state at least once, and how often each button was pressed.
     std::set<UNITSTATE> heroStates;
     std::map<std::string, int> presses;
-    // The analytics events of the play.
-    std::vector<std::string> events;
     int hitsCounted = 0;
 
 private:

@@ -58,9 +58,10 @@ void RogueRobots(Object& place) {
 }
 
 const std::array<Briefing, 3> Briefings{{
-    {{{{.8f, "briefing_street_1"}, {4.6f, "briefing_street_2"}}}, Thugs},
-    {{{{.8f, "briefing_core_1"}, {4.8f, "briefing_core_2"}}}, Guards},
-    {{{{.8f, "briefing_robots_1"}, {4.2f, "briefing_robots_2"}}}, RogueRobots},
+    {{{{.8f, speakers::Agent, "briefing_street_1"}, {4.6f, speakers::Agent, "briefing_street_2"}}}, Thugs},
+    {{{{.8f, speakers::Agent, "briefing_core_1"}, {4.8f, speakers::Agent, "briefing_core_2"}}}, Guards},
+    {{{{.8f, speakers::Agent, "briefing_robots_1"}, {4.2f, speakers::Agent, "briefing_robots_2"}}},
+     RogueRobots},
 }};
 
 // The van parked behind her, its screen on a stand at her side showing the city map with the place marked.

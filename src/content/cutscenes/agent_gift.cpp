@@ -44,11 +44,13 @@ void BuildMeeting(Object& set, TimelineDirector& director) {
     script.Shot(wide.Self(),
                 {{0, {-4, 1.8f, -3.5f}, {0, 1.2f, 4}}, {Arrives, {-3.5f, 1.7f, -1.5f}, {0, 1.3f, 1}}});
     VirtualCamera& close = AddShotCamera(set, "TalkCamera", 38);
-    script.Shot(close.Self(), {{Arrives + .1f, {3.6f, 1.8f, -.4f}, {0, 1.35f, .7f}},
-                               {GivesCase - .5f, {3.1f, 1.7f, 0}, {0, 1.3f, .7f}}});
-    VirtualCamera& hands = AddShotCamera(set, "CaseCamera", 34);
-    script.Shot(hands.Self(), {{GivesCase - .4f, {-1.8f, 1.4f, .3f}, {0, 1.05f, .7f}},
-                               {AgentGiftSeconds, {-2.6f, 1.8f, -.8f}, {0, 1.2f, .6f}}});
+    script.Shot(close.Self(), {{Arrives + .1f, {3.9f, 1.8f, -.5f}, {0, 1.45f, .7f}},
+                               {GivesCase - .5f, {3.5f, 1.75f, -.1f}, {0, 1.4f, .7f}}});
+    // The shots look from the road's side, since the shop windows stand just behind the hero, and from behind
+    // the lamp post at the kerb, a little ahead of the hero, so that it keeps out of the picture.
+    VirtualCamera& hands = AddShotCamera(set, "CaseCamera", 36);
+    script.Shot(hands.Self(), {{GivesCase - .4f, {3.3f, 1.3f, -.6f}, {0, 1.1f, .65f}},
+                               {AgentGiftSeconds, {3.8f, 1.6f, -.5f}, {0, 1.2f, .6f}}});
 }
 
 }  // namespace
@@ -58,7 +60,9 @@ Template AgentGift(Stage stage) {
         auto& director = root.Add<TimelineDirector>();
         Object& set = BeginSet(root, stage, director, AgentGiftSeconds);
         BuildMeeting(set, director);
-        AddTalk(set, director, {{Arrives + .2f, "gift_hello"}, {GivesCase - .6f, "gift_coins"}});
+        AddTalk(set, director,
+                {{Arrives + .2f, speakers::Agent, "gift_hello"},
+                 {GivesCase - .6f, speakers::Agent, "gift_coins"}});
     });
 }
 

@@ -110,7 +110,8 @@ Object& AddBossArrival(Object& parent, const NightStreet& street, std::function<
     BuildDoor(set, director.Script, street);
     BuildBoss(set, director.Script, street);
     BuildShots(set, director.Script, street);
-    AddTalk(set, director, {{CloseUp, "street_boss_knock"}, {Taunts, "street_boss_taunt"}});
+    AddTalk(set, director,
+            {{CloseUp, speakers::Boss, "street_boss_knock"}, {Taunts, speakers::Boss, "street_boss_taunt"}});
     // The street's groove gives way to the boss's as the door goes.
     director.Script.At(Bursts, director,
                        [] { secret_mode::GlobalAudioPlayer::PlayMusic(street_sounds::BossMusic); });

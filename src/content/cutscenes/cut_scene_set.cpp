@@ -30,6 +30,10 @@ constexpr float LineLinger = 0.6f, ShortestLine = 2.2f;
 
 }  // namespace
 
+std::string Subtitle(std::string_view speaker, std::string_view words) {
+    return "<b><color=#FFCB38>" + std::string(speaker) + "</color></b>   " + std::string(words);
+}
+
 Object& BeginSet(Object& root, Stage stage, TimelineDirector& director, float seconds) {
     root.SetPosition(stage.origin).SetWorldEuler({0, stage.yaw, 0});
     root.SetActive(false);
@@ -37,7 +41,7 @@ Object& BeginSet(Object& root, Stage stage, TimelineDirector& director, float se
     auto& camera = eye.Add<Camera>();
     camera.Order = CameraOrder;
     camera.FarClip = CameraFarClip;
-    camera.Mask = LayerMask::All().Without(layers::Map);
+    camera.Mask = LayerMask::All().Without(layers::Map).Without(layers::PlayHints);
     eye.Add<CameraRig>().BlendTime = 0;
     eye.Add<PutsThePlayScreensAway>();
     director.Script.Show(eye, 0, seconds);
@@ -80,7 +84,7 @@ void AddTalk(Object& set, TimelineDirector& director, const std::vector<Line>& l
         float end = lines[i].at + std::max(clip.Length() + LineLinger, ShortestLine);
         // Each line gives way to the next, with a short cross-fade.
         if (i + 1 < lines.size()) end = std::min(end, lines[i + 1].at + 0.2f);
-        clips.push_back({lines[i].at, end, clip.Caption()});
+        clips.push_back({lines[i].at, end, Subtitle(lines[i].speaker, clip.Caption())});
         director.Script.Show(panel, lines[i].at, end);
 
         Object& voice = set.AddChild(std::string("Voice_") + lines[i].clip);

@@ -3,10 +3,12 @@
 //
 //     Object& set = cutscenes::BeginSet(root, stage);
 //     TimelineDirector& director = set.Add<TimelineDirector>();
-//     cutscenes::AddTalk(set, director, {{1, "gift_hello"}, {6, "gift_coins"}});
+//     cutscenes::AddTalk(set, director, {{1, speakers::Agent, "gift_hello"}, {6, speakers::Agent,
+//     "gift_coins"}});
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/cutscenes/cutscenes.h"
@@ -21,11 +23,23 @@ class VirtualCamera;
 
 namespace cutscenes {
 
-// A voice line starting at `at` seconds, by the name of its baked clip. Its subtitle is the clip's caption.
+// Who speaks, as the subtitles name them.
+namespace speakers {
+inline constexpr const char* Agent = "Agent Nova";
+inline constexpr const char* Lirra = "Lirra";
+inline constexpr const char* Boss = "Boss";
+}  // namespace speakers
+
+// A voice line starting at `at` seconds, by whom and by the name of its baked clip. Its subtitle is the
+// speaker's name and the clip's caption.
 struct Line {
     float at;
+    const char* speaker;
     const char* clip;
 };
+
+// A subtitle as every film of the game shows one: the speaker's name in gold, then the words.
+std::string Subtitle(std::string_view speaker, std::string_view words);
 
 // Places the root and hides it, and adds the camera that shows the shots while the director plays: it draws
 // over the player's, and goes with the last shot.

@@ -155,10 +155,10 @@ Template PantherUnlock(Vec3 near) {
         BuildPanther(set, director, roof);
         BuildShots(set, director, roof);
         AddTalk(set, director,
-                {{Calls, "panther_sending"},
-                 {LooksUp - .3f, "panther_look_up"},
-                 {Lands + .6f, "panther_take_her"},
-                 {Online, "panther_online"}});
+                {{Calls, speakers::Agent, "panther_sending"},
+                 {LooksUp - .3f, speakers::Agent, "panther_look_up"},
+                 {Lands + .6f, speakers::Agent, "panther_take_her"},
+                 {Online, speakers::Lirra, "panther_online"}});
     });
 }
 

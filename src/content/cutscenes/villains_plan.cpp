@@ -33,11 +33,11 @@ struct Said {
     float at;
 };
 const Said Lines[CutSceneScripter::LineCount] = {
-    {"Boss", "boss_tonight", CutSceneScripter::BossTalks},
+    {speakers::Boss, "boss_tonight", CutSceneScripter::BossTalks},
     {"Aurora Zeta", "aurora_ready", CutSceneScripter::RobotATalks},
-    {"Boss", "boss_lirra", CutSceneScripter::BossAnswers},
+    {speakers::Boss, "boss_lirra", CutSceneScripter::BossAnswers},
     {"Murder Witch", "witch_tear", CutSceneScripter::RobotBTalks},
-    {"Boss", "boss_phone", CutSceneScripter::BossPhones},
+    {speakers::Boss, "boss_phone", CutSceneScripter::BossPhones},
     {"Henchman", "henchman_ready", CutSceneScripter::HenchmanAnswers},
     {"Henchman", "henchman_go", CutSceneScripter::HenchmanOrders},
 };
@@ -166,8 +166,7 @@ void BuildDialogue(Object& set, CutSceneScripter& scripter, TimelineDirector& di
 
     for (const Said& line : Lines) {
         const AudioClip clip(line.clip);
-        scripter.Dialogues.push_back("<b><color=#FFCB38>" + std::string(line.speaker) + "</color></b>   " +
-                                     clip.Caption());
+        scripter.Dialogues.push_back(Subtitle(line.speaker, clip.Caption()));
         auto& voice = set.AddChild(std::string("Voice_") + line.clip).Add<AudioSource>(clip);
         director.Script.During(line.at + .3f, line.at + 6.5f, voice, &AudioSource::Play, &AudioSource::Stop);
     }

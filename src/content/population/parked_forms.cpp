@@ -116,8 +116,11 @@ Object& AddParked(Object& parent, const Parked& spot, int id, GameManager& manag
     manager.allEnvPickable_Cars.push_back(info);
 
     const float across = std::max(look.size.x, look.size.z);
-    parked.AddChild("Glow", effects::ReadyGlow(palette::Gold)).SetLocalScale(Vec3(across / 3 + .4f));
-    Object& arrow = parked.AddChild("Arrow").SetLocalPosition({0, look.size.y + 1.2f, 0});
+    parked.AddChild("Glow", effects::ReadyGlow(palette::Gold))
+        .SetLocalScale(Vec3(across / 3 + .4f))
+        .SetLayerOfTree(layers::PlayHints);
+    Object& arrow =
+        parked.AddChild("Arrow").SetLocalPosition({0, look.size.y + 1.2f, 0}).SetLayer(layers::PlayHints);
     arrow.Add<Model>(Arrow());
     arrow.Add<Rotator>().Speed = 120;
     manager.StandCarArrows.push_back(arrow);

@@ -6,6 +6,7 @@
 #include "content/screens/theme/clicking.h"
 #include "content/screens/theme/confetti.h"
 #include "content/screens/theme/scroll_mark.h"
+#include "content/screens/timer/countdown_badge.h"
 #include "content/shop/catalogue.h"
 #include "content/shop/inventory_screen.h"
 #include "content/shop/showroom.h"
@@ -92,6 +93,11 @@ void AddTopBand(Object& screen, KavrinShop& shop) {
     // The shop's counter stores prices wherever the shop is opened.
     counter.MainMenuS = true;
     ui.hudPanel = counter;
+
+    // The secret mode's countdown, where and as the timer's own badge shows it over the menu and the city.
+    const CountdownBadge secret = AddCountdownBadge(screen, "Modeselection_sm", UnderThePauseButton);
+    shop.Modeselection_sm = secret.badge;
+    shop.Modeselection_sm_Text = secret.time;
 }
 
 // A card for each item of the category, all of a category in one row; only the chosen category's show.
@@ -210,7 +216,7 @@ void AddBars(Object& details, ShopUI& ui) {
 void AddDetails(Object& screen, KavrinShop& shop) {
     ShopUI& ui = shop.shopUI;
     Object& panel = AddPanel(screen, "Details");
-    // Under the secret mode's timer, which the city keeps at the top right.
+    // Under the secret mode's countdown, at the top right.
     Widget::Of(panel).Dock(anchor::Right, DetailsWidth, {0, Inset, Inset, TopBand + TimerRoom});
     Object& details = AddColumn(panel, "Column", {anchor::Top, {0, -Inset}, {DetailsWide, 0}}, 12);
 
@@ -218,10 +224,13 @@ void AddDetails(Object& screen, KavrinShop& shop) {
     ui.itemDescription = AddBody(details, "itemDescription", "", {.size = {DetailsWide, 64}});
     AddBars(details, ui);
 
-    // The price stands over the buttons that spend it.
-    Object& coins = AddChip(panel, "Price", skins::Coin(), "",
-                            {anchor::BottomLeft, {Inset, Inset + 2 * TouchSize + 3 * Gap}, {150, 48}});
-    ui.coinsText = LabelOf(coins);
+    // The price stands over the buttons that spend it; what is owned has its tick there instead.
+    constexpr Place OverTheButtons{anchor::Bottom, {0, Inset + 2 * TouchSize + 3 * Gap}, {180, 48}};
+    Object& price = AddChip(panel, "Price", skins::Coin(), "", OverTheButtons);
+    ui.coinsText = LabelOf(price);
+    Object& owned = AddChip(panel, "Owned", "check_circle", "Owned", OverTheButtons);
+    IconOf(owned).SetColor(palette::Lime);
+    owned.Hide();
 
     // Buy and watch for what is not owned, equip or take off for what is; only those that apply show. Their
     // keys are none of the city's controls, which stay under the shop.
@@ -241,15 +250,16 @@ void AddDetails(Object& screen, KavrinShop& shop) {
     ui.unquipButton =
         AddButton(actions, "UnequipButton", {"remove_circle", "Take off", Kind::Secondary, "U"});
     for (const Ref<Button>& button : {ui.equipButton, ui.unquipButton}) button->Self().Hide();
+    // The shop offers Buy for just what is not owned yet.
+    auto& forSale = ui.buyButton_Coins->Self().Add<OnEnableDisableGameObject>();
+    forSale.onEnableGameObject.Bind(price, &Object::Show);
+    forSale.onEnableGameObject.Bind(owned, &Object::Hide);
+    forSale.onDisableGameObject.Bind(price, &Object::Hide);
+    forSale.onDisableGameObject.Bind(owned, &Object::Show);
 
     ui.continueButton =
         AddButton(panel, "ContinueButton", {"play_arrow", "Continue", Kind::Primary, "Return"},
                   {anchor::Bottom, {0, Inset}, {DetailsWide, TouchSize}});
-    // Beside the price, on the way to the modes: how long until the secret one opens.
-    Object& secret = AddChip(panel, "Modeselection_sm", "lock_clock", "00:00",
-                             {anchor::BottomRight, {-Inset, Inset + 2 * TouchSize + 3 * Gap}, {150, 48}});
-    shop.Modeselection_sm = secret;
-    shop.Modeselection_sm_Text = LabelOf(secret);
 }
 
 // "SNIPER RIFLE PURCHASED!" with its picture, in the top band between the heading and the coins, and

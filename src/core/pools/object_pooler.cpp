@@ -1,5 +1,7 @@
 #include "core/pools/object_pooler.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/scene/spawn.h"
 #include "platform/storage/resources.h"
@@ -23,6 +25,14 @@ Ref<Object> ObjectPooler::GetObject(std::string_view id) {
     object->Hide();
     object->SetParent(parentObject);
     return object;
+}
+
+int ObjectPooler::CopyCount() const {
+    int alive = 0;
+    for (const Pool& pool : pools)
+        alive += static_cast<int>(std::ranges::count_if(
+            pool.createdObjects, [](const Ref<Object>& copy) { return static_cast<bool>(copy); }));
+    return alive;
 }
 
 Ref<ObjectPooler> ObjectPoolerHandler::objectPooler() {

@@ -19,6 +19,8 @@ public:
     void Init();
     // Hidden, for the caller to place and show. Empty for an unknown id.
     Ref<Object> GetObject(std::string_view id);
+    // Of every pool, those still alive.
+    int CopyCount() const;
 
 private:
     std::vector<Pool> pools;

@@ -92,6 +92,9 @@ void GameManager::OnStart() {
 void GameManager::StartWithTour() {
     quest_scene::SetMusicVolume(TourMusicVolume);
     if (Settings::GetInt(keys::GamePlayFirstRun) != 0) {
+        // The choice of mode hid the secret mode's countdown on the way here; a first visit's tour shows it
+        // again at its end.
+        if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(true);
         // A first visit left during the agent's call: the call, and with it the gift, comes again, as it does
         // on the way without the tour.
         if (Settings::GetInt(keys::ShopGuideDone) != 1) ActivateMasterUI();

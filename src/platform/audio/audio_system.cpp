@@ -19,4 +19,9 @@ std::vector<Vec2> TakeMix() {
     return mixer ? mixer->TakeMix() : std::vector<Vec2>();
 }
 
+int SoundCount() {
+    const audio::Soundscape& soundscape = audio::Soundscape::Get();
+    return soundscape.sources.Count() + soundscape.LooseCount();
+}
+
 }  // namespace audio_system

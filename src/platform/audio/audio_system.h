@@ -24,4 +24,7 @@ void SetMinimised(bool minimised);
 // What the loopback output mixed since the last call: x is the left sample and y the right.
 std::vector<Vec2> TakeMix();
 
+// The sources that are enabled, and the sounds that play without one.
+int SoundCount();
+
 }  // namespace audio_system

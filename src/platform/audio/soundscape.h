@@ -22,6 +22,7 @@ public:
 
     void PlayLoose(AudioClip clip, float volume, float pitch, std::optional<Place> place);
     void Update();
+    int LooseCount() const { return static_cast<int>(looseSounds.size()); }
 
     Roster<AudioSource> sources;
     std::vector<const AudioListener*> listeners;  // in the order enabled

@@ -15,6 +15,12 @@
 #include "platform/base/guarded.h"
 #include "platform/base/method_key.h"
 
+namespace event_listeners {
+// How many listeners all events hold together, for a check that nothing piles up. Events outlive runs, so
+// this belongs to the process.
+inline int held = 0;
+}  // namespace event_listeners
+
 template <class... Args>
 class Event {
 public:
@@ -54,7 +60,7 @@ public:
     void Raise(Args... args) const {
         const auto snapshot = listeners;
         if (!snapshot) return;
-        for (const Listener& listener : *snapshot) {
+        for (const Listener& listener : snapshot->list) {
             if (listener.owner) Guarded(listener.owner.Ptr(), [&] { listener.call(args...); });
         }
     }
@@ -67,6 +73,17 @@ private:
         std::function<void(Args...)> call;
     };
     using List = std::vector<Listener>;
+
+    // A list as stored, counted in `event_listeners::held` for as long as any event or raise holds it.
+    struct Counted {
+        explicit Counted(List list) : list(std::move(list)) { event_listeners::held += Size(); }
+        ~Counted() { event_listeners::held -= Size(); }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        int Size() const { return static_cast<int>(list.size()); }
+
+        List list;
+    };
 
     template <class Owner, class Call, class... Values>
     static std::function<void(Args...)> Adapt(Owner& owner, Call call, Values... values) {
@@ -89,7 +106,7 @@ private:
     }
 
     List Living() const {
-        List living = listeners ? *listeners : List();
+        List living = listeners ? listeners->list : List();
         std::erase_if(living, [](const Listener& listener) { return !listener.owner; });
         return living;
     }
@@ -107,8 +124,8 @@ private:
         Store(std::move(kept));
     }
 
-    void Store(List list) { listeners = std::make_shared<const List>(std::move(list)); }
+    void Store(List list) { listeners = std::make_shared<const Counted>(std::move(list)); }
 
     // Replaced whole at each change, so a raise can hold on to the old list without copying it.
-    std::shared_ptr<const List> listeners;
+    std::shared_ptr<const Counted> listeners;
 };

@@ -91,3 +91,5 @@ Bitmap Graphics::Photograph(const Camera& camera) {
 }
 
 void Graphics::Finish() const { glFinish(); }
+
+GLHoldings Graphics::Holdings() const { return parts->device.Holdings(); }

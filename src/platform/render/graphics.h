@@ -18,6 +18,12 @@ struct DrawStats {
     int drawCalls = 0;
 };
 
+// The copies that GL keeps, as of the last picture.
+struct GLHoldings {
+    int meshes = 0;
+    int textures = 0;
+};
+
 class Graphics : public Tracked {
 public:
     // Empty in a run that draws nothing.
@@ -36,6 +42,7 @@ public:
     Bitmap Photograph(const Camera& camera);
     // Waits until the picture is complete, for timing it.
     void Finish() const;
+    GLHoldings Holdings() const;
 
 private:
     struct Parts;

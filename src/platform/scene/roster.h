@@ -21,6 +21,11 @@ public:
         }
     }
 
+    int Count() const {
+        const auto present = std::ranges::count_if(entries, [](const Entry& entry) { return entry.member; });
+        return static_cast<int>(present + newcomers.size());
+    }
+
     template <class Visit>
     void ForEach(Visit&& visit) {
         if (visits == 0) Tidy();

@@ -1,5 +1,6 @@
 #include "platform/scene/routine_runner.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,11 @@ void StopAll(const Component& owner) {
 }
 
 bool IsRunning(RoutineId id) { return Find(id) != nullptr; }
+
+int RunningCount() {
+    return static_cast<int>(std::ranges::count_if(PerRun<Runner>().routines,
+                                                  [](const auto& started) { return !started->ended; }));
+}
 
 void ResumeTimed() {
     ResumeThose([](const Started& started) {

@@ -11,6 +11,8 @@ RoutineId Start(Component& owner, Routine routine);
 void Stop(RoutineId id);
 void StopAll(const Component& owner);
 bool IsRunning(RoutineId id);
+// Of every owner.
+int RunningCount();
 
 // Each resumes in the order in which the routines were started.
 void ResumeTimed();

@@ -55,6 +55,11 @@ bool IsPending(const Tracked& owner, std::optional<MethodKey> key) {
                                [&](const auto& timed) { return timed->Matches(owner, key); });
 }
 
+int PendingCount() {
+    return static_cast<int>(std::ranges::count_if(
+        PerRun<Queue>(), [](const auto& timed) { return static_cast<bool>(timed->owner); }));
+}
+
 void RunDue() {
     Queue& queue = PerRun<Queue>();
     std::vector<TimedCall*> due;

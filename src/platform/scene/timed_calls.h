@@ -15,6 +15,8 @@ void Schedule(Tracked& owner, MethodKey key, float delay, std::optional<float> i
 // Without a key, all of the owner's calls.
 void Cancel(const Tracked& owner, std::optional<MethodKey> key);
 bool IsPending(const Tracked& owner, std::optional<MethodKey> key);
+// Of every owner.
+int PendingCount();
 
 // Earliest first, and in the order scheduled when due together. What these calls schedule waits a frame.
 void RunDue();

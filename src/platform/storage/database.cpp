@@ -1,6 +1,8 @@
 #include "platform/storage/database.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include <fmt/core.h>
@@ -39,7 +41,12 @@ std::optional<Settings::Value> Cell(sqlite3_stmt* statement, int column) {
             if (!std::in_range<int>(whole)) return {};
             return static_cast<int>(whole);
         }
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+        case SQLITE_FLOAT: {
+            // A float cannot hold every double, any more than an int every integer.
+            const double real = sqlite3_column_double(statement, column);
+            if (std::abs(real) > std::numeric_limits<float>::max()) return {};
+            return static_cast<float>(real);
+        }
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             return std::string(text, sqlite3_column_bytes(statement, column));

@@ -65,7 +65,15 @@ TEST_F(ShopObject, EveryCategoryHasItsToggleAndOneItemToggleForEachOfItsItems) {
     EXPECT_FALSE(ui.shopUIParent->IsShown());
 }
 
-class ShopInCity : public GameTest {};
+class ShopInCity : public GameTest {
+protected:
+    // A chip of the item's details that a player can read.
+    bool Reads(const std::string& chip) const {
+        return std::ranges::any_of(game->SeenWidgets(), [&](const Driver::SeenWidget& widget) {
+            return widget.path.ends_with("/Details/" + chip + "/Label");
+        });
+    }
+};
 
 // From the heads-up display's button to an item owned and paid for, all by finger.
 TEST_F(ShopInCity, APistolBoughtByTouchCostsItsPriceAndIsStoredAsOwned) {
@@ -100,6 +108,7 @@ TEST_F(ShopInCity, APistolBoughtByTouchCostsItsPriceAndIsStoredAsOwned) {
     EXPECT_EQ(shop.selectedItem->id, "P1");
     EXPECT_TRUE(cards[1]->IsOn() && !cards[0]->IsOn());
     EXPECT_EQ(shop.shopUI.coinsText->GetText(), "5 K");
+    EXPECT_TRUE(Reads("Price") && !Reads("Owned"));
     EXPECT_FALSE(Settings::GetInt(keys::IsBought(1, 1)));
 
     Tap("BuyButton");
@@ -110,6 +119,7 @@ TEST_F(ShopInCity, APistolBoughtByTouchCostsItsPriceAndIsStoredAsOwned) {
     EXPECT_TRUE(shop.shopUI.ItemPurchasedBar->IsShown());
     EXPECT_EQ(shop.shopUI.itemPurchasedText->GetText(), "Revolver PURCHASED!");
     EXPECT_FALSE(Touchable("BuyButton")) << "owned now";
+    EXPECT_TRUE(Reads("Owned") && !Reads("Price")) << "the price gives way to the tick";
 
     Tap("ContinueButton");
     Wait(0.5s);

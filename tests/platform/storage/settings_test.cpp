@@ -1,10 +1,9 @@
 #include "platform/storage/settings.h"
 
-#include <csignal>
 #include <fstream>
 
-#include <sys/resource.h>
-
+#include "platform/storage/database.h"
+#include "support/full_disk.h"
 #include "support/platform_test.h"
 #include "support/probe.h"
 
@@ -13,24 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::SizeIs;
-
-// While it lasts, no file can grow beyond `bytes`.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int);
-    rlimit before;
-};
 
 class StoredSettings : public PlatformTest {
 protected:
@@ -74,6 +55,22 @@ TEST_F(StoredSettings, ValuesKeepTheirTypesAcrossARestart) {
     EXPECT_EQ(Settings::GetInt("Version", -1), -1);
     EXPECT_FALSE(Settings::Has("Wiped"));
     EXPECT_FALSE(Settings::Has("Deleted"));
+}
+
+TEST_F(StoredSettings, StoredValuesBeyondWhatTheGameHoldsReadAsAbsent) {
+    // Each is stored under its own text.
+    const std::string beyond[] = {"1 << 40", "-(1 << 40)", "1e300", "-1e300", "x'00ff'", "NULL"};
+    Settings::SetInt("Coins", 75);
+    runtime.reset();
+    {
+        Database database(File(), Database::Access::Write);
+        for (const std::string& value : beyond) {
+            database.Run(fmt::format("INSERT INTO settings VALUES (?, {})", value).c_str(), {value});
+        }
+    }
+    Restart();
+    EXPECT_EQ(Settings::GetInt("Coins"), 75);
+    for (const std::string& value : beyond) EXPECT_FALSE(Settings::Has(value)) << value;
 }
 
 TEST_F(StoredSettings, AKillLeavesAllOfAFramesWritesOrNone) {

@@ -8,13 +8,27 @@
 #include "core/tags.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/math/rotation.h"
+#include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
+#include "platform/render/framing.h"
 #include "platform/scene/spawn.h"
 #include "platform/ui/widget.h"
 
 namespace {
 
 constexpr float CameraFarClip = 300;
+
+// The call cameras film the form's face, which in the city's afternoon light is as often as not its shaded
+// side. They take the city's sky along, with the sun over their shoulder, as the shop's pictures have it.
+class SunOverTheShoulder : public Component {
+    void OnLateUpdate() override {
+        const Ref<Camera> camera = Self().Get<Camera>();
+        if (!camera) return;
+        Sky sky = Atmosphere::Current().Sky;
+        sky.sunDirection = StudioLight(*camera).sunDirection;
+        camera->OwnSky = sky;
+    }
+};
 
 }  // namespace
 
@@ -42,6 +56,7 @@ Object& AddCallCamera(Object& rig, const char* name, Vec3 from, Vec3 at, float f
     camera.NearClip = .1f;
     // The form alone, on the sky: a step in front of it is often inside a wall.
     camera.Subject = rig;
+    eye.Add<SunOverTheShoulder>();
     eye.Add<PutsThePlayScreensAway>();
     return eye;
 }

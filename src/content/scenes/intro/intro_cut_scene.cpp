@@ -290,9 +290,7 @@ void BuildTalk(Object& film, Timeline& script) {
         const AudioClip clip(line.clip);
         float end = line.at + std::max(clip.Length() + .6f, 2.2f);
         if (i + 1 < std::size(Lines)) end = std::min(end, Lines[i + 1].at + .2f);
-        clips.push_back(
-            {line.at, end,
-             "<b><color=#FFCB38>" + std::string(line.speaker) + "</color></b>   " + clip.Caption()});
+        clips.push_back({line.at, end, cutscenes::Subtitle(line.speaker, clip.Caption())});
         script.Show(panel, line.at, end);
         auto& voice = film.AddChild(std::string("Voice_") + line.clip).Add<AudioSource>(clip);
         script.During(line.at, end, voice, &AudioSource::Play, &AudioSource::Stop);

@@ -47,6 +47,7 @@ void AddRoute(GameManager& manager) {
     route.lineRenderer = onMap;
     route.onRoadLineRenderer =
         AddLine(root, "RoadLine", RoadLineWidth, RoadLineFade, effects::looks::SoftBand());
+    route.onRoadLineRenderer->Self().SetLayer(layers::PlayHints);
     // The corners lie on the streets, at about height 0.
     route.lineOffset = {0, planeHeight + MapLineLift, 0};
     route.RoadlineOffset = {0, RoadLineLift, 0};

@@ -3,6 +3,7 @@
 #include "content/screens/loading/loader.h"
 #include "content/screens/theme.h"
 #include "content/screens/timer/celebration.h"
+#include "content/screens/timer/countdown_badge.h"
 #include "core/flow/global_timer.h"
 #include "core/loading/game_scene.h"
 #include "core/utilities/event_relays.h"
@@ -21,13 +22,11 @@ constexpr float OkButtonDelay = 0.8f;
 constexpr float MenuWidth = 540;
 constexpr Place MenuButton{.size = {Fill, 70}};
 
-constexpr Vec2 BadgeSize{172, 56};
-constexpr Place InTheCorner{anchor::TopRight, {-20, -20}, BadgeSize};
-constexpr Place UnderThePauseButton{anchor::TopRight, {-20, -96}, BadgeSize};
+constexpr Place InTheCorner{anchor::TopRight, {-20, -20}, CountdownBadgeSize};
 // The night street's top right holds the boss's bar, the pause button and, under them, the hand that points
 // on; its top middle is the banner's. The badge goes under the hero's card, from the same corner, so that
 // it stays there however wide the screen.
-constexpr Place UnderTheHeroCard{anchor::TopLeft, {16, -140}, BadgeSize};
+constexpr Place UnderTheHeroCard{anchor::TopLeft, {16, -140}, CountdownBadgeSize};
 
 constexpr std::pair<const char*, Place> BadgeSpots[] = {
     {scene_names::SplashTest, InTheCorner},
@@ -48,16 +47,10 @@ void AddCountdown(Object& canvas, GlobalTimer& timer) {
     for (const auto& [scene, spot] : BadgeSpots)
         timer.timerImageAnchors.push_back({scene, AddPlaced(canvas, "Anchor", spot)});
     // It fills whichever spot holds it.
-    Object& badge = AddPlaced(*timer.timerImageAnchors.front().RectTrans, "TimerImage", {.size = BadgeSize});
-    Wear(badge, skins::Pill());
-    Object& disc = AddPlaced(badge, "Lock", {anchor::Left, {7, 0}}, {42, 42});
-    WearRound(disc, skins::Disc(Kind::Gold));
-    AddIcon(disc, "lock", {.size = {24, 24}}, InkOn(Kind::Gold));
-    AddText(badge, "Caption", "Secret mode", {.size = 16, .color = QuietColor},
-            {anchor::Left, {58, 13}, {104, 0}});
-    timer.TimerText = AddText(badge, "TimerText", "", {.size = 26, .color = TextColor, .bold = true},
-                              {anchor::Left, {58, -9}, {104, 0}});
-    timer.TimerImage = badge;
+    const CountdownBadge badge = AddCountdownBadge(*timer.timerImageAnchors.front().RectTrans, "TimerImage",
+                                                   {.size = CountdownBadgeSize});
+    timer.TimerText = badge.time;
+    timer.TimerImage = badge.badge;
 }
 
 // Across the whole menu, with its label in the very middle, in line with the words above it.

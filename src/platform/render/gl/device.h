@@ -29,6 +29,9 @@ public:
     // Frees the copies of whatever is gone, and starts counting anew.
     void BeginPicture();
     DrawStats Stats() const { return stats; }
+    GLHoldings Holdings() const {
+        return {static_cast<int>(meshes.size()), static_cast<int>(textures.size())};
+    }
 
     const Geometry& Uploaded(const MeshPtr& mesh);
     TextureCopy& Uploaded(const TexturePtr& texture);

@@ -77,6 +77,22 @@ TEST_F(Agents, ADestinationRenewedInEveryFrameNeverSlowsIt) {
     EXPECT_LT(Length(agent.Position()), 50);
 }
 
+// A corridor through a field of posts holds hundreds of polygons, and both its ends move all the way.
+TEST_F(Agents, WalksALongWindingWayAfterAHeroWhoCreepsOn) {
+    for (float x = -50; x <= 50; x += 5) {
+        for (float z = -50; z <= 50; z += 5) Block({{x - 0.6f, 0, z - 0.6f}, {x + 0.6f, 2, z + 0.6f}});
+    }
+    Object& hero = AddObject("Hero").SetPosition({52, 0, 52});
+    hero.Add<Probe>().onUpdate = [&] { hero.SetPosition(hero.Position() - Vec3(0, 0, 0.02f)); };
+    NavAgent& agent = AddAgent({-55, 0, -55});
+    agent.Speed = 10;
+    agent.StoppingDistance = 1;
+    Chase(agent, hero);
+    Wait(30s);
+    EXPECT_NEAR(Distance(agent.Position(), hero.Position()), 1, 0.1f);
+    EXPECT_NEAR(agent.RemainingDistance(), 1, 0.1f);
+}
+
 TEST_F(Agents, GoesAsNearAsItCanToWhatItCannotReach) {
     Block(Tower);
     mesh->AddBox({{20, 0, 20}, {40, 30, 40}});

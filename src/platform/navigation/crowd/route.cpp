@@ -1,5 +1,6 @@
 #include "platform/navigation/crowd/route.h"
 
+#include <memory>
 #include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -18,12 +19,30 @@ constexpr float LongestDrag = 10;
 constexpr float SamePlace = 0.05f;
 constexpr float CornerReach = 0.1f;
 
+// Polygons.
+constexpr int FirstRoom = 64;
+constexpr int MostRoom = 2 * NavView::LongestCorridor;
+
 float GroundDistance(Vec3 a, Vec3 b) { return Length(Flat(a - b)); }
 
 }  // namespace
 
-// With room for the polygons that moving either end adds.
-Route::Route() { corridor.init(2 * NavView::LongestCorridor); }
+// Most routes are short, so the room starts small and grows; whole cities of walkers each holding room for
+// the longest would cost megabytes. It never falls short of what a move can add, so growing changes no path,
+// up to the most a corridor may hold: the longest search with room for moving either end.
+Route::Route() { MakeRoom(FirstRoom); }
+
+void Route::MakeRoom(int polygons) {
+    if (polygons <= room || room == MostRoom) return;
+    while (room < polygons) room = room == 0 ? FirstRoom : std::min(2 * room, MostRoom);
+    auto larger = std::make_unique<dtPathCorridor>();
+    larger->init(room);
+    if (corridor && corridor->getPathCount() > 0) {
+        larger->reset(corridor->getFirstPoly(), corridor->getPos());
+        larger->setCorridor(corridor->getTarget(), corridor->getPath(), corridor->getPathCount());
+    }
+    corridor = std::move(larger);
+}
 
 void Route::ForgetDestination() {
     destination.reset();
@@ -33,7 +52,7 @@ void Route::ForgetDestination() {
 
 void Route::StartAt(NavView& onView, const NavPoint& point) {
     view = onView;
-    corridor.reset(point.polygon, &point.position.x);
+    corridor->reset(point.polygon, &point.position.x);
     DropPath();
 }
 
@@ -42,12 +61,13 @@ void Route::LeaveMesh() {
     DropPath();
 }
 
-Vec3 Route::Position() const { return glm::make_vec3(corridor.getPos()); }
+Vec3 Route::Position() const { return glm::make_vec3(corridor->getPos()); }
 
 void Route::MoveBy(Vec3 offset) {
     if (offset == Vec3(0)) return;
+    MakeRoomToMove();
     const Vec3 wanted = Position() + offset;
-    corridor.movePosition(&wanted.x, &view->Query(), &view->Filter());
+    corridor->movePosition(&wanted.x, &view->Query(), &view->Filter());
 }
 
 void Route::Aim() {
@@ -57,7 +77,8 @@ void Route::Aim() {
     aimedAt = destination;
     goal = view->Beneath(*destination, view->IslandOf(Here())).value_or(Here());
     if (hasPath && Distance(End(), goal.position) < LongestDrag) {
-        corridor.moveTargetPosition(&goal.position.x, &view->Query(), &view->Filter());
+        MakeRoomToMove();
+        corridor->moveTargetPosition(&goal.position.x, &view->Query(), &view->Filter());
     }
     const float drift = Distance(searchedGoal, goal.position);
     const bool stale =
@@ -71,7 +92,10 @@ int64_t Route::Search() {
     waitingSince.reset();
     searchedGoal = goal.position;
     hasPath = !polygons.empty();
-    if (hasPath) corridor.setCorridor(&goal.position.x, polygons.data(), static_cast<int>(polygons.size()));
+    if (hasPath) {
+        MakeRoom(static_cast<int>(polygons.size()));
+        corridor->setCorridor(&goal.position.x, polygons.data(), static_cast<int>(polygons.size()));
+    }
     return view->Effort() - effortBefore;
 }
 
@@ -80,7 +104,7 @@ bool Route::LeadsToGoal() const {
     return hasPath && sameStorey && GroundDistance(End(), goal.position) < SamePlace;
 }
 
-Vec3 Route::End() const { return glm::make_vec3(corridor.getTarget()); }
+Vec3 Route::End() const { return glm::make_vec3(corridor->getTarget()); }
 
 NavPoint Route::NextCorner() {
     // The first corner found is its own place, and it may be standing on the second.
@@ -89,7 +113,7 @@ NavPoint Route::NextCorner() {
     uint8_t flags[Most];
     dtPolyRef polygons[Most];
     const int count =
-        corridor.findCorners(&corners[0].x, flags, polygons, Most, &view->Query(), &view->Filter());
+        corridor->findCorners(&corners[0].x, flags, polygons, Most, &view->Query(), &view->Filter());
     return count > 0 ? NavPoint{polygons[0], corners[0]} : NavPoint{0, End()};
 }
 
@@ -102,8 +126,8 @@ void Route::MovePast(const NavPoint& corner, Vec3 offset) {
     if (Distance(nearestApproach, toCorner) < CornerReach && beyond != Polygons().end()) {
         const Corridor rest(beyond, Polygons().end());
         const Vec3 end = End();
-        corridor.reset(corner.polygon, &corner.position.x);
-        corridor.setCorridor(&end.x, rest.data(), static_cast<int>(rest.size()));
+        corridor->reset(corner.polygon, &corner.position.x);
+        corridor->setCorridor(&end.x, rest.data(), static_cast<int>(rest.size()));
         offset -= toCorner;
     }
     MoveBy(offset);

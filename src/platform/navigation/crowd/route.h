@@ -4,6 +4,8 @@
 // when it leaps or has crept far, and the old path is followed while that waits its turn.
 #pragma once
 
+#include <memory>
+
 #include <recastnavigation/DetourPathCorridor.h>
 
 #include "platform/navigation/surface/nav_view.h"
@@ -45,13 +47,20 @@ public:
 
 private:
     void DropPath();
+    // Grows the corridor's room to hold `polygons`, keeping the path it has.
+    void MakeRoom(int polygons);
+    // Before a move of either end, which may add polygons.
+    void MakeRoomToMove() { MakeRoom(corridor->getPathCount() + MostAddedByMove); }
+    static constexpr int MostAddedByMove = 16;
+
     std::span<const dtPolyRef> Polygons() const {
-        return {corridor.getPath(), size_t(corridor.getPathCount())};
+        return {corridor->getPath(), size_t(corridor->getPathCount())};
     }
-    NavPoint Here() const { return {corridor.getFirstPoly(), Position()}; }
+    NavPoint Here() const { return {corridor->getFirstPoly(), Position()}; }
 
     Ref<NavView> view;
-    dtPathCorridor corridor;
+    std::unique_ptr<dtPathCorridor> corridor;
+    int room = 0;
     std::optional<Vec3> destination;
     std::optional<Vec3> aimedAt;  // the destination that `goal` stands for
     NavPoint goal;

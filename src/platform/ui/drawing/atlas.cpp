@@ -7,13 +7,23 @@
 
 namespace {
 
-// Only the rows of an addition are sent again; the whole page when it is new.
-constexpr int PageSize = 1024;
-constexpr size_t MostPages = 4;
+// Only the rows of an addition are sent again; the whole page when it is new. The first page holds what the
+// screens of play share; later ones, started by a screen that shows up now and then (a call, a shop), hold
+// only that screen's leftovers, and a full-sized page for those would be mostly empty. Any picture fits on
+// one.
+constexpr int FirstPageSize = 1024;
+constexpr int LaterPageSize = 512;
+static_assert(LaterPageSize >= Atlas::LargestPicture + 2);
+// Pixels on all pages at once.
+constexpr int64_t MostPixels = 4 * FirstPageSize * FirstPageSize;
 // In the top left corner of every page.
 constexpr int WhiteSize = 4;
 
-Vec2 Coordinates(IVec2 pixel) { return Vec2(pixel.x, PageSize - pixel.y) / static_cast<float>(PageSize); }
+int PageSize(const Texture& page) { return page.Size().x; }
+
+Vec2 Coordinates(IVec2 pixel, int pageSize) {
+    return Vec2(pixel.x, pageSize - pixel.y) / static_cast<float>(pageSize);
+}
 
 }  // namespace
 
@@ -35,7 +45,7 @@ TexturePatch Atlas::Picture(const TexturePtr& picture) {
 
 std::optional<TexturePatch> Atlas::WhiteOn(const TexturePtr& texture) const {
     if (std::ranges::find(pages, texture) == pages.end()) return {};
-    const Vec2 middle = Coordinates(IVec2(WhiteSize / 2));
+    const Vec2 middle = Coordinates(IVec2(WhiteSize / 2), PageSize(*texture));
     return TexturePatch{texture, {middle, middle}};
 }
 
@@ -50,7 +60,10 @@ TexturePatch Atlas::Pack(const Bitmap& picture) {
             page.At(corner.x + x, corner.y + y) = picture.At(source.x, source.y);
         }
     }
-    return {pages.back(), {Coordinates(corner + IVec2(0, size.y)), Coordinates(corner + IVec2(size.x, 0))}};
+    const int pageSize = PageSize(*pages.back());
+    return {
+        pages.back(),
+        {Coordinates(corner + IVec2(0, size.y), pageSize), Coordinates(corner + IVec2(size.x, 0), pageSize)}};
 }
 
 // Each addition goes where it ends highest up the page. Shelves of one height each would leave most of a page
@@ -66,13 +79,14 @@ IVec2 Atlas::FindRoom(IVec2 size) {
 }
 
 std::optional<IVec2> Atlas::LowestPlace(IVec2 size) const {
+    const int pageSize = PageSize(*pages.back());
     std::optional<IVec2> best;
-    for (size_t first = 0; first < skyline.size() && skyline[first].left + size.x <= PageSize; ++first) {
+    for (size_t first = 0; first < skyline.size() && skyline[first].left + size.x <= pageSize; ++first) {
         int top = 0;
         for (size_t run = first; run < skyline.size() && skyline[run].left < skyline[first].left + size.x;
              ++run)
             top = std::max(top, skyline[run].bottom);
-        if (top + size.y > PageSize || (best && top >= best->y)) continue;
+        if (top + size.y > pageSize || (best && top >= best->y)) continue;
         best = IVec2(skyline[first].left, top);
     }
     return best;
@@ -101,7 +115,10 @@ void Atlas::Raise(IVec2 corner, IVec2 size) {
 }
 
 void Atlas::StartPage() {
-    if (pages.size() == MostPages) *this = {};
-    pages.push_back(std::make_shared<Texture>(Bitmap(IVec2(PageSize), colors::White)));
-    skyline = {{0, WhiteSize, WhiteSize}, {WhiteSize, PageSize - WhiteSize, 0}};
+    int64_t pixels = int64_t(LaterPageSize) * LaterPageSize;
+    for (const TexturePtr& page : pages) pixels += int64_t(PageSize(*page)) * PageSize(*page);
+    if (pixels > MostPixels) *this = {};
+    const int size = pages.empty() ? FirstPageSize : LaterPageSize;
+    pages.push_back(std::make_shared<Texture>(Bitmap(IVec2(size), colors::White)));
+    skyline = {{0, WhiteSize, WhiteSize}, {WhiteSize, size - WhiteSize, 0}};
 }

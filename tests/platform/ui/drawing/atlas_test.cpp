@@ -36,4 +36,25 @@ TEST_F(AtlasPacking, PicturesOfManyHeightsShareAPageWithoutOverlapping) {
     }
 }
 
+// What overflows the first page goes to smaller ones, each patch still mapping its own pixels; once the pages
+// hold their most, the atlas starts again on a first page.
+TEST_F(AtlasPacking, LaterPagesAreSmallerAndTheAtlasStartsAgainWhenFull) {
+    std::vector<TexturePatch> patches;
+    for (int i = 0; i < 60; ++i) patches.push_back(Packed({300, 300}, i));
+    std::vector<int> sizes;
+    for (size_t i = 0; i < patches.size(); ++i) {
+        const TexturePatch& patch = patches[i];
+        const int size = patch.texture->Size().x;
+        if (sizes.empty() || patch.texture != patches[i - 1].texture) sizes.push_back(size);
+        EXPECT_NEAR(patch.region.Size().x * size, 300, .01f);
+        const Vec2 middle = patch.region.Center() * float(size);
+        EXPECT_EQ(patch.texture->Picture().At(int(middle.x), size - 1 - int(middle.y))[0], uint8_t(i)) << i;
+    }
+    // Nine on the first page, one on each later one; twelve later pages fill the room of four first ones.
+    std::vector<int> expected = {1024};
+    for (int page = 0; page < 12; ++page) expected.push_back(512);
+    expected.push_back(1024);
+    EXPECT_THAT(std::vector(sizes.begin(), sizes.begin() + 14), testing::ElementsAreArray(expected));
+}
+
 }  // namespace

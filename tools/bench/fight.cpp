@@ -26,20 +26,17 @@ struct Move {
 
 // The attacks' fan stays open once opened, and comes back after each attack that hides it.
 const Move Moves[] = {
-    {"R", .1f, .5f},                                                        // open the fan
-    {"F", 2.5f, 3},                                                         // the fists' combo
-    {"1", .1f, 2},    {"2", .1f, 2.5f}, {"3", .1f, 2.5f},                   // kick, ground smash, thunder
-    {"4", 2, 2.5f},                                                         // laser eye, held
-    {"5", .1f, 2.5f}, {"6", .1f, 2.5f},                                     // fire ball, shark
-    {"7", .1f, 3},    {"7", .1f, 1},                                        // tornado form, and its end
-    {"8", .1f, 3.5f}, {"9", .1f, 2.5f}, {"0", .1f, 5},                      // attraction, run smash, weather
-    {"T", .1f, 3},    {"Y", .1f, 2.5f}, {"U", .1f, 9},                      // missiles, whirl, torch
-    {"I", .1f, 2.5f},                                                       // cloth change
-    {"X", .1f, .5f},  {"F", 2.5f, 3},                                       // pistol
-    {"X", .1f, .5f},  {"F", 2.5f, 3},                                       // sub-machine gun
-    {"X", .1f, .5f},  {"F", 2.5f, 3},                                       // shotgun
-    {"X", .1f, .5f},  {"F", 2.5f, 3},                                       // rifle
-    {"Z", .1f, .5f},  {"Z", .1f, .5f},  {"Z", .1f, .5f},  {"Z", .1f, .5f},  // back to the fists
+    {"R", .1f, .5f},                                       // open the fan
+    {"F", 2.5f, 3},                                        // the fists' combo
+    {"1", .1f, 2},    {"2", .1f, 2.5f}, {"3", .1f, 2.5f},  // kick, ground smash, thunder
+    {"4", 2, 2.5f},                                        // laser eye, held
+    {"5", .1f, 2.5f}, {"6", .1f, 2.5f},                    // fire ball, shark
+    {"7", .1f, 3},    {"7", .1f, 1},                       // tornado form, and its end
+    {"8", .1f, 3.5f}, {"9", .1f, 2.5f}, {"0", .1f, 5},     // attraction, run smash, weather
+    {"T", .1f, 3},    {"Y", .1f, 2.5f}, {"U", .1f, 9},     // missiles, whirl, torch
+    {"I", .1f, 2.5f},                                      // cloth change
+    {"X", .1f, .5f},  {"5", .1f, .5f},  {"F", 10, 10.5f},  // the rifle, from the weapon screen
+    {"X", .1f, .5f},  {"6", .1f, .5f},                     // and back to the fists
 };
 
 void Key(const char* name, bool down) {

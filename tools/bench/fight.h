@@ -1,7 +1,7 @@
 // The bench's fight: the robot stands in the street where play begins, ringed by ten soldiers, and goes
-// through its attacks in turn by their keys, as a player would: the fists, every special attack, then each
-// kind of gun. A fallen soldier is replaced, so that ten are always fighting, and the robot cannot die, so
-// that the fight lasts as long as the bench.
+// through its attacks in turn by their keys, as a player would: the fists, every special attack, then the
+// rifle that a new player owns, taken from the weapon screen. A fallen soldier is replaced, so that ten are
+// always fighting, and the robot cannot die, so that the fight lasts as long as the bench.
 #pragma once
 
 #include <cstddef>

@@ -16,11 +16,14 @@
 #include "bench/timings.h"
 #include "bench/tour.h"
 #include "core/loading/game_scene.h"
+#include "core/settings/keys.h"
+#include "gameplay/manager/game_manager.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
 #include "platform/scene/find.h"
 #include "platform/scene/object.h"
+#include "platform/storage/settings.h"
 #include "platform/storage/temporary_folder.h"
 #include "platform/ui/widgets.h"
 
@@ -77,6 +80,18 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// Times the city as it is played: not under the agent's first call, the hints that each show once, or the
+// story's calls, which would each take the picture away to a call screen.
+void PastTheOpening() {
+    for (const char* seen : {keys::GamePlayFirstRun, keys::ShopGuideDone, keys::ATMTutorial,
+                             keys::EnergyChargerTutorial, keys::HealthStandTutorial})
+        Settings::SetInt(seen, 1);
+}
+
+void HoldTheCalls() {
+    if (GameManager::Instance) GameManager::Instance->CallTimerStop = true;
+}
+
 // Puts the hero on the route; its own rules still run, so it falls and lands as in play.
 void PlaceHero(const Tour& tour, float seconds) {
     const Ref<Object> hero = FindHeroModel();
@@ -116,6 +131,7 @@ void Bench(Options options) {
     Window window({.size = options.size, .mode = WindowMode::Hidden});
     Graphics graphics(window);
     Widgets::CheckFonts();
+    if (options.dataFolder.empty()) PastTheOpening();
 
     Results results;
     const auto loading = Clock::now();
@@ -132,6 +148,7 @@ void Bench(Options options) {
     if (each) std::fprintf(each, "frame simulation drawing triangles draw_calls objects resident_mb\n");
     for (int frame = 0; frame < frames; ++frame) {
         const auto now = static_cast<float>(frame * FrameSeconds);
+        HoldTheCalls();
         if (Fighting) {
             fight.Frame(now);
         } else {

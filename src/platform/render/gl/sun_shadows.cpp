@@ -7,7 +7,8 @@
 namespace gl {
 namespace {
 
-constexpr int MostTexels = 3072;  // each way
+// Each way. At 3072 the edges were a little sharper, for 10 MB more.
+constexpr int MostTexels = 2048;
 constexpr float FinestTexel = 0.08f;
 // Round the casters, so that the map's edge, which goes on for ever, is free of them.
 constexpr float Border = 2;
